@@ -1,0 +1,42 @@
+#pragma once
+// Every option of the input file's OPTIONS block. Filled by Read_Options. An option that a later input file
+// does not name keeps its value from the previous call, except the four that LGO resets at every call
+// (PrintSummaryOnly, Print_Full_Report, PrintNarrowReport, Cyclic_Loading).
+
+#include <cstdint>
+
+struct Program_Options_Record {
+    int32_t IUNITS = 0;           // Units_Code_USCS or Units_Code_SI; 0 before the first units line
+    int32_t i_Analysis_Type = 0;  // 2 bending properties only, 3 nonlinear bending stiffness, else elastic
+    bool UseLRFD = false;
+    bool UseLayeringCorrection = false;
+    bool UseinSoilsofSameType = false;
+    bool UseOpppositeDirectionLoadforBatterandSoilMovement = true;
+    bool Cyclic_Loading = false;
+    bool UsePYModifiers = false;
+    bool UseTipShear = false;
+    bool UseTipMoment = false;
+    bool Distributed_Loading_One = false;
+    bool Distributed_Loading_All = false;
+    bool Soil_Movement_One = false;
+    bool Soil_Movement_All = false;
+    bool ib_ComputeKmatrix = false;
+    bool ComputePushover = false;
+    bool ComputePileBuckling = false;
+    int32_t NumberPileIncrements = 0;  // 40 to 500
+    int32_t IterationsLimit = 0;       // 30 to 1000
+    double MaxDeflectionLimit = 0.0;   // input length unit (inches or metres)
+    double ConvergenceTolerance = 0.0; // input length unit
+    bool PrintPYCurves = false;
+    bool PrintSummaryOnly = false;
+    bool Print_Full_Report = true;
+    bool PrintNarrowReport = false;
+    bool ComputeShearCapacity = false;
+    bool ComputeInteraction = false;
+    int32_t Interaction_Code = 0;      // 1 AASHTO, 2 ACI318, 3 Eurocode2
+    int32_t Axial_Thrust_Loading_Mode = 0;  // the mode line of AXIAL THRUST LOADING
+};
+extern Program_Options_Record Program_Options;
+
+// The options that every call of LGO starts from, whatever the previous call's input said.
+void Reset_Per_Call_Options();

@@ -1,0 +1,19 @@
+#include "state/soil_model_keys.h"
+
+#include "state/text.h"
+
+Soil_Model_Keys_Record Soil_Model_Keys;
+
+void Set_Soil_Model_Keys() {
+    static const char* const keys[Number_Of_Soil_Model_Codes] = {
+        "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand    ", "API Sand",
+        "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
+        "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
+    for (int code = 1; code <= Number_Of_Soil_Model_Codes; ++code)
+        Soil_Model_Keys.Key(code) = Pad_Text(keys[code - 1], Soil_Model_Key_Length);
+}
+
+std::string_view Soil_Model_Key(int code) {
+    if (code < 1 || code > Number_Of_Soil_Model_Codes) return "Undefined";
+    return Soil_Model_Keys.Key(code);
+}

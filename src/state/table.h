@@ -1,0 +1,90 @@
+#pragma once
+// Fixed-size, bounds-checked tables for the shared records. Indices run from Lo to Hi inclusive (1-based by
+// default, as the records are numbered); the per-node arrays run from -2 to 505. An index out of range is a
+// defect: it never touches memory, it raises Index_Out_Of_Range, which LGO turns into internal error 999.
+
+#include <array>
+#include <cstddef>
+#include <exception>
+#include <string>
+
+class Index_Out_Of_Range : public std::exception {
+public:
+    Index_Out_Of_Range(int index, int lo, int hi);
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+[[noreturn]] void Raise_Index_Out_Of_Range(int index, int lo, int hi);
+
+template <typename T, int Hi, int Lo = 1>
+class Table {
+    static_assert(Hi >= Lo, "a table holds at least one entry");
+
+public:
+    static constexpr int First = Lo;
+    static constexpr int Last = Hi;
+    static constexpr int Size = Hi - Lo + 1;
+
+    T& operator()(int i) { return data_[Offset(i)]; }
+    const T& operator()(int i) const { return data_[Offset(i)]; }
+
+    void Fill(const T& value) { data_.fill(value); }
+    static constexpr bool Contains(int i) { return i >= Lo && i <= Hi; }
+
+private:
+    static std::size_t Offset(int i) {
+        if (i < Lo || i > Hi) Raise_Index_Out_Of_Range(i, Lo, Hi);
+        return static_cast<std::size_t>(i - Lo);
+    }
+    std::array<T, Size> data_{};
+};
+
+// Two indices; the first varies fastest in the documentation's "(point, curve)" order but storage order
+// does not matter to any caller.
+template <typename T, int Hi1, int Hi2, int Lo1 = 1, int Lo2 = 1>
+class Table2 {
+public:
+    static constexpr int First1 = Lo1, Last1 = Hi1, First2 = Lo2, Last2 = Hi2;
+
+    T& operator()(int i, int j) { return data_[Offset(i, j)]; }
+    const T& operator()(int i, int j) const { return data_[Offset(i, j)]; }
+    void Fill(const T& value) { data_.fill(value); }
+
+private:
+    static constexpr int N1 = Hi1 - Lo1 + 1;
+    static constexpr int N2 = Hi2 - Lo2 + 1;
+    static std::size_t Offset(int i, int j) {
+        if (i < Lo1 || i > Hi1) Raise_Index_Out_Of_Range(i, Lo1, Hi1);
+        if (j < Lo2 || j > Hi2) Raise_Index_Out_Of_Range(j, Lo2, Hi2);
+        return static_cast<std::size_t>(i - Lo1) + static_cast<std::size_t>(N1) * static_cast<std::size_t>(j - Lo2);
+    }
+    std::array<T, static_cast<std::size_t>(N1) * N2> data_{};
+};
+
+template <typename T, int Hi1, int Hi2, int Hi3>
+class Table3 {
+public:
+    T& operator()(int i, int j, int k) { return data_[Offset(i, j, k)]; }
+    const T& operator()(int i, int j, int k) const { return data_[Offset(i, j, k)]; }
+    void Fill(const T& value) { data_.fill(value); }
+
+private:
+    static std::size_t Offset(int i, int j, int k) {
+        if (i < 1 || i > Hi1) Raise_Index_Out_Of_Range(i, 1, Hi1);
+        if (j < 1 || j > Hi2) Raise_Index_Out_Of_Range(j, 1, Hi2);
+        if (k < 1 || k > Hi3) Raise_Index_Out_Of_Range(k, 1, Hi3);
+        return static_cast<std::size_t>(i - 1) +
+               static_cast<std::size_t>(Hi1) * (static_cast<std::size_t>(j - 1) +
+                                               static_cast<std::size_t>(Hi2) * static_cast<std::size_t>(k - 1));
+    }
+    std::array<T, static_cast<std::size_t>(Hi1) * Hi2 * Hi3> data_{};
+};
+
+// Node 1 is the pile head, node Num_Nodes (at most 501) the tip; -2..0 and the entries past the tip hold the
+// phantom nodes of the finite-difference scheme.
+constexpr int Max_Node_Index = 505;
+template <typename T>
+using Node_Array = Table<T, Max_Node_Index, -2>;
