@@ -1,0 +1,3 @@
+#include "echo/echo_input.h"
+
+void Echo_Input_Data() {}

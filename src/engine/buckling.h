@@ -1,0 +1,4 @@
+#pragma once
+// The pile buckling analysis.
+
+void Pile_Buckling_Analysis();

@@ -1,0 +1,474 @@
+#include "engine/lgo.h"
+
+#include <exception>
+#include <string>
+
+#include "echo/echo_input.h"
+#include "engine/buckling.h"
+#include "engine/load_case_loop.h"
+#include "engine/messages.h"
+#include "engine/pile_discretisation.h"
+#include "engine/plot_records.h"
+#include "engine/pushover.h"
+#include "engine/report_primitives.h"
+#include "engine/run_files.h"
+#include "engine/stiffness_matrix.h"
+#include "input/input_errors.h"
+#include "input/input_reader.h"
+#include "input/unit_conversion.h"
+#include "platform/platform.h"
+#include "results/pile_head_summary.h"
+#include "results/py_output.h"
+#include "results/stiffness_results.h"
+#include "section/section_properties.h"
+#include "soil/layering_correction.h"
+#include "state/analysis_files.h"
+#include "state/layer_node_ranges.h"
+#include "state/layering_correction_results.h"
+#include "state/load_case_results.h"
+#include "state/load_cases.h"
+#include "state/lrfd_factors.h"
+#include "state/pile_nodes.h"
+#include "state/pile_sections.h"
+#include "state/program_options.h"
+#include "state/py_output_depths.h"
+#include "state/run_control.h"
+#include "state/section_end_points.h"
+#include "state/soil_layers.h"
+#include "state/soil_model_keys.h"
+#include "state/solver_state.h"
+#include "state/stiffness_control.h"
+#include "state/text.h"
+#include "state/warning_log.h"
+
+namespace {
+
+constexpr const char* Control_File_Name = "NAMES.DAT";
+constexpr const char* Input_Identifier = "RAMLOP11";
+
+// Wall-clock marks and counts local to one call.
+struct Run_Marks {
+    double start = 0.0;
+    double moment_curvature_end = 0.0;
+    bool moment_curvature_done = false;
+    int32_t converged_case_count = 0;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Reset at the start of every call
+
+void Reset_Run_State() {
+    Set_Soil_Model_Keys();
+    Run_Control.Error_Number = 0;
+    Run_Control.Number_Of_Load_Cases_In_Run = 0;
+    Run_Control.Kmatrix_In_Progress = false;
+    Section_End_Points.Number_Of_Section_End_Points = 0;
+    Clear_Warning_Log();
+    Reset_Per_Call_Options();
+    for (int k = 1; k <= Max_Node_Index; ++k) Pile_Nodes.Y(k) = 0.0;
+    Clear_Load_Case_Results();
+    Layering_Correction_Results.Equivalent_Top_Depth.Fill(Unset_Equivalent_Top_Depth);
+    Layering_Correction_Results.Equivalent_Top_Depth(1) = 0.0;
+    // Every flag, also the first layer's: a flag kept from an earlier call would describe another profile.
+    Layer_Node_Ranges.Layer_Below_Rock.Fill(false);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Control file and files
+
+void Write_Runtime_Error_Block(int number, std::string_view text) {
+    const std::string title = "**** Runtime Error No. " + std::to_string(number) + " ****";
+    Write_Lines(Run_Message_File, {"", "", title, "", text});
+    Record_Error_Stop(Error_Stop_Code("RUN", number), Runtime_Error_Base + number);
+}
+
+// Reads the four file names; a missing or unreadable line is the error of that line.
+void Read_Control_File() {
+    Text_Input control;
+    if (!control.Open(Control_File_Name)) {
+        Write_Runtime_Error_Block(2, "Contents of file NAMES.DAT is corrupted.");
+        return;
+    }
+    struct Name_Line {
+        std::string* name;
+        int error;
+        const char* text;
+    };
+    const Name_Line lines[4] = {
+        {&Analysis_Files.Input_File_Name, 3, "The name of the input data file is corrupted."},
+        {&Analysis_Files.Report_File_Name, 4, "The name of the output report file is corrupted."},
+        {&Analysis_Files.Plot_File_Name, 5, "The name of the plot output file is corrupted."},
+        {&Analysis_Files.Run_Message_File_Name, 6, "Name of runtime message file is corrupted"},
+    };
+    for (const Name_Line& line : lines) {
+        std::string text;
+        if (!control.Read_Line(text)) {
+            Write_Runtime_Error_Block(line.error, line.text);
+            return;
+        }
+        *line.name = Pad_Text(text, File_Name_Length);
+    }
+}
+
+void Check_File_Names() {
+    struct Name_Check {
+        const std::string* name;
+        const char* text;
+    };
+    const Name_Check checks[4] = {
+        {&Analysis_Files.Input_File_Name, "Input data filename information corrupted. No analysis was performed."},
+        {&Analysis_Files.Report_File_Name, "Output filename information is corrupted. No analysis was performed."},
+        {&Analysis_Files.Plot_File_Name, "Plot output filename information is corrupted. No analysis was performed."},
+        {&Analysis_Files.Run_Message_File_Name, "Run message filename information is corrupted. No analysis performed."},
+    };
+    for (const Name_Check& check : checks) {
+        if (!Trim(*check.name).empty()) continue;
+        Write_Lines(Run_Message_File, {"**** Runtime Error No. 17 ****", "", check.text});
+        Record_Error_Stop("RUN00017", 217);
+        return;
+    }
+}
+
+std::string File_Path(const std::string& padded_name) { return std::string(Trim_Right(padded_name)); }
+
+// Opens the four files. A file that cannot be opened or created ends the run with a block that names it;
+// the output files are still opened when the input file is missing, so the report carries the message.
+void Open_Run_Files() {
+    const bool input_open = Input_Data_File.Open(File_Path(Analysis_Files.Input_File_Name));
+    struct Output {
+        Text_Output* file;
+        const std::string* name;
+        const char* kind;
+    };
+    const Output outputs[3] = {{&Report_File, &Analysis_Files.Report_File_Name, "output report file"},
+                               {&Plot_File, &Analysis_Files.Plot_File_Name, "plot output file"},
+                               {&Run_Message_File, &Analysis_Files.Run_Message_File_Name, "runtime message file"}};
+    const Output* failed_output = nullptr;
+    for (const Output& output : outputs)
+        if (!output.file->Open(File_Path(*output.name)) && !failed_output) failed_output = &output;
+
+    if (!input_open) {
+        Write_Lines_To_Report_And_Messages(
+            {"", "", "**** Runtime Error No. 7 ****", "",
+             "Problem:  The input data file named in NAMES.DAT does not exist or cannot be opened:",
+             "          " + File_Path(Analysis_Files.Input_File_Name),
+             "Solution: Check the name and folder of the input data file."});
+        Record_Error_Stop("RUN00007", 207);
+        return;
+    }
+    if (failed_output) {
+        Write_Lines_To_Report_And_Messages(
+            {"", "", "**** Runtime Error No. 8 ****", "",
+             "Problem:  The " + std::string(failed_output->kind) + " named in NAMES.DAT cannot be created:",
+             "          " + File_Path(*failed_output->name),
+             "Solution: Check that the folder exists and that the file may be written."});
+        Record_Error_Stop("RUN00008", 208);
+        return;
+    }
+    const auto size = File_Size(File_Path(Analysis_Files.Input_File_Name));
+    if (size && *size == 0) {
+        Write_Lines(Run_Message_File, {"", "", "**** Input Data Error No. 25 ****", "",
+                                       "Size of the input data file is 0 bytes. No analysis could be performed.",
+                                       ""});
+        Record_Error_Stop("INP00025", 125);
+    }
+}
+
+// Reads the identifier and, when it is this system's, the input records. Any other first line is an input
+// error: the records would otherwise hold nothing, or the values of an earlier call.
+void Read_Input() {
+    std::string identifier, first_line;
+    if (!Read_Input_Identifier(identifier, first_line) || identifier != Input_Identifier) {
+        Write_Unrecognized_Line_Error(first_line);
+        return;
+    }
+    Read_Input_File();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Plot records written by the run itself
+
+void Write_Plot_Line_1() {
+    Write_Plot_Record(Plot_Int(Program_Options.i_Analysis_Type) + Plot_Int(Program_Options.IUNITS) +
+                      Plot_Int(Program_Options.ib_ComputeKmatrix ? 1 : 0));
+}
+
+void Write_Plot_Line_2() {
+    Write_Plot_Record(Plot_Int(Pile_Sections.Number_Of_Sections), "Line 2 : Total number of sections");
+}
+
+void Write_Plot_Line_6_Without_Curves() { Write_Plot_Record("    0", "Line 6 : number of output p-y curves"); }
+
+void Write_Plot_Line_16_Without_Pushover() {
+    Write_Plot_Record(Plot_Int(0) + Plot_Int(0) + Plot_Int(0),
+                      "Line 16: Number pushover steps computed, pushover BC type");
+}
+
+void Write_Plot_Line_18_Without_Buckling() {
+    Write_Plot_Record(Plot_Int(0) + Plot_Real(0.0) + Plot_Real(0.0),
+                      "Line 18: Number of buckling points computed, Vtop, Mtop");
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Phases
+
+// Each layer's top is the bottom of the layer above; the first layer starts at the ground surface.
+void Make_Soil_Layers_Contiguous() {
+    const int layers = Soil_Layers.i_Number_of_Layers;
+    for (int a = 1; a <= layers; ++a) Soil_Layers.XLayerTop(a + 1) = Soil_Layers.XLayerBottom(a);
+    Soil_Layers.XLayerTop(1) = Solver_State.Ground_Surface_Depth;
+}
+
+void Write_Section_Analysis_Heading(std::string_view thrust_source) {
+    Write_Section_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+    Report_File.Line(thrust_source);
+    Report_File.End_Line();
+    Report_File.Line("Number of Pile Sections Analyzed = " + std::to_string(Pile_Sections.Number_Of_Sections));
+    Report_File.End_Line();
+}
+
+void Write_Section_Number_Heading(int section) {
+    Report_File.Line("Pile Section No. " + std::to_string(section) + ":");
+    Report_File.Line("-------------------");
+}
+
+void Run_Bending_Properties_Only(Run_Marks& marks) {
+    Write_Plot_Line_2();
+    Axial_Thrust_List_Record kept_thrusts = Axial_Thrust_List;
+    for (int k = 1; k <= Pile_Sections.Number_Of_Sections; ++k) {
+        Run_Control.Current_Section_Number = k;
+        Run_Message_File.Line("Start computing nonlinear bending stiffness of EI only section " + std::to_string(k));
+        if (k == 1) Write_Section_Analysis_Heading("Axial thrust force values were determined from input values");
+        Write_Section_Number_Heading(k);
+        // Section analysis rewrites the thrust list; fractions of the capacities start afresh for each section.
+        if (Program_Options.Axial_Thrust_Loading_Mode <= 1) Axial_Thrust_List = kept_thrusts;
+        Compute_Section_Properties();
+        if (Run_Has_Error()) return;
+        Run_Message_File.Line("Completed computing nonlinear bending stiffness of EI only section " +
+                              std::to_string(k));
+        Run_Message_File.End_Line();
+    }
+    marks.moment_curvature_end = Wall_Clock_Seconds();
+    marks.moment_curvature_done = true;
+}
+
+void Divide_Pile_Into_Nodes() {
+    Solver_State.Num_Nodes = Program_Options.NumberPileIncrements + 1;
+    Solver_State.h = Pile_Sections.Pile_Length / Program_Options.NumberPileIncrements;
+    for (int k = 1; k <= Solver_State.Num_Nodes; ++k) Pile_Nodes.X(k) = (k - 1) * Solver_State.h;
+    Pile_Nodes.X(Solver_State.Num_Nodes) = Pile_Sections.Pile_Length;
+}
+
+void Compute_Nonlinear_Section_Tables(Run_Marks& marks) {
+    Assign_Nodes_To_Sections(Solver_State.Num_Nodes);
+    for (int k = 1; k <= Pile_Sections.Number_Of_Sections; ++k) {
+        Run_Control.Current_Section_Number = k;
+        if (k == 1) {
+            if (Program_Options.ComputeInteraction)
+                Write_Section_Analysis_Heading("Axial thrust force values were determined from input values");
+            else if (Program_Options.UseLRFD)
+                Write_Section_Analysis_Heading("Axial thrust force values were determined from LRFD load combinations");
+            else
+                Write_Section_Analysis_Heading(
+                    "Axial thrust force values were determined from pile-head loading conditions");
+        }
+        Write_Section_Number_Heading(k);
+        Run_Message_File.Line("Starting computation of nonlinear bending stiffness for section " + std::to_string(k));
+        Run_Message_File.End_Line();
+        Compute_Section_Properties();
+        if (Run_Has_Error()) return;
+        Run_Message_File.Line("Completed computation of nonlinear bending stiffness for section " +
+                              std::to_string(k));
+        Run_Message_File.End_Line();
+    }
+    marks.moment_curvature_end = Wall_Clock_Seconds();
+    marks.moment_curvature_done = true;
+}
+
+// The pile-head stiffness matrix borrows load case 1; its values are put back afterwards.
+void Run_Stiffness_Matrix_Analysis() {
+    Stiffness_Control.Case1_Condition_1 = Load_Cases.Condition_1(1);
+    Stiffness_Control.Case1_Condition_2 = Load_Cases.Condition_2(1);
+    Stiffness_Control.Case1_Axial_Thrust = Load_Cases.Axial_Thrust_Force(1);
+    const double condition_1 = Load_Cases.Condition_1(1);
+    const double condition_2 = Load_Cases.Condition_2(1);
+    const double thrust = Load_Cases.Axial_Thrust_Force(1);
+    const int32_t load_type = Load_Cases.Load_Type(1);
+    Write_Lines(Run_Message_File, {"", "Computing pile-head stiffness matrix components", ""});
+    Run_Control.Kmatrix_In_Progress = true;
+    Compute_Pile_Head_Stiffness_Matrix();
+    Write_Stiffness_Matrix_Results();
+    Run_Control.Kmatrix_In_Progress = false;
+    Load_Cases.Condition_1(1) = condition_1;
+    Load_Cases.Condition_2(1) = condition_2;
+    Load_Cases.Axial_Thrust_Force(1) = thrust;
+    Load_Cases.Load_Type(1) = load_type;
+    Stiffness_Control.Case1_Condition_1 = condition_1;
+    Stiffness_Control.Case1_Condition_2 = condition_2;
+    Stiffness_Control.Case1_Axial_Thrust = thrust;
+}
+
+void Run_Lateral_Analysis(Run_Marks& marks) {
+    Make_Soil_Layers_Contiguous();
+    Write_Plot_Line_2();
+    Divide_Pile_Into_Nodes();
+    if (Program_Options.i_Analysis_Type == Analysis_Type_Lateral) {
+        Compute_Nonlinear_Section_Tables(marks);
+        if (Run_Has_Error()) return;
+    }
+
+    int32_t print_mode = PY_Output_Depths.PY_Print_Mode;
+    PY_Output_Depths.PY_Print_Mode = 0;
+    if (Program_Options.UseLRFD) {
+        Run_Control.Number_Of_Load_Cases_In_Run = LRFD_Factors.Num_LRFD_Combinations;
+        Load_Cases.Num_Load_Cases = LRFD_Factors.Num_LRFD_Combinations;
+    } else {
+        Run_Control.Number_Of_Load_Cases_In_Run = Load_Cases.Num_Load_Cases;
+    }
+    Layering_Correction();
+    if (Run_Has_Error()) return;
+    PY_Output_Depths.PY_Print_Mode = print_mode;
+
+    if (PY_Output_Depths.PY_Print_Mode != 0) {
+        Report_PY_Curves_At_Depths(PY_Output_Depths.Extend_PY_Curves);
+        if (Run_Has_Error()) return;
+        PY_Output_Depths.PY_Print_Mode = 0;
+    } else {
+        Write_Plot_Line_6_Without_Curves();
+    }
+
+    Run_Load_Cases(marks.converged_case_count);
+    if (Run_Has_Error()) return;
+
+    Print_Pile_Head_Summary();
+    Run_Message_File.Line("Completed Analysis of All Pile Loading Cases");
+
+    if (print_mode == 1) {
+        if (PY_Output_Depths.Extend_PY_Curves == 1) {
+            PY_Output_Depths.PY_Print_Mode = 1;
+            Report_PY_Curves_At_Depths(2);
+        }
+        PY_Output_Depths.PY_Print_Mode = 0;
+    } else {
+        PY_Output_Depths.PY_Print_Mode = print_mode;
+    }
+
+    // The optional analyses run one after the other; an error one of them records reaches the end sequence.
+    if (Program_Options.ib_ComputeKmatrix) Run_Stiffness_Matrix_Analysis();
+    if (Program_Options.ComputePushover) Run_Pushover_Analysis();
+    else Write_Plot_Line_16_Without_Pushover();
+    if (Program_Options.ComputePileBuckling) Pile_Buckling_Analysis();
+    else Write_Plot_Line_18_Without_Buckling();
+}
+
+void Run_Analysis(Run_Marks& marks) {
+    Read_Control_File();
+    if (Run_Has_Error()) return;
+    Check_File_Names();
+    if (Run_Has_Error()) return;
+    Open_Run_Files();
+    if (Run_Has_Error()) return;
+    Read_Input();
+    if (Run_Has_Error()) return;
+
+    Run_Message_File.Line("Reading of input data completed");
+    Run_Message_File.End_Line();
+    if (Program_Options.IUNITS == Units_Code_USCS) Run_Control.Units_Converted = false;
+    else if (Program_Options.IUNITS == Units_Code_SI) Run_Control.Units_Converted = true;
+    Set_Unit_Labels(Program_Options.IUNITS);
+    Report_File.Rewind();
+    Write_Plot_Line_1();
+
+    Make_Soil_Layers_Contiguous();
+    Echo_Input_Data();
+    if (Run_Has_Error()) return;
+    if (Program_Options.IUNITS == Units_Code_USCS) Convert_Input_Units_US();
+    else Convert_Input_Units_SI();
+    if (Run_Has_Error()) return;
+    Hinge_Curves_Present = false;
+
+    if (Program_Options.i_Analysis_Type == Analysis_Type_EI_Only) Run_Bending_Properties_Only(marks);
+    else Run_Lateral_Analysis(marks);
+}
+
+// Seconds with 3 decimals, always with a decimal point.
+std::string Seconds_Text(double seconds) { return Format_Fixed_Trimmed(seconds, 15, 3); }
+
+int32_t End_Run(const Run_Marks& marks) {
+    const int32_t error = Run_Control.Error_Number;
+    if (error >= 100 && error <= 299) {
+        const bool input_error = error <= 199;
+        const std::string line = std::string(input_error ? "The analysis ended due to input error No. "
+                                                         : "The analysis ended due to runtime error No. ") +
+                                 std::to_string(error - (input_error ? Input_Error_Base : Runtime_Error_Base)) + ".";
+        Write_Lines(Run_Message_File, {"", line, ""});
+        Write_Lines(Report_File, {"", line, ""});
+    }
+
+    int32_t status = 0;
+    if (Warning_Log.Warning_Kinds > 0) {
+        Write_Lines(Run_Message_File,
+                    {"", "", "The analysis ended with one or more warning messages. See the output report file for more details.",
+                     "", ""});
+        Write_Warning_Summary();
+        status = Warning_Status();
+    }
+
+    if (error == 0) {
+        if (marks.converged_case_count == Run_Control.Number_Of_Load_Cases_In_Run) {
+            Write_Lines(Run_Message_File, {"", "The analysis ended normally. ", ""});
+            Write_Lines(Report_File, {"", "The analysis ended normally. ", ""});
+        } else {
+            Write_Lines(Run_Message_File, {"", "The analysis ended with one or more load cases with no solution. ", ""});
+            Write_Lines(Report_File, {"", "The analysis ended with one or more load cases with no solution. ", ""});
+            status = Unsolved_Load_Case_Status;
+        }
+    }
+
+    const double now = Wall_Clock_Seconds();
+    const double moment_curvature_time = marks.moment_curvature_done ? marks.moment_curvature_end - marks.start : 0.0;
+    Run_Message_File.Line("Runtime in moment-curvature computations = " + Seconds_Text(moment_curvature_time) + " seconds");
+    Run_Message_File.Line("Total runtime for analysis               = " + Seconds_Text(now - marks.start) + " seconds");
+    return error > 0 ? error : status;
+}
+
+void Record_Internal_Error(std::string_view what) {
+    Write_Lines_To_Report_And_Messages({"", "", "**** Internal Error ****", "",
+                                        "Problem:  " + std::string(what),
+                                        "Solution: Please report this problem together with the input data file.",
+                                        ""});
+    Run_Control.Error_Number = Internal_Error_Number;
+}
+
+}  // namespace
+
+extern "C" int32_t LGO(int32_t interface_number, int32_t decimal_mode) {
+    Run_Marks marks;
+    marks.start = Wall_Clock_Seconds();
+    Analysis_Files.Decimal_Symbol = decimal_mode == Decimal_Comma_Mode ? "COMMA" : "POINT";
+    Analysis_Files.Version_Text = Program_Version_Text;
+    if (interface_number != LGO_Interface_Number) return Wrong_Interface_Status;
+
+    const Decimal_Mark mark = decimal_mode == Decimal_Comma_Mode ? Decimal_Mark::Comma : Decimal_Mark::Point;
+    Report_File.Set_Decimal_Mark(mark);
+    Run_Message_File.Set_Decimal_Mark(mark);
+    Plot_File.Set_Decimal_Mark(Decimal_Mark::Point);
+
+    int32_t status = Internal_Error_Number;
+    try {
+        Reset_Run_State();
+        try {
+            Run_Analysis(marks);
+        } catch (const std::exception& failure) {
+            Record_Internal_Error(failure.what());
+        } catch (...) {
+            Record_Internal_Error("an unexpected failure");
+        }
+        status = End_Run(marks);
+    } catch (...) {
+        Run_Control.Error_Number = Internal_Error_Number;
+        status = Internal_Error_Number;
+    }
+    Close_Run_Files();
+    return status;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The engine's only entry. One call runs one complete analysis from the files named in "NAMES.DAT" in the
+// current folder and returns the run status.
+
+#include <cstdint>
+
+constexpr int32_t LGO_Interface_Number = 11001;
+constexpr int32_t Wrong_Interface_Status = 99;
+constexpr int32_t Unsolved_Load_Case_Status = -500;
+constexpr int32_t Decimal_Comma_Mode = 2;
+
+extern "C" __attribute__((visibility("default"))) int32_t LGO(int32_t interface_number, int32_t decimal_mode);
+
+// Writes the node table of the current solution after an error (not called by the run sequence).
+void Write_Error_Dump(int32_t loading_condition, int32_t error_number);

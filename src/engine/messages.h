@@ -1,0 +1,31 @@
+#pragma once
+// Recording of errors and warnings. A routine that finds an error writes its own numbered block, then calls
+// Record_Error_Stop, which stores the number in Run_Control; every caller tests Run_Has_Error() after each
+// call and returns. Warnings stop nothing: they are counted by code and summarised at the end of the run.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Text_Output;
+
+// "INP" or "RUN" and the error's own number in five digits: Error_Stop_Code("INP", 25) is "INP00025".
+std::string Error_Stop_Code(std::string_view family, int number);
+
+void Record_Error_Stop(std::string_view code, int32_t number);
+void Record_Warning(int32_t code);
+void Write_Warning_Summary();
+
+// The run status that the warning log gives after the summary: the code when exactly one code was counted,
+// -300 when more were, 0 when none.
+int32_t Warning_Status();
+
+// Writes lines to a file; an empty text is an empty line.
+void Write_Lines(Text_Output& file, std::initializer_list<std::string_view> lines);
+// The same lines to the report and then to the runtime message file.
+void Write_Lines_To_Report_And_Messages(std::initializer_list<std::string_view> lines);
+
+// Lines of the summary text of a warning code (|code|), empty when the code has none.
+const std::vector<std::string_view>& Warning_Text(int code);

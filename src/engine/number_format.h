@@ -1,0 +1,21 @@
+#pragma once
+// The one number formatter of every report, plot and message form.
+//
+// Forms: fixed (Fw.d), scientific (Ew.d: one non-zero digit before the point, exponent sign and two digits,
+// or sign and three digits without the E beyond that), integer (Iw). A width of 0 means the narrowest field
+// that holds the value. A value that does not fit fills the field with asterisks, except that a negative
+// fixed value that misses its field only by its sign is written with one decimal fewer, so the report does
+// not lose a value that fits. Rounding is half away from zero on the exact binary value (2.5 with 0 decimals
+// gives "3.", -0.125 with 2 decimals gives "-0.13"); a value that rounds to zero carries no minus sign.
+// The process locale is never consulted: the decimal mark is an argument.
+
+#include <string>
+
+enum class Decimal_Mark { Point, Comma };
+
+std::string Format_Fixed(double value, int width, int decimals, Decimal_Mark mark = Decimal_Mark::Point);
+std::string Format_Scientific(double value, int width, int decimals, Decimal_Mark mark = Decimal_Mark::Point);
+std::string Format_Integer(long long value, int width);
+
+// A number inside a sentence: formatted into a fixed-width text with a point, then stripped of blanks.
+std::string Format_Fixed_Trimmed(double value, int width, int decimals);

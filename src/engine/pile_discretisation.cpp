@@ -1,0 +1,3 @@
+#include "engine/pile_discretisation.h"
+
+void Assign_Nodes_To_Sections(int) {}

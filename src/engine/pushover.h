@@ -1,0 +1,4 @@
+#pragma once
+// The pushover analysis.
+
+void Run_Pushover_Analysis();

@@ -1,0 +1,3 @@
+#include "results/stiffness_results.h"
+
+void Write_Stiffness_Matrix_Results() {}

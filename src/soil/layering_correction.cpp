@@ -1,0 +1,3 @@
+#include "soil/layering_correction.h"
+
+void Layering_Correction() {}

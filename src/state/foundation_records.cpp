@@ -1,0 +1,17 @@
+// Instances of the run-level records.
+#include "state/analysis_files.h"
+#include "state/program_options.h"
+#include "state/report_unit_labels.h"
+#include "state/run_control.h"
+
+Run_Control_Record Run_Control;
+Analysis_Files_Record Analysis_Files;
+Report_Unit_Labels_Record Report_Unit_Labels;
+Program_Options_Record Program_Options;
+
+void Reset_Per_Call_Options() {
+    Program_Options.PrintSummaryOnly = false;
+    Program_Options.Print_Full_Report = true;
+    Program_Options.PrintNarrowReport = false;
+    Program_Options.Cyclic_Loading = false;
+}

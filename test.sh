@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Configures, builds (warnings are errors) and runs the whole test suite.
+# ./test.sh            the normal build, in build/test
+# ./test.sh --sanitize  the same tests with AddressSanitizer and UndefinedBehaviorSanitizer, in build/sanitize
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+"$root/scripts/ensure-dependencies.sh"
+build="$root/build/test"
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAMLO_WERROR=ON)
+if [ "${1:-}" = "--sanitize" ]; then
+  build="$root/build/sanitize"
+  options=(-DCMAKE_BUILD_TYPE=Debug -DRAMLO_WERROR=ON -DRAMLO_SANITIZE=ON)
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
+cmake -S "$root" -B "$build" "${options[@]}"
+cmake --build "$build" -j"$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -1,0 +1,98 @@
+#include "engine/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct Fixed_Case {
+    double value;
+    int width;
+    int decimals;
+    const char* expected;
+};
+
+TEST(NumberFormat, FixedFormRoundsAndRightJustifies) {
+    const Fixed_Case cases[] = {
+        {12.345678, 11, 6, "  12.345678"},
+        {-7.5, 11, 6, "  -7.500000"},
+        {0.0123456, 11, 6, "   0.012346"},
+        {-1234.5678, 11, 0, "     -1235."},
+        {12346.0, 8, 0, "  12346."},
+        {0.0, 11, 4, "     0.0000"},
+        {1000.0, 11, 6, "1000.000000"},
+        {0.5, 0, 3, "0.500"},          // minimal width
+        {-0.0001, 8, 2, "    0.00"},   // rounds to zero: no minus sign
+        {123456.0, 5, 0, "*****"},     // does not fit
+    };
+    for (const Fixed_Case& c : cases)
+        EXPECT_EQ(Format_Fixed(c.value, c.width, c.decimals), c.expected) << c.value;
+}
+
+TEST(NumberFormat, TiesRoundHalfAwayFromZero) {
+    EXPECT_EQ(Format_Fixed(2.5, 0, 0), "3.");
+    EXPECT_EQ(Format_Fixed(-2.5, 0, 0), "-3.");
+    EXPECT_EQ(Format_Fixed(0.125, 0, 2), "0.13");   // exactly representable tie
+    EXPECT_EQ(Format_Fixed(-0.125, 0, 2), "-0.13");
+    EXPECT_EQ(Format_Fixed(0.375, 0, 2), "0.38");
+    // The double nearest 0.145 lies below the tie, so it rounds down.
+    EXPECT_EQ(Format_Fixed(0.145, 0, 2), "0.14");
+    EXPECT_EQ(Format_Scientific(1.25, 0, 1), "1.3E+00");
+}
+
+TEST(NumberFormat, NegativeValueMissingItsFieldByTheSignLosesOneDecimal) {
+    EXPECT_EQ(Format_Fixed(-1000.0, 11, 6), "-1000.00000");
+    EXPECT_EQ(Format_Fixed(-45678.9, 11, 5), "-45678.9000");
+    // Values that do not fit even so keep the asterisks.
+    EXPECT_EQ(Format_Fixed(-123456.0, 5, 1), "*****");
+    EXPECT_EQ(Format_Fixed(123456.7, 6, 1), "******");
+}
+
+TEST(NumberFormat, ScientificForm) {
+    struct Case {
+        double value;
+        int width;
+        int decimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1234567890.0, 0, 4, "1.2346E+09"},
+        {-0.0000032, 0, 4, "-3.2000E-06"},
+        {123.45678, 15, 7, "  1.2345678E+02"},
+        {0.0, 15, 7, "  0.0000000E+00"},
+        {9.99999999, 11, 4, " 1.0000E+01"},  // carry into the exponent
+        {1.5e-120, 0, 3, "1.500-120"},       // three exponent digits drop the E
+        {2.0e150, 0, 2, "2.00+150"},
+        {1.0e10, 6, 4, "******"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Format_Scientific(c.value, c.width, c.decimals), c.expected) << c.value;
+}
+
+TEST(NumberFormat, IntegerForm) {
+    EXPECT_EQ(Format_Integer(42, 5), "   42");
+    EXPECT_EQ(Format_Integer(-42, 0), "-42");
+    EXPECT_EQ(Format_Integer(123456, 5), "*****");
+}
+
+TEST(NumberFormat, DecimalCommaReplacesOnlyThePoint) {
+    EXPECT_EQ(Format_Fixed(12.345678, 11, 6, Decimal_Mark::Comma), "  12,345678");
+    EXPECT_EQ(Format_Scientific(-0.0000032, 12, 4, Decimal_Mark::Comma), " -3,2000E-06");
+    // A number first formatted into a text always keeps the point.
+    EXPECT_EQ(Format_Fixed_Trimmed(1.5, 15, 3), "1.500");
+}
+
+TEST(NumberFormat, NonFiniteValuesNeverCrash) {
+    EXPECT_EQ(Format_Fixed(std::nan(""), 6, 2), "   NaN");
+    EXPECT_EQ(Format_Scientific(std::numeric_limits<double>::infinity(), 10, 2), "  Infinity");
+    EXPECT_EQ(Format_Fixed(-std::numeric_limits<double>::infinity(), 5, 2), " -Inf");
+}
+
+TEST(NumberFormat, IndependentOfTheProcessLocale) {
+    // Whatever the C locale says, the forms use the mark they are given.
+    EXPECT_EQ(Format_Fixed(1.5, 5, 2), " 1.50");
+    EXPECT_EQ(Format_Fixed(1.5, 5, 2, Decimal_Mark::Comma), " 1,50");
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "support/test_support.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/lgo.h"
+#include "engine/run_files.h"
+
+namespace test_support {
+
+namespace fs = std::filesystem;
+
+Temp_Dir::Temp_Dir() {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate = fs::temp_directory_path() / ("ramlo-test-" + std::to_string(random()));
+        if (fs::create_directory(candidate)) {
+            path_ = candidate;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot create a temporary folder");
+}
+
+Temp_Dir::~Temp_Dir() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+std::string Read_File(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+static std::vector<std::string> Split_Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream stream(text);
+    while (std::getline(stream, line)) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Read_Lines(const fs::path& path) { return Split_Lines(Read_File(path)); }
+
+void Write_File(const fs::path& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+}
+
+Captured_Output::Captured_Output(bool decimal_comma) {
+    const Decimal_Mark mark = decimal_comma ? Decimal_Mark::Comma : Decimal_Mark::Point;
+    Report_File.Open((dir_ / "report.out").string());
+    Report_File.Set_Decimal_Mark(mark);
+    Plot_File.Open((dir_ / "plot.plt").string());
+    Plot_File.Set_Decimal_Mark(Decimal_Mark::Point);
+    Run_Message_File.Open((dir_ / "run.msg").string());
+    Run_Message_File.Set_Decimal_Mark(mark);
+}
+
+Captured_Output::~Captured_Output() {
+    Close();
+    Report_File.Set_Decimal_Mark(Decimal_Mark::Point);
+    Run_Message_File.Set_Decimal_Mark(Decimal_Mark::Point);
+}
+
+void Captured_Output::Close() {
+    Report_File.Close();
+    Plot_File.Close();
+    Run_Message_File.Close();
+}
+
+std::string Captured_Output::Report() {
+    Close();
+    return Read_File(dir_ / "report.out");
+}
+std::string Captured_Output::Plot() {
+    Close();
+    return Read_File(dir_ / "plot.plt");
+}
+std::string Captured_Output::Messages() {
+    Close();
+    return Read_File(dir_ / "run.msg");
+}
+std::vector<std::string> Captured_Output::Report_Lines() { return Split_Lines(Report()); }
+std::vector<std::string> Captured_Output::Plot_Lines() { return Split_Lines(Plot()); }
+std::vector<std::string> Captured_Output::Message_Lines() { return Split_Lines(Messages()); }
+
+std::vector<std::string> Run_Result::Report_Lines() const { return Split_Lines(report); }
+std::vector<std::string> Run_Result::Plot_Lines() const { return Split_Lines(plot); }
+std::vector<std::string> Run_Result::Message_Lines() const { return Split_Lines(messages); }
+
+int32_t Run_LGO_In(const fs::path& folder, int32_t interface_number, int32_t decimal_mode) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    const int32_t status = LGO(interface_number, decimal_mode);
+    fs::current_path(previous);
+    return status;
+}
+
+Run_Result Run_Input(const std::string& input_text, int32_t decimal_mode) {
+    Temp_Dir dir;
+    Write_File(dir / "input.dat", input_text);
+    Write_File(dir / "NAMES.DAT", "input.dat\nreport.out\nplot.plt\nrun.msg\n");
+    Run_Result result;
+    result.status = Run_LGO_In(dir.Path(), 11001, decimal_mode);
+    result.report = Read_File(dir / "report.out");
+    result.plot = Read_File(dir / "plot.plt");
+    result.messages = Read_File(dir / "run.msg");
+    return result;
+}
+
+Run_Result Run_Input_File(const fs::path& input_file, int32_t decimal_mode) {
+    return Run_Input(Read_File(input_file), decimal_mode);
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+int Count_Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+}  // namespace test_support
