@@ -405,23 +405,23 @@ int32_t End_Run(const Run_Marks& marks) {
         Write_Lines(Report_File, {"", line, ""});
     }
 
-    int32_t status = 0;
+    int32_t warning_status = 0;
     if (Warning_Log.Warning_Kinds > 0) {
         Write_Lines(Run_Message_File,
                     {"", "", "The analysis ended with one or more warning messages. See the output report file for more details.",
                      "", ""});
         Write_Warning_Summary();
-        status = Warning_Status();
+        warning_status = Warning_Status();
     }
 
+    const bool all_cases_solved = marks.converged_case_count == Run_Control.Number_Of_Load_Cases_In_Run;
     if (error == 0) {
-        if (marks.converged_case_count == Run_Control.Number_Of_Load_Cases_In_Run) {
+        if (all_cases_solved) {
             Write_Lines(Run_Message_File, {"", "The analysis ended normally. ", ""});
             Write_Lines(Report_File, {"", "The analysis ended normally. ", ""});
         } else {
             Write_Lines(Run_Message_File, {"", "The analysis ended with one or more load cases with no solution. ", ""});
             Write_Lines(Report_File, {"", "The analysis ended with one or more load cases with no solution. ", ""});
-            status = Unsolved_Load_Case_Status;
         }
     }
 
@@ -429,7 +429,7 @@ int32_t End_Run(const Run_Marks& marks) {
     const double moment_curvature_time = marks.moment_curvature_done ? marks.moment_curvature_end - marks.start : 0.0;
     Run_Message_File.Line("Runtime in moment-curvature computations = " + Seconds_Text(moment_curvature_time) + " seconds");
     Run_Message_File.Line("Total runtime for analysis               = " + Seconds_Text(now - marks.start) + " seconds");
-    return error > 0 ? error : status;
+    return Derive_Run_Status(error, all_cases_solved, warning_status);
 }
 
 void Record_Internal_Error(std::string_view what) {
@@ -441,6 +441,12 @@ void Record_Internal_Error(std::string_view what) {
 }
 
 }  // namespace
+
+int32_t Derive_Run_Status(int32_t error_number, bool all_cases_solved, int32_t warning_status) {
+    if (error_number > 0) return error_number;
+    if (!all_cases_solved) return Unsolved_Load_Case_Status;
+    return warning_status;
+}
 
 extern "C" int32_t LGO(int32_t interface_number, int32_t decimal_mode) {
     Run_Marks marks;

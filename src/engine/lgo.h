@@ -11,5 +11,9 @@ constexpr int32_t Decimal_Comma_Mode = 2;
 
 extern "C" __attribute__((visibility("default"))) int32_t LGO(int32_t interface_number, int32_t decimal_mode);
 
+// The status of a run: the error number when positive, -500 when a load case has no solution, else the
+// warning status (-300, a single warning code, or 0).
+int32_t Derive_Run_Status(int32_t error_number, bool all_cases_solved, int32_t warning_status);
+
 // Writes the node table of the current solution after an error (not called by the run sequence).
 void Write_Error_Dump(int32_t loading_condition, int32_t error_number);

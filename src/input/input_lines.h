@@ -1,0 +1,70 @@
+#pragma once
+// Reading of the input data file's lines.
+//
+// Text lines (headers, option lines, titles, names) are whole lines of up to 256 characters, blank padded.
+// Value lines are free-form lists: every read starts on a new line; values are separated by blanks, tabs or
+// a comma (with optional blanks around it); a read that needs more values than its line holds goes on with
+// the next line, and the rest of its last line is ignored; blank lines where values are needed are passed
+// over; a slash ends the read, leaving the remaining values as they were; an empty item between two commas
+// leaves its value as it was; "r*c" stands for r copies of c.
+//
+// The end of the file where a line is needed, and a value that cannot be read as the number due, end the
+// reading with a numbered input error that says what was being read.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+constexpr std::size_t Input_Line_Length = 256;
+
+// Input Data Errors of the reader itself.
+constexpr int Input_Error_End_Of_File = 90;
+constexpr int Input_Error_Unreadable_Value = 91;
+constexpr int Input_Error_Count_Too_Large = 92;
+constexpr int Input_Error_Unsupported_Code = 93;
+
+// The next line as text, cut or blank-padded to 256 characters. At the end of the file it records the
+// end-of-file error for `what` (e.g. "the TITLE block") and returns false.
+bool Read_Text_Line(std::string& line, std::string_view what);
+
+// One free-form read. Construct it for each read; it takes the next non-blank line on its first item.
+class Value_Line_Reader {
+public:
+    explicit Value_Line_Reader(std::string_view what) : what_(what) {}
+
+    bool Int(int32_t& value);
+    bool Real(double& value);
+    // A word of `length` characters: the first run up to a blank, comma or slash, or a quoted string.
+    bool Word(std::string& value, std::size_t length);
+
+    // The last line this read took (blank padded to 256), for error blocks that show it.
+    const std::string& Line() const { return line_; }
+
+private:
+    enum class Item_State { Value, Null, Ended, Failed };
+    Item_State Next_Item(std::string& item);
+    bool Load_Line();
+    bool Unreadable(const std::string& item, std::string_view expected);
+
+    std::string what_;
+    std::string line_;
+    std::string raw_;
+    std::size_t position_ = 0;
+    bool started_ = false;
+    bool ended_ = false;           // a slash ended the read
+    std::string repeated_item_;    // the value of an "r*c" item still being handed out
+    int repeats_left_ = 0;
+};
+
+// Parsers of one item (exposed for the tests and for the readers that parse words themselves).
+bool Parse_Int(std::string_view text, int32_t& value);
+bool Parse_Real(std::string_view text, double& value);
+
+// A count that fills a fixed-size table must lie in 0..limit; otherwise a numbered input error names the
+// count and the limit and the reading ends. Returns true when the count fits.
+bool Check_Count(long long count, long long limit, std::string_view what);
+
+// An input code that this system does not know or does not support (e.g. a section type or soil-model code):
+// a numbered input error that names it.
+void Write_Unsupported_Code_Error(std::string_view what, long long code, std::string_view detail = {});

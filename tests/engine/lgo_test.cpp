@@ -1,0 +1,190 @@
+#include "engine/lgo.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/messages.h"
+#include "state/layer_node_ranges.h"
+#include "state/layering_correction_results.h"
+#include "state/pile_nodes.h"
+#include "state/program_options.h"
+#include "state/run_control.h"
+#include "state/warning_log.h"
+#include "support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::Contains;
+using test_support::Read_File;
+using test_support::Read_Lines;
+using test_support::Run_LGO_In;
+using test_support::Temp_Dir;
+using test_support::Write_File;
+
+void Write_Names(const Temp_Dir& dir, const std::string& text) { Write_File(dir / "NAMES.DAT", text); }
+const char* const Standard_Names = "input.dat\nreport.out\nplot.plt\nrun.msg\n";
+
+TEST(LGOEntry, WrongInterfaceNumberReturns99AndTouchesNoFile) {
+    Temp_Dir dir;
+    Write_Names(dir, Standard_Names);
+    Write_File(dir / "input.dat", "RAMLOP11\nEND\n");
+    Run_Control.Error_Number = 123;
+    EXPECT_EQ(Run_LGO_In(dir.Path(), 11000), 99);
+    EXPECT_FALSE(fs::exists(dir / "report.out"));
+    EXPECT_FALSE(fs::exists(dir / "run.msg"));
+    EXPECT_EQ(Run_Control.Error_Number, 123);  // no record but the decimal symbol and version text
+    Run_Control.Error_Number = 0;
+}
+
+TEST(LGOEntry, ControlFileFailures) {
+    struct Case {
+        const char* names;  // nullptr: no NAMES.DAT at all
+        int32_t status;
+        const char* console_text;
+    };
+    const Case cases[] = {
+        {nullptr, 202, nullptr},
+        {"", 203, nullptr},
+        {"input.dat\n", 204, nullptr},
+        {"input.dat\nreport.out\n", 205, nullptr},
+        {"input.dat\nreport.out\nplot.plt\n", 206, nullptr},
+        {"   \nreport.out\nplot.plt\nrun.msg\n", 217, nullptr},
+        {"input.dat\nreport.out\n\nrun.msg\n", 217, nullptr},
+    };
+    for (const Case& c : cases) {
+        Temp_Dir dir;
+        if (c.names) Write_Names(dir, c.names);
+        Write_File(dir / "input.dat", "RAMLOP11\nEND\n");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run_LGO_In(dir.Path()), c.status) << (c.names ? c.names : "(none)");
+        const std::string console = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(fs::exists(dir / "report.out"));
+        if (c.status == 217) {
+            EXPECT_TRUE(Contains(console, "**** Runtime Error No. 17 ****"));
+        } else {
+            EXPECT_TRUE(Contains(console, "**** Runtime Error No. " + std::to_string(c.status - 200) + " ****"));
+        }
+        EXPECT_TRUE(Contains(console, "The analysis ended due to runtime error No. " + std::to_string(c.status - 200)));
+    }
+}
+
+TEST(LGOEntry, BlankPlotFileNameNamesThePlotFile) {
+    Temp_Dir dir;
+    Write_Names(dir, "input.dat\nreport.out\n   \nrun.msg\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_LGO_In(dir.Path()), 217);
+    EXPECT_TRUE(Contains(testing::internal::GetCapturedStderr(),
+                         "Plot output filename information is corrupted. No analysis was performed."));
+}
+
+TEST(LGOEntry, EmptyInputFileIsInputError25) {
+    Temp_Dir dir;
+    Write_Names(dir, Standard_Names);
+    Write_File(dir / "input.dat", "");
+    EXPECT_EQ(Run_LGO_In(dir.Path()), 125);
+    ASSERT_TRUE(fs::exists(dir / "plot.plt"));
+    const std::string report = Read_File(dir / "report.out");
+    EXPECT_TRUE(Contains(report, "Ramlo ended prematurely due to input error number INP00025"));
+    EXPECT_TRUE(Contains(report, "Length of input file is 0 bytes. No analysis can be performed."));
+    EXPECT_TRUE(Contains(report, "The analysis ended due to input error No. 25."));
+    const std::string messages = Read_File(dir / "run.msg");
+    EXPECT_TRUE(Contains(messages, "Size of the input data file is 0 bytes. No analysis could be performed."));
+    EXPECT_TRUE(Contains(messages, "Total runtime for analysis               = "));
+}
+
+TEST(LGOEntry, WrongIdentifierIsInputError99ShowingTheLine) {
+    const auto run = test_support::Run_Input("# This is not an input data file\nEND\n");
+    EXPECT_EQ(run.status, 199);
+    EXPECT_TRUE(Contains(run.report, "***** Input Error No. 99 *****"));
+    EXPECT_TRUE(Contains(run.report, "The following line is unrecognized or is out-of-order"));
+    EXPECT_TRUE(Contains(run.report, "# This is not an input data file"));
+    EXPECT_TRUE(Contains(run.messages, "***** Input Error No. 99 *****"));
+    EXPECT_TRUE(Contains(run.report, "Ramlo ended prematurely due to input error number INP00099"));
+}
+
+TEST(LGOEntry, MissingInputFileIsARuntimeErrorThatNamesIt) {
+    Temp_Dir dir;
+    Write_Names(dir, "no-such-input.dat\nreport.out\nplot.plt\nrun.msg\n");
+    EXPECT_EQ(Run_LGO_In(dir.Path()), 207);
+    const std::string report = Read_File(dir / "report.out");
+    EXPECT_TRUE(Contains(report, "**** Runtime Error No. 7 ****"));
+    EXPECT_TRUE(Contains(report, "no-such-input.dat"));
+    EXPECT_TRUE(Contains(Read_File(dir / "run.msg"), "The analysis ended due to runtime error No. 7."));
+}
+
+TEST(LGOEntry, OutputFileThatCannotBeCreatedIsARuntimeError) {
+    Temp_Dir dir;
+    Write_Names(dir, "input.dat\nreport.out\nno-such-folder/plot.plt\nrun.msg\n");
+    Write_File(dir / "input.dat", "RAMLOP11\nEND\n");
+    EXPECT_EQ(Run_LGO_In(dir.Path()), 208);
+    const std::string report = Read_File(dir / "report.out");
+    EXPECT_TRUE(Contains(report, "**** Runtime Error No. 8 ****"));
+    EXPECT_TRUE(Contains(report, "no-such-folder/plot.plt"));
+}
+
+TEST(LGOEntry, DecimalCommaNeverReachesTheRuntimeLines) {
+    const auto run = test_support::Run_Input("", 2);
+    EXPECT_EQ(run.status, 125);
+    bool seen = false;
+    for (const std::string& line : run.Message_Lines()) {
+        if (line.rfind("Total runtime for analysis", 0) != 0) continue;
+        seen = true;
+        EXPECT_TRUE(Contains(line, ".")) << line;
+        EXPECT_FALSE(Contains(line, ",")) << line;
+    }
+    EXPECT_TRUE(seen);
+}
+
+TEST(RunStatus, PrecedenceOfErrorUnsolvedCaseAndWarnings) {
+    struct Case {
+        int32_t error;
+        bool all_solved;
+        int32_t warning_status;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {125, false, -300, 125}, {0, false, -300, -500}, {0, true, -300, -300},
+        {0, true, -3020, -3020}, {0, true, 0, 0},         {999, true, 0, 999},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Derive_Run_Status(c.error, c.all_solved, c.warning_status), c.expected) << c.error;
+}
+
+TEST(LGOEntry, EachCallResetsExactlyWhatItMust) {
+    // State left by an earlier call.
+    Record_Warning(-3020);
+    Layer_Node_Ranges.Layer_Below_Rock(1) = true;
+    Layer_Node_Ranges.Layer_Below_Rock(7) = true;
+    Layering_Correction_Results.Equivalent_Top_Depth(3) = 5.0;
+    Pile_Nodes.Y(10) = 1.5;
+    Pile_Nodes.X(10) = 2.5;
+    Program_Options.PrintSummaryOnly = true;
+    Program_Options.Print_Full_Report = false;
+    Program_Options.PrintNarrowReport = true;
+    Program_Options.Cyclic_Loading = true;
+    Program_Options.UseLRFD = true;
+
+    Temp_Dir dir;  // no NAMES.DAT: the run ends after the reset
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_LGO_In(dir.Path()), 202);
+    testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(Warning_Log.Warning_Count(3020), 0);
+    EXPECT_FALSE(Layer_Node_Ranges.Layer_Below_Rock(1));
+    EXPECT_FALSE(Layer_Node_Ranges.Layer_Below_Rock(7));
+    EXPECT_EQ(Layering_Correction_Results.Equivalent_Top_Depth(1), 0.0);
+    EXPECT_EQ(Layering_Correction_Results.Equivalent_Top_Depth(3), -10000.0);
+    EXPECT_EQ(Pile_Nodes.Y(10), 0.0);
+    EXPECT_FALSE(Program_Options.PrintSummaryOnly);
+    EXPECT_TRUE(Program_Options.Print_Full_Report);
+    EXPECT_FALSE(Program_Options.PrintNarrowReport);
+    EXPECT_FALSE(Program_Options.Cyclic_Loading);
+    // Kept until the next input sets them.
+    EXPECT_EQ(Pile_Nodes.X(10), 2.5);
+    EXPECT_TRUE(Program_Options.UseLRFD);
+    Program_Options.UseLRFD = false;
+}
+
+}  // namespace

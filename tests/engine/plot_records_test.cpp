@@ -1,0 +1,34 @@
+#include "engine/plot_records.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace {
+
+TEST(PlotRecords, LabelStartsInColumn120) {
+    test_support::Captured_Output output;
+    Write_Plot_Record(Plot_Int(3) + Plot_Int(2) + Plot_Int(1));
+    Write_Plot_Record(Plot_Int(4), "Line 2 : Total number of sections");
+    Write_Plot_Record(Plot_Int(0) + Plot_Real(0.0) + Plot_Real(-123.45678), "Line 18: label");
+    std::string eight_values;
+    for (int i = 0; i < 8; ++i) eight_values += Plot_Real(1.0);
+    Write_Plot_Record(eight_values, "Line 14");
+    const auto lines = output.Plot_Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "    3    2    1");  // Line 1: exactly 15 characters
+    EXPECT_EQ(lines[1].size(), 119u + 33u);
+    EXPECT_EQ(lines[1].substr(0, 5), "    4");
+    EXPECT_EQ(lines[1].substr(119), "Line 2 : Total number of sections");
+    EXPECT_EQ(lines[2].substr(0, 35), "    0  0.0000000E+00 -1.2345678E+02");
+    EXPECT_EQ(lines[2].substr(119), "Line 18: label");
+    EXPECT_EQ(lines[3].substr(120), "Line 14");  // directly after the eight values
+}
+
+TEST(PlotRecords, RealsAlwaysUseAPoint) {
+    test_support::Captured_Output output(/*decimal_comma=*/true);
+    Write_Plot_Record(Plot_Real(1.5));
+    EXPECT_EQ(output.Plot_Lines().at(0), "  1.5000000E+00");
+}
+
+}  // namespace
