@@ -1,0 +1,3 @@
+#include "echo/pile_sections_echo.h"
+
+void Echo_Pile_Sections() {}

@@ -1,0 +1,3 @@
+#include "echo/soil_layers_echo.h"
+
+void Echo_Soil_Layers() {}

@@ -1,0 +1,12 @@
+#pragma once
+// The p-y models of every soil layer behind one calling convention, and the dispatcher by soil-model key.
+
+#include <cstdint>
+
+// Builds the secant soil modulus of every node from its layer's p-y model; `pass` is the caller's iteration
+// number (1 before the first solver pass of a load case).
+void Compute_Py_Curves(int32_t pass);
+
+// The distributed lateral load of profile `profile` (0 the profile of all cases) over the pile increment at
+// depth x along the pile (force per length).
+double Distributed_Load_At_Depth(double x, int32_t profile);
