@@ -1,0 +1,3 @@
+#include "state/current_section_properties.h"
+
+Current_Section_Properties_Record Current_Section_Properties;

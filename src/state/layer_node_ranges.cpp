@@ -1,0 +1,3 @@
+#include "state/layer_node_ranges.h"
+
+Layer_Node_Ranges_Record Layer_Node_Ranges;

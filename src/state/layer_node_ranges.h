@@ -1,0 +1,18 @@
+#pragma once
+// First and last node of every soil layer, the layer of every node, and the p-y dispatcher's rock bookkeeping.
+// The node ranges are rebuilt for every load case and driver trial. LGO clears Layer_Below_Rock(2..40) at the
+// start of every call; the flags only accumulate during a call, and the flag of layer 1 is never cleared.
+
+#include <cstdint>
+
+#include "state/soil_layers.h"
+#include "state/table.h"
+
+struct Layer_Node_Ranges_Record {
+    Table<int32_t, Soil_Layer_Slots> i_TopNodeInLayer;     // 0: the layer holds no node
+    Table<int32_t, Soil_Layer_Slots> i_BottomNodeInLayer;
+    Table<int32_t, Max_Node_Index> Node_Layer;            // layer of node 1..505
+    Table<bool, Soil_Layer_Slots> Layer_Below_Rock;       // the layer's model ran after a rock-like layer
+    int32_t Rock_Layer_Count = 0;  // rock-like layers processed in the current pass of the dispatcher
+};
+extern Layer_Node_Ranges_Record Layer_Node_Ranges;

@@ -1,0 +1,3 @@
+#include "state/layering_correction_results.h"
+
+Layering_Correction_Results_Record Layering_Correction_Results;

@@ -1,0 +1,3 @@
+#include "state/load_cases.h"
+
+Load_Cases_Record Load_Cases;

@@ -1,0 +1,3 @@
+#include "state/lrfd_axial_thrust_list.h"
+
+LRFD_Axial_Thrust_List_Record LRFD_Axial_Thrust_List;

@@ -1,0 +1,3 @@
+#include "state/lrfd_load_groups.h"
+
+LRFD_Load_Groups_Record LRFD_Load_Groups;

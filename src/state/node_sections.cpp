@@ -1,0 +1,3 @@
+#include "state/node_sections.h"
+
+Node_Sections_Record Node_Sections;

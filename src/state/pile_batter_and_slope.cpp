@@ -1,0 +1,3 @@
+#include "state/pile_batter_and_slope.h"
+
+Pile_Batter_And_Slope_Record Pile_Batter_And_Slope;

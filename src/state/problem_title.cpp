@@ -1,0 +1,3 @@
+#include "state/problem_title.h"
+
+Problem_Title_Record Problem_Title;

@@ -1,0 +1,3 @@
+#include "state/pushover_results.h"
+
+Pushover_Results_Record Pushover_Results;

@@ -1,0 +1,3 @@
+#include "state/py_output_depths.h"
+
+PY_Output_Depths_Record PY_Output_Depths;

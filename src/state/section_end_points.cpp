@@ -1,0 +1,3 @@
+#include "state/section_end_points.h"
+
+Section_End_Points_Record Section_End_Points;

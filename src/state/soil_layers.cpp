@@ -1,0 +1,3 @@
+#include "state/soil_layers.h"
+
+Soil_Layers_Record Soil_Layers;

@@ -1,0 +1,3 @@
+#include "state/soil_property_profile.h"
+
+Soil_Property_Profile_Record Soil_Property_Profile;

@@ -1,0 +1,3 @@
+#include "state/solver_state.h"
+
+Solver_State_Record Solver_State;

@@ -1,0 +1,3 @@
+#include "state/stiffness_control.h"
+
+Stiffness_Control_Record Stiffness_Control;

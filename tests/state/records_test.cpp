@@ -1,0 +1,75 @@
+// The shared records are bounded: an index outside a table raises Index_Out_Of_Range instead of reaching other
+// memory, and the tables have the room that the input and plot file formats require.
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "state/distributed_load_profiles.h"
+#include "state/load_case_results.h"
+#include "state/load_cases.h"
+#include "state/pile_nodes.h"
+#include "state/pile_sections.h"
+#include "state/section_ei_tables.h"
+#include "state/soil_layers.h"
+#include "state/soil_movement_profiles.h"
+#include "state/soil_property_profile.h"
+
+TEST(SharedRecords, IndexOutsideTableRaisesIndexOutOfRange) {
+    struct Case {
+        const char* access;
+        std::function<void()> touch;
+        bool in_range;
+    };
+    const Case cases[] = {
+        {"Pile_Nodes.Y(-2), phantom node above the head", [] { Pile_Nodes.Y(-2) = 0.0; }, true},
+        {"Pile_Nodes.Y(505), last phantom node below the tip", [] { Pile_Nodes.Y(505) = 0.0; }, true},
+        {"Pile_Nodes.Y(-3)", [] { Pile_Nodes.Y(-3) = 0.0; }, false},
+        {"Pile_Nodes.Y(506)", [] { Pile_Nodes.Y(506) = 0.0; }, false},
+        {"Soil_Movement_Profiles, profile 0 for all cases",
+         [] { Soil_Movement_Profiles.Soil_Movement(Max_Soil_Movement_Points, 0) = 0.0; }, true},
+        {"Soil_Movement_Profiles, profile 101",
+         [] { Soil_Movement_Profiles.Soil_Movement(1, Last_Soil_Movement_Profile + 1) = 0.0; }, false},
+        {"Distributed_Load_Profiles, point 51",
+         [] { Distributed_Load_Profiles.Dist_Load_Depth(Max_Dist_Load_Points + 1, 0) = 0.0; }, false},
+        {"Load_Cases, case 204", [] { Load_Cases.Condition_1(Max_Load_Cases) = 0.0; }, true},
+        {"Load_Cases, case 205", [] { Load_Cases.Condition_1(Max_Load_Cases + 1) = 0.0; }, false},
+        {"Load_Case_Results, node moment of case 101",
+         [] { Load_Case_Results.Case_Node_Moment(1, Max_Input_Load_Cases + 1) = 0.0; }, false},
+        {"Pile_Sections, bar 301 of section 20",
+         [] { Pile_Sections.Section(Max_Sections).Bar_X(Max_Bars + 1) = 0.0; }, false},
+        {"Pile_Sections, section 21", [] { Pile_Sections.Section(Max_Sections + 1).Section_Type = 0; }, false},
+        {"Section_EI_Tables, last point, thrust and section",
+         [] { Section_EI_Tables.EI_Table(Max_Curve_Points, Max_Axial_Thrusts, Max_Sections) = 0.0; }, true},
+        {"Section_EI_Tables, point 151",
+         [] { Section_EI_Tables.EI_Table(Max_Curve_Points + 1, 1, 1) = 0.0; }, false},
+    };
+    for (const Case& c : cases) {
+        if (c.in_range)
+            EXPECT_NO_THROW(c.touch()) << c.access;
+        else
+            EXPECT_THROW(c.touch(), Index_Out_Of_Range) << c.access;
+    }
+}
+
+TEST(SharedRecords, TablesHaveTheRoomTheFileFormatsRequire) {
+    struct Case {
+        const char* what;
+        int room;
+        int required;
+    };
+    const Case cases[] = {
+        {"pile sections", Max_Sections, 20},
+        {"bars per section", Max_Bars, 300},
+        {"strands per section", Max_Strands, 150},
+        {"soil layers", Max_Soil_Layers, 40},
+        {"soil profile points, two per layer", Max_Profile_Points, 80},
+        {"load cases, 2 x 101 analysis steps", Max_Load_Cases, 204},
+        {"axial thrusts", Max_Axial_Thrusts, 100},
+        {"nodes, 500 increments", Max_Nodes, 501},
+        {"load-case entries of the head deflections", decltype(Load_Case_Results.Case_Head_Deflection)::Last, 204},
+        {"first soil-movement profile", decltype(Soil_Movement_Profiles.Soil_Movement_Points)::First, 0},
+        {"first distributed-load profile", decltype(Distributed_Load_Profiles.Num_Dist_Load_Points)::First, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.room, c.required) << c.what;
+}
