@@ -33,6 +33,7 @@
 #include "state/program_options.h"
 #include "state/py_output_depths.h"
 #include "state/run_control.h"
+#include "state/section_ei_tables.h"
 #include "state/section_end_points.h"
 #include "state/soil_layers.h"
 #include "state/soil_model_keys.h"
@@ -385,7 +386,7 @@ void Run_Analysis(Run_Marks& marks) {
     if (Program_Options.IUNITS == Units_Code_USCS) Convert_Input_Units_US();
     else Convert_Input_Units_SI();
     if (Run_Has_Error()) return;
-    Hinge_Curves_Present = false;
+    Section_EI_Tables.Hinge_Curves_Present = false;
 
     if (Program_Options.i_Analysis_Type == Analysis_Type_EI_Only) Run_Bending_Properties_Only(marks);
     else Run_Lateral_Analysis(marks);

@@ -34,3 +34,6 @@ struct Load_Case_Results_Record {
     Table<double, Max_Node_Index> Node_Max_Deflection;
 };
 extern Load_Case_Results_Record Load_Case_Results;
+
+// Clears every table of the record (at the start of every call of LGO).
+void Clear_Load_Case_Results();
