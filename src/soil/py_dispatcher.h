@@ -7,6 +7,12 @@
 // number (1 before the first solver pass of a load case).
 void Compute_Py_Curves(int32_t pass);
 
+// Runs the p-y model of layer `layer` by its soil-model key, in computation or print mode as PY_Print_Mode
+// says; a key without a model ("Frz Soil", "Undefined") does nothing. Every dispatch loop (the one above, and
+// those of the load-case loop and the analysis drivers) goes through it, so the key order and the model
+// calls are written once.
+void Run_Py_Model(int layer);
+
 // The distributed lateral load of profile `profile` (0 the profile of all cases) over the pile increment at
 // depth x along the pile (force per length).
 double Distributed_Load_At_Depth(double x, int32_t profile);
