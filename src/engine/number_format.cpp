@@ -126,6 +126,13 @@ std::string Format_Scientific(double value, int width, int decimals, Decimal_Mar
 
 std::string Format_Integer(long long value, int width) { return Right_Justify(std::to_string(value), width); }
 
+std::string Format_Text_Field(std::string_view text, int width) {
+    if (width <= 0) return {};
+    const int length = static_cast<int>(text.size());
+    if (width <= length) return std::string(text.substr(0, static_cast<std::size_t>(width)));
+    return Fill(width - length, ' ') + std::string(text);
+}
+
 std::string Format_Fixed_Trimmed(double value, int width, int decimals) {
     return std::string(Trim(Format_Fixed(value, width, decimals, Decimal_Mark::Point)));
 }

@@ -10,12 +10,17 @@
 // The process locale is never consulted: the decimal mark is an argument.
 
 #include <string>
+#include <string_view>
 
 enum class Decimal_Mark { Point, Comma };
 
 std::string Format_Fixed(double value, int width, int decimals, Decimal_Mark mark = Decimal_Mark::Point);
 std::string Format_Scientific(double value, int width, int decimals, Decimal_Mark mark = Decimal_Mark::Point);
 std::string Format_Integer(long long value, int width);
+
+// A text in a field of `width` characters: right-justified when the field is wider, else its first `width`
+// characters.
+std::string Format_Text_Field(std::string_view text, int width);
 
 // A number inside a sentence: formatted into a fixed-width text with a point, then stripped of blanks.
 std::string Format_Fixed_Trimmed(double value, int width, int decimals);

@@ -45,17 +45,10 @@ const Soil_Model_Display* Display_Of(int code) {
 
 std::string Blanks(int count) { return std::string(static_cast<std::size_t>(count > 0 ? count : 0), ' '); }
 
-// The 14-character not-a-number text in a field of `width` characters.
-std::string Not_A_Number_In_Field(int width) {
-    const int length = static_cast<int>(Not_A_Number_Text.size());
-    if (width <= length) return std::string(Not_A_Number_Text.substr(0, static_cast<std::size_t>(width)));
-    return Blanks(width - length) + std::string(Not_A_Number_Text);
-}
-
 }  // namespace
 
 std::string Real_Field_Text(double x, int n, Decimal_Mark mark) {
-    if (std::isnan(x)) return Not_A_Number_In_Field(n);
+    if (std::isnan(x)) return Format_Text_Field(Not_A_Number_Text, n);
     if (std::fabs(x) < 1e-12) x = 0.0;
     const double a = std::pow(10.0, n - 3) - 1.0;
     const double b = std::pow(10.0, 9 - n);
@@ -164,9 +157,7 @@ void Write_Labelled_Value(std::string_view label, double value, std::string_view
 }
 
 void Write_Text_In_Field(std::string_view text, int width) {
-    const int length = static_cast<int>(text.size());
-    if (width > length) Report_File.Line(Blanks(width - length) + std::string(text));
-    else Report_File.Line(text.substr(0, static_cast<std::size_t>(width > 0 ? width : 0)));
+    Report_File.Line(Format_Text_Field(text, width));
 }
 
 void Write_Dashes_And_Blanks(int dashes, int blanks) {
