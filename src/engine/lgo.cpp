@@ -47,6 +47,8 @@ namespace {
 constexpr const char* Control_File_Name = "NAMES.DAT";
 constexpr const char* Input_Identifier = "RAMLOP11";
 
+void (*After_Input_Test_Hook)() = nullptr;
+
 // Wall-clock marks and counts local to one call.
 struct Run_Marks {
     double start = 0.0;
@@ -371,6 +373,7 @@ void Run_Analysis(Run_Marks& marks) {
     if (Run_Has_Error()) return;
     Read_Input();
     if (Run_Has_Error()) return;
+    if (After_Input_Test_Hook) After_Input_Test_Hook();
 
     Run_Message_File.Line("Reading of input data completed");
     Run_Message_File.End_Line();
@@ -442,6 +445,8 @@ void Record_Internal_Error(std::string_view what) {
 }
 
 }  // namespace
+
+void Set_After_Input_Test_Hook(void (*hook)()) { After_Input_Test_Hook = hook; }
 
 void Write_Error_Dump(int32_t loading_condition, int32_t error_number) {
     const bool input_error = error_number < Runtime_Error_Base;

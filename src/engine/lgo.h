@@ -15,5 +15,9 @@ extern "C" __attribute__((visibility("default"))) int32_t LGO(int32_t interface_
 // warning status (-300, a single warning code, or 0).
 int32_t Derive_Run_Status(int32_t error_number, bool all_cases_solved, int32_t warning_status);
 
+// Test seam: a routine that the run calls right after the input has been read, so that tests can reach the
+// run's failure paths (an index out of range, a phase that throws). Null in every real run.
+void Set_After_Input_Test_Hook(void (*hook)());
+
 // Writes the node table of the current solution after an error (not called by the run sequence).
 void Write_Error_Dump(int32_t loading_condition, int32_t error_number);
