@@ -1,0 +1,115 @@
+#include "echo/control_data_echo.h"
+
+#include <string>
+
+#include "echo/echo_text.h"
+#include "engine/messages.h"
+#include "engine/number_format.h"
+#include "engine/report_primitives.h"
+#include "engine/run_files.h"
+#include "state/pi_value.h"
+#include "state/pile_batter_and_slope.h"
+#include "state/problem_title.h"
+#include "state/pushover_control.h"
+#include "state/report_unit_labels.h"
+#include "state/stiffness_control.h"
+#include "state/text.h"
+
+namespace {
+
+// The label, "= " at column 56 and the value in a field chosen by magnitude, then the unit text as given.
+void Write_Real_Value_Line(std::string_view label, double value, std::string_view unit) {
+    Report_File.Line(Value_Label(label) + Real_Field_Text(value, 12, Report_File.Mark()) + " " + std::string(unit));
+}
+
+void Write_Pushover_User_List() {
+    const Pushover_Control_Record& control = Pushover_Control;
+    std::string unit_line = "      No.";
+    Append_At_Column(unit_line, 26, Trim_Right(Report_Unit_Labels.Length_Unit));
+    Write_Lines(Report_File, {"", "  Number of user-defined pushover displacement values = " +
+                                      Format_Integer(control.Num_Pushover_Points, 0),
+                              "", "     Point          Displacement", unit_line, "  ------------      ------------"});
+    if (control.Num_Pushover_Points <= 0) Report_File.End_Line();
+    for (int k = 1; k <= control.Num_Pushover_Points; ++k)
+        Report_File.Line(Format_Integer(k, 9) + std::string(11, ' ') +
+                         Real_Field_Text(control.Pushover_Displacement(k), 12, Report_File.Mark()));
+}
+
+void Write_Pushover_Generated_Points() {
+    const Pushover_Control_Record& control = Pushover_Control;
+    Report_File.Line(Value_Label("Number of pushover points to generate") + Format_Integer(control.Num_Pushover_Points, 12));
+    if (control.Pushover_Point_Distribution == Point_Distribution_Logarithmic)
+        Write_Lines(Report_File, {Value_Label("Pushover point distribution method") + " logarithmic", ""});
+    else if (control.Pushover_Point_Distribution == Point_Distribution_Arithmetic)
+        Write_Lines(Report_File, {Value_Label("Pushover point distribution method") + "  arithmetic", ""});
+    // The unit keeps its width here, as the pushover results show it.
+    Write_Real_Value_Line("Minimum pushover pile-head deflection", control.Min_Pushover_Deflection,
+                          Report_Unit_Labels.Length_Unit);
+    Write_Real_Value_Line("Maximum pushover pile-head deflection", control.Max_Pushover_Deflection,
+                          Report_Unit_Labels.Length_Unit);
+}
+
+// An angle in degrees on its labelled line, then in radians on the next line.
+void Write_Angle(std::string_view label, double radians) {
+    Write_Lines(Report_File, {Value_Label(label) + Report_Fixed(180.0 * radians / Pi_Value, 12, 3) + " degrees",
+                              Value_Label("") + Report_Fixed(radians, 12, 3) + " radians"});
+}
+
+}  // namespace
+
+void Echo_Problem_Title() {
+    Write_Section_Heading("Problem Title");
+    for (int k = 1; k <= Number_Of_Title_Lines; ++k)
+        Report_File.Line(Pad_Text(Problem_Title.Title_Line(k), Title_Line_Length));
+    Write_Lines(Report_File, {"", ""});
+}
+
+void Echo_Stiffness_Control() {
+    const Stiffness_Control_Record& control = Stiffness_Control;
+    Write_Section_Heading("Control Data for Pile-head Stiffness Computations");
+    switch (control.Kmatrix_Computation_Method) {
+        case Kmatrix_From_Case1_Loads:
+            Write_Lines(Report_File, {"  Computation Method 0 - Use loads from Load Case 1", ""});
+            break;
+        case Kmatrix_From_Case1_Displacements:
+            Write_Lines(Report_File, {"  Computation Method 1 - Use maximum displacements computed for Load Case 1", ""});
+            break;
+        case Kmatrix_From_Input_Displacements:
+            Write_Lines(Report_File, {"  Computation Method 2 - Use user-specified maximum pile-head displacements", ""});
+            Write_Real_Value_Line("  - Maximum pile-head displacement", control.Max_Head_Displacement,
+                                  Trim_Right(Report_Unit_Labels.Length_Unit));
+            Write_Real_Value_Line("  - Maximum pile-head rotation    ", control.Max_Head_Rotation, "radians");
+            break;
+        default:
+            break;
+    }
+    Report_File.Line(Value_Label("  Number of K-matrix points to generate") + Format_Integer(control.Num_Kmatrix_Points, 12));
+    if (control.Kmatrix_Point_Distribution == Point_Distribution_Logarithmic)
+        Report_File.Line(Value_Label("  Point distribution method") + "logarithmic distribution");
+    else if (control.Kmatrix_Point_Distribution == Point_Distribution_Arithmetic)
+        Report_File.Line(Value_Label("  Point distribution method") + "arithmetic distribution");
+    Write_Lines(Report_File, {"", "", ""});
+}
+
+void Echo_Pushover_Control() {
+    Write_Section_Heading("Control Data for Pushover Analysis");
+    switch (Pushover_Control.Pushover_Head_Fixity) {
+        case Pushover_Free_Head: Report_File.Line(Value_Label("Pile-head fixity condition") + "free head"); break;
+        case Pushover_Fixed_Head: Report_File.Line(Value_Label("Pile-head fixity condition") + "fixed head"); break;
+        case Pushover_Free_And_Fixed:
+            Report_File.Line(Value_Label("Pile-head fixity condition") + "free and fixed head");
+            break;
+        default: break;
+    }
+    if (Pushover_Control.Pushover_Point_Distribution >= Point_Distribution_User_List) Write_Pushover_User_List();
+    else Write_Pushover_Generated_Points();
+    Write_Lines(Report_File, {"", "", ""});
+}
+
+void Echo_Slope_And_Batter() {
+    Write_Section_Heading("Ground Slope and Pile Batter Angles");
+    Write_Angle("Ground Slope Angle", Pile_Batter_And_Slope.Ground_Slope_Angle);
+    Report_File.End_Line();
+    Write_Angle("Pile Batter Angle", Pile_Batter_And_Slope.Pile_Batter_Angle);
+    Write_Lines(Report_File, {"", ""});
+}
