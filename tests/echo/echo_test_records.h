@@ -1,0 +1,48 @@
+#pragma once
+// Shared set-up of the echo tests: the records an echo reads are kept and put back at the end of each test,
+// the clock is fixed, and a typical problem can be laid out directly in the records.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace echo_test {
+
+// Keeps a copy of every record that the echo reads or writes and restores them, and the real clock, on
+// destruction.
+class Saved_Records {
+public:
+    Saved_Records();
+    ~Saved_Records();
+    Saved_Records(const Saved_Records&) = delete;
+    Saved_Records& operator=(const Saved_Records&) = delete;
+
+private:
+    template <typename T>
+    void Keep(T& record) {
+        auto copy = std::make_shared<T>(record);
+        restore_.push_back([&record, copy] { record = *copy; });
+    }
+    std::vector<std::function<void()>> restore_;
+};
+
+// 5 March 2024, 09:05:07.
+void Fix_Clock();
+
+// A pile of one section in two soil layers under two load cases, as a typical input of the unit system
+// (1 US customary, 2 SI) leaves the records: lateral analysis, static loading, no optional analysis.
+void Set_Up_Typical_Problem(int units);
+
+// The line with `text` starting at `column` (counted from 1), `before` in front of it.
+std::string At_Column(const std::string& before, int column, const std::string& text);
+
+// The titles of the report sections in order: the lines between two rules of 80 dashes, without their
+// leading blanks.
+std::vector<std::string> Section_Titles(const std::vector<std::string>& report_lines);
+
+// The section of that title: its title line, then the lines below its heading up to the blank line that the
+// next heading writes, or to the end of the report.
+std::vector<std::string> Section_Lines(const std::vector<std::string>& report_lines, const std::string& title);
+
+}  // namespace echo_test
