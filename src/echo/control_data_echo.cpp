@@ -17,17 +17,20 @@
 
 namespace {
 
-// The label, "= " at column 56 and the value in a field chosen by magnitude, then the unit text as given.
-void Write_Real_Value_Line(std::string_view label, double value, std::string_view unit) {
-    Report_File.Line(Value_Label(label) + Real_Field_Text(value, 12, Report_File.Mark()) + " " + std::string(unit));
+// A pushover deflection on its labelled line; the length unit keeps its three characters, trailing blanks
+// included.
+void Write_Pushover_Deflection(std::string_view label, double deflection) {
+    Report_File.Line(Value_Label(label) + Real_Field_Text(deflection, 12, Report_File.Mark()) + " " +
+                     Report_Unit_Labels.Length_Unit);
 }
 
 void Write_Pushover_User_List() {
     const Pushover_Control_Record& control = Pushover_Control;
     std::string unit_line = "      No.";
     Append_At_Column(unit_line, 26, Trim_Right(Report_Unit_Labels.Length_Unit));
-    Write_Lines(Report_File, {"", "  Number of user-defined pushover displacement values = " +
-                                      Format_Integer(control.Num_Pushover_Points, 0),
+    Write_Lines(Report_File, {"",
+                              "  Number of user-defined pushover displacement values = " +
+                                  Format_Integer(control.Num_Pushover_Points, 0),
                               "", "     Point          Displacement", unit_line, "  ------------      ------------"});
     if (control.Num_Pushover_Points <= 0) Report_File.End_Line();
     for (int k = 1; k <= control.Num_Pushover_Points; ++k)
@@ -37,16 +40,14 @@ void Write_Pushover_User_List() {
 
 void Write_Pushover_Generated_Points() {
     const Pushover_Control_Record& control = Pushover_Control;
-    Report_File.Line(Value_Label("Number of pushover points to generate") + Format_Integer(control.Num_Pushover_Points, 12));
+    Report_File.Line(Value_Label("Number of pushover points to generate") +
+                     Format_Integer(control.Num_Pushover_Points, 12));
     if (control.Pushover_Point_Distribution == Point_Distribution_Logarithmic)
         Write_Lines(Report_File, {Value_Label("Pushover point distribution method") + " logarithmic", ""});
     else if (control.Pushover_Point_Distribution == Point_Distribution_Arithmetic)
         Write_Lines(Report_File, {Value_Label("Pushover point distribution method") + "  arithmetic", ""});
-    // The unit keeps its width here, as the pushover results show it.
-    Write_Real_Value_Line("Minimum pushover pile-head deflection", control.Min_Pushover_Deflection,
-                          Report_Unit_Labels.Length_Unit);
-    Write_Real_Value_Line("Maximum pushover pile-head deflection", control.Max_Pushover_Deflection,
-                          Report_Unit_Labels.Length_Unit);
+    Write_Pushover_Deflection("Minimum pushover pile-head deflection", control.Min_Pushover_Deflection);
+    Write_Pushover_Deflection("Maximum pushover pile-head deflection", control.Max_Pushover_Deflection);
 }
 
 // An angle in degrees on its labelled line, then in radians on the next line.
@@ -72,18 +73,20 @@ void Echo_Stiffness_Control() {
             Write_Lines(Report_File, {"  Computation Method 0 - Use loads from Load Case 1", ""});
             break;
         case Kmatrix_From_Case1_Displacements:
-            Write_Lines(Report_File, {"  Computation Method 1 - Use maximum displacements computed for Load Case 1", ""});
+            Write_Lines(Report_File,
+                        {"  Computation Method 1 - Use maximum displacements computed for Load Case 1", ""});
             break;
         case Kmatrix_From_Input_Displacements:
-            Write_Lines(Report_File, {"  Computation Method 2 - Use user-specified maximum pile-head displacements", ""});
-            Write_Real_Value_Line("  - Maximum pile-head displacement", control.Max_Head_Displacement,
-                                  Trim_Right(Report_Unit_Labels.Length_Unit));
-            Write_Real_Value_Line("  - Maximum pile-head rotation    ", control.Max_Head_Rotation, "radians");
+            Write_Lines(Report_File,
+                        {"  Computation Method 2 - Use user-specified maximum pile-head displacements", ""});
+            Write_Labelled_Value("  - Maximum pile-head displacement", control.Max_Head_Displacement,
+                                 Report_Unit_Labels.Length_Unit);
+            Write_Labelled_Value("  - Maximum pile-head rotation    ", control.Max_Head_Rotation, "radians");
             break;
-        default:
-            break;
+        default: break;
     }
-    Report_File.Line(Value_Label("  Number of K-matrix points to generate") + Format_Integer(control.Num_Kmatrix_Points, 12));
+    Report_File.Line(Value_Label("  Number of K-matrix points to generate") +
+                     Format_Integer(control.Num_Kmatrix_Points, 12));
     if (control.Kmatrix_Point_Distribution == Point_Distribution_Logarithmic)
         Report_File.Line(Value_Label("  Point distribution method") + "logarithmic distribution");
     else if (control.Kmatrix_Point_Distribution == Point_Distribution_Arithmetic)
@@ -101,8 +104,10 @@ void Echo_Pushover_Control() {
             break;
         default: break;
     }
-    if (Pushover_Control.Pushover_Point_Distribution >= Point_Distribution_User_List) Write_Pushover_User_List();
-    else Write_Pushover_Generated_Points();
+    if (Pushover_Control.Pushover_Point_Distribution >= Point_Distribution_User_List)
+        Write_Pushover_User_List();
+    else
+        Write_Pushover_Generated_Points();
     Write_Lines(Report_File, {"", "", ""});
 }
 

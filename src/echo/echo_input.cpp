@@ -52,11 +52,11 @@ bool Check_Soil_Profile_Reaches_Tip() {
     const double pile_length = Pile_Sections.Pile_Length;
     const int layers = Soil_Layers.i_Number_of_Layers;
     if (layers < 1) {
-        Write_Lines_To_Messages_And_Report(
-            {"**** Input Data Error No. 18 ****", "", "Problem: The input data defines no soil layers.",
-             "         The soil profile must reach the tip of the pile at " + Report_Scientific(pile_length, 12, 4) +
-                 ".",
-             "Solution: Define the soil layers down to the tip of the pile.", ""});
+        Write_Lines_To_Messages_And_Report({"**** Input Data Error No. 18 ****", "",
+                                            "Problem: The input data defines no soil layers.",
+                                            "         The soil profile must reach the tip of the pile at " +
+                                                Report_Scientific(pile_length, 12, 4) + ".",
+                                            "Solution: Define the soil layers down to the tip of the pile.", ""});
         Record_Input_Error(18);
         return false;
     }
@@ -145,11 +145,15 @@ void Echo_Lateral_Analysis_Blocks() {
     Echo_Soil_Layers();
     if (options.UsePYModifiers) Echo_PY_Modifiers();
     if (options.Soil_Movement_One || options.Soil_Movement_All) Echo_Soil_Movements();
-    if (options.Cyclic_Loading) Echo_Cyclic_Loading();
-    else Echo_Static_Loading();
+    if (options.Cyclic_Loading)
+        Echo_Cyclic_Loading();
+    else
+        Echo_Static_Loading();
     if (options.Distributed_Loading_One || options.Distributed_Loading_All) Echo_Distributed_Loads();
-    if (options.UseLRFD) Echo_LRFD_Load_Groups();
-    else Echo_Pile_Head_Loads();
+    if (options.UseLRFD)
+        Echo_LRFD_Load_Groups();
+    else
+        Echo_Pile_Head_Loads();
     if (options.UseTipShear) Echo_Tip_Shear_Curve();
     if (options.UseTipMoment) Echo_Tip_Moment_Curve();
     if (PY_Output_Depths.PY_Print_Mode == 1) Echo_Py_Output_Depths();

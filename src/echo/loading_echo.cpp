@@ -31,7 +31,8 @@ void Write_Soil_Movement_Table(int profile) {
     std::string unit_line = " No.";
     Append_At_Column(unit_line, 16, Report_Unit_Labels.Depth_Unit);
     Append_At_Column(unit_line, 31, Report_Unit_Labels.Length_Unit);
-    Write_Lines(Report_File, {"Point       Depth X     Soil Movement", unit_line, "-----     ----------    -------------"});
+    Write_Lines(Report_File,
+                {"Point       Depth X     Soil Movement", unit_line, "-----     ----------    -------------"});
     const int points = movements.Soil_Movement_Points(profile);
     Write_Blank_Line_For_No_Rows(points);
     for (int k = 1; k <= points; ++k)
@@ -44,8 +45,8 @@ void Write_Distributed_Load_Table(int profile) {
     std::string unit_line = " No.";
     Append_At_Column(unit_line, 20, Trim_Right(Report_Unit_Labels.Length_Unit));
     Append_At_Column(unit_line, 38, Trim_Right(Report_Unit_Labels.Force_Per_Length_Unit));
-    Write_Lines(Report_File,
-                {"Point           Depth X            Dist. Load", unit_line, "-----          ----------          ----------"});
+    Write_Lines(Report_File, {"Point           Depth X            Dist. Load", unit_line,
+                              "-----          ----------          ----------"});
     const int points = loads.Num_Dist_Load_Points(profile);
     Write_Blank_Line_For_No_Rows(points);
     for (int k = 1; k <= points; ++k)
@@ -60,10 +61,11 @@ std::string Points_Text(int count) { return Format_Integer(count, 0) + " points"
 void Echo_PY_Modifiers() {
     const PY_Modifier_Table_Record& table = PY_Modifier_Table;
     Write_Section_Heading("p-y Modification Factors for Group Action");
-    Write_Lines(Report_File, {"Distribution of p-y modifiers with depth defined using " + Points_Text(table.Num_PY_Modifiers), "",
-                              "Point      Depth X         p-mult         y-mult",
-                              " No.          " + std::string(Trim_Right(Report_Unit_Labels.Depth_Unit)),
-                              "-----     ----------     ----------     ----------"});
+    Write_Lines(Report_File,
+                {"Distribution of p-y modifiers with depth defined using " + Points_Text(table.Num_PY_Modifiers), "",
+                 "Point      Depth X         p-mult         y-mult",
+                 " No.          " + std::string(Trim_Right(Report_Unit_Labels.Depth_Unit)),
+                 "-----     ----------     ----------     ----------"});
     Write_Blank_Line_For_No_Rows(table.Num_PY_Modifiers);
     for (int r = 1; r <= table.Num_PY_Modifiers; ++r)
         Report_File.Line(Format_Integer(r, 3) + Report_Fixed(table.PY_Modifier_Depth(r), 17, 3) +
@@ -119,9 +121,9 @@ void Echo_Distributed_Loads() {
     const Distributed_Load_Profiles_Record& loads = Distributed_Load_Profiles;
     if (Program_Options.Distributed_Loading_One) {
         Write_Section_Heading("Distributed Lateral Loading Used For All Load Cases");
-        Write_Lines(Report_File, {"Distributed lateral load intensity defined using " +
-                                      Points_Text(loads.Num_Dist_Load_Points(0)),
-                                  ""});
+        Write_Lines(
+            Report_File,
+            {"Distributed lateral load intensity defined using " + Points_Text(loads.Num_Dist_Load_Points(0)), ""});
         Write_Distributed_Load_Table(0);
         Write_Lines(Report_File, {"", "", ""});
     }

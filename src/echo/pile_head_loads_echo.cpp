@@ -16,7 +16,7 @@
 
 namespace {
 
-// The symbols and units of the two pile-head conditions of a Loading Type.
+// The symbols and units of the two pile-head conditions of Loading Type 1 to 5.
 struct Condition_Columns {
     char first_symbol;
     std::string first_unit;
@@ -36,6 +36,16 @@ Condition_Columns Columns_Of(int loading_type) {
         case Loading_Shear_And_Rot_Stiffness: return {'V', force, 'R', moment};
         case Loading_Deflection_And_Moment: return {'y', length, 'M', moment};
         default: return {'y', length, 'S', slope};
+    }
+}
+
+// The pile-head condition of the buckling trials, or nothing for a code outside the list.
+const char* Buckling_Fixity_Text(int fixity) {
+    switch (fixity) {
+        case Buckling_Shear_And_Moment: return "shear and moment";
+        case Buckling_Shear_And_Slope: return "shear and slope";
+        case Buckling_Shear_And_Rot_Stiffness: return "shear and rotational stiffness";
+        default: return nullptr;
     }
 }
 
@@ -90,57 +100,43 @@ void Echo_Pile_Head_Loads() {
     Write_Load_Table_Heading(narrow);
     for (int k = 1; k <= Load_Cases.Num_Load_Cases; ++k)
         if (Is_Loading_Type(Load_Cases.Load_Type(k))) Write_Load_Row(k, narrow);
-    Write_Lines(Report_File, {"", "V = shear force applied normal to pile axis", "M = bending moment applied to pile head",
-                              "y = lateral deflection normal to pile axis",
-                              "S = pile slope relative to original pile batter angle",
-                              "R = rotational stiffness applied to pile head",
-                              "Values of top y vs. pile lengths can be computed only for load types with",
-                              "specified shear loading (Load Types 1, 2, and 3).",
-                              "Thrust force is assumed to be acting axially for all pile batter angles.", "", ""});
+    Write_Lines(Report_File,
+                {"", "V = shear force applied normal to pile axis", "M = bending moment applied to pile head",
+                 "y = lateral deflection normal to pile axis", "S = pile slope relative to original pile batter angle",
+                 "R = rotational stiffness applied to pile head",
+                 "Values of top y vs. pile lengths can be computed only for load types with",
+                 "specified shear loading (Load Types 1, 2, and 3).",
+                 "Thrust force is assumed to be acting axially for all pile batter angles.", "", ""});
 }
 
 void Echo_Buckling_Control() {
     const Buckling_Control_Record& control = Buckling_Control;
     const Report_Unit_Labels_Record& labels = Report_Unit_Labels;
-    const Decimal_Mark mark = Report_File.Mark();
-    const std::string force(Trim_Right(labels.Force_Unit));
-    const std::string moment(Trim_Right(labels.Moment_Unit));
-    auto value = [mark](double v) { return Real_Field_Text(v, 12, mark); };
-
     Write_Section_Heading("Control Data for Pile Buckling Analysis");
-    const char* fixity_line = nullptr;
-    std::string head_condition_line;
-    switch (control.Buckling_Head_Fixity) {
-        case Buckling_Shear_And_Moment:
-            fixity_line = "Pile-head fixity condition for pile buckling analysis  = shear and moment";
-            head_condition_line = "Pile-head moment for buckling analysis                 = " +
-                                  value(control.Buckling_Head_Moment) + " " + moment;
-            break;
-        case Buckling_Shear_And_Slope:
-            fixity_line = "Pile-head fixity condition for pile buckling analysis  = shear and slope";
-            head_condition_line = "Pile-head slope for buckling analysis                  = " +
-                                  value(control.Buckling_Head_Slope) + " radians";
-            break;
-        case Buckling_Shear_And_Rot_Stiffness:
-            fixity_line = "Pile-head fixity condition for pile buckling analysis  = shear and rotational stiffness";
-            head_condition_line = "Pile-head rotational stiffness for buckling analysis   = " +
-                                  value(control.Buckling_Head_Rot_Stiffness) + " " + moment + "/radian";
-            break;
-        default:
-            break;
-    }
-    if (fixity_line) {
-        Write_Lines(Report_File,
-                    {fixity_line,
-                     "Number of axial loads for buckling analysis            = " +
-                         Format_Integer(control.Num_Buckling_Loads, 12),
-                     "Pile-head shear force for buckling analysis            = " + value(control.Buckling_Head_Shear) +
-                         " " + force,
-                     head_condition_line,
-                     "Minimum compression load for buckling analysis         = " + value(control.Min_Buckling_Load) +
-                         " " + force,
-                     "Maximum compression load for buckling analysis         = " + value(control.Max_Buckling_Load) +
-                         " " + force});
+    const char* const fixity = Buckling_Fixity_Text(control.Buckling_Head_Fixity);
+    if (fixity) {
+        Report_File.Line(Value_Label("Pile-head fixity condition for pile buckling analysis") + fixity);
+        Report_File.Line(Value_Label("Number of axial loads for buckling analysis") +
+                         Format_Integer(control.Num_Buckling_Loads, 12));
+        Write_Labelled_Value("Pile-head shear force for buckling analysis", control.Buckling_Head_Shear,
+                             labels.Force_Unit);
+        switch (control.Buckling_Head_Fixity) {
+            case Buckling_Shear_And_Moment:
+                Write_Labelled_Value("Pile-head moment for buckling analysis", control.Buckling_Head_Moment,
+                                     labels.Moment_Unit);
+                break;
+            case Buckling_Shear_And_Slope:
+                Write_Labelled_Value("Pile-head slope for buckling analysis", control.Buckling_Head_Slope, "radians");
+                break;
+            default:
+                Write_Labelled_Value("Pile-head rotational stiffness for buckling analysis",
+                                     control.Buckling_Head_Rot_Stiffness, labels.Moment_Unit, "/radian");
+                break;
+        }
+        Write_Labelled_Value("Minimum compression load for buckling analysis", control.Min_Buckling_Load,
+                             labels.Force_Unit);
+        Write_Labelled_Value("Maximum compression load for buckling analysis", control.Max_Buckling_Load,
+                             labels.Force_Unit);
     }
     Write_Lines(Report_File, {"", "", ""});
 }

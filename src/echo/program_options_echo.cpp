@@ -40,12 +40,14 @@ void Write_Analysis_Control_Group() {
     const Program_Options_Record& options = Program_Options;
     const std::string length_unit(Trim_Right(Report_Unit_Labels.Length_Unit));
     Report_File.Line("Analysis Control Options:");
-    Report_File.Line(Value_Label(" - Maximum number of iterations allowed") + Format_Integer(options.IterationsLimit, 12));
+    Report_File.Line(Value_Label(" - Maximum number of iterations allowed") +
+                     Format_Integer(options.IterationsLimit, 12));
     Report_File.Line(Value_Label(" - Deflection tolerance for convergence") +
                      Report_Scientific(options.ConvergenceTolerance, 12, 4) + " " + length_unit);
     Report_File.Line(Value_Label(" - Maximum allowable deflection") + Report_Fixed(options.MaxDeflectionLimit, 12, 4) +
                      " " + length_unit);
-    Write_Lines(Report_File, {Value_Label(" - Number of pile increments") + Format_Integer(options.NumberPileIncrements, 12), ""});
+    Write_Lines(Report_File,
+                {Value_Label(" - Number of pile increments") + Format_Integer(options.NumberPileIncrements, 12), ""});
 
     Report_File.Line("Loading Type and Number of Cycles of Loading:");
     if (options.Cyclic_Loading) {
@@ -81,8 +83,9 @@ void Write_Analysis_Control_Group() {
                                          : " - Input of shear resistance at the pile tip not selected");
     Report_File.Line(options.UseTipMoment ? " - Analysis includes tip moment resistance for short pile or shaft"
                                           : " - Input of moment resistance at the pile tip not selected");
-    Report_File.Line(options.ib_ComputeKmatrix ? " - Compute pile-head foundation stiffness matrix  "
-                                               : " - Computation of pile-head foundation stiffness matrix not selected");
+    Report_File.Line(options.ib_ComputeKmatrix
+                         ? " - Compute pile-head foundation stiffness matrix  "
+                         : " - Computation of pile-head foundation stiffness matrix not selected");
     Report_File.Line(options.ComputePushover ? " - Compute push-over analysis of pile for specified deflections"
                                              : " - Push-over analysis of pile not selected");
     Write_Lines(Report_File, {options.ComputePileBuckling ? " - Compute buckling analysis of pile for specified loading"

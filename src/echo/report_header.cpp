@@ -15,8 +15,8 @@
 namespace {
 
 constexpr int Banner_Width = 80;
-constexpr int Long_Text_Length = 256;
-constexpr int Long_Text_Piece = 80;
+constexpr std::size_t Long_Text_Length = 256;
+constexpr std::size_t Long_Text_Piece = 80;
 
 // The parts of a file name as the file list shows them: drive of 3 characters, folder and name of 256, the
 // extension with its period cut to 5 characters (a period and four letters).
@@ -30,8 +30,7 @@ struct File_Path_Parts {
 File_Path_Parts Split_File_Name(const std::string& padded_name) {
     const Path_Parts parts = Split_Path(Trim_Right(padded_name));
     return {std::string(Trim_Right(Pad_Text(parts.Drive, 3))), std::string(Trim_Right(Pad_Text(parts.Folder, 256))),
-            std::string(Trim_Right(Pad_Text(parts.Name, 256))),
-            std::string(Trim_Right(Pad_Text(parts.Extension, 5)))};
+            std::string(Trim_Right(Pad_Text(parts.Name, 256))), std::string(Trim_Right(Pad_Text(parts.Extension, 5)))};
 }
 
 std::string Name_And_Extension(const std::string& padded_name) {
@@ -121,20 +120,19 @@ std::string Two_Digits(int value) {
 
 void Write_Report_Header() {
     Write_Banner();
-    if (Program_Options.PrintNarrowReport) Write_Narrow_File_List();
-    else Write_Wide_File_List();
+    if (Program_Options.PrintNarrowReport)
+        Write_Narrow_File_List();
+    else
+        Write_Wide_File_List();
 }
 
 void Write_Long_Text_Lines(std::string_view text) {
     const std::string padded = Pad_Text(text, Long_Text_Length);
-    for (int start = 0; start < Long_Text_Length; start += Long_Text_Piece) {
-        const std::string_view piece =
-            std::string_view(padded).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(Long_Text_Piece));
-        const bool blank = Trim_Right(piece).empty();
-        if (start == 0) Report_File.Line(piece);
-        else if (blank) continue;
-        else if (static_cast<int>(piece.size()) == Long_Text_Piece) Report_File.Line(piece);
-        else Report_File.Line(Trim_Right(piece));
+    for (std::size_t start = 0; start < padded.size(); start += Long_Text_Piece) {
+        const std::string_view piece = std::string_view(padded).substr(start, Long_Text_Piece);
+        if (start > 0 && Trim_Right(piece).empty()) continue;
+        // The first piece is always written; the full pieces keep their blanks, the short last one does not.
+        Report_File.Line(piece.size() == Long_Text_Piece ? piece : Trim_Right(piece));
     }
 }
 
@@ -144,7 +142,8 @@ void Write_Date_And_Time() {
     if (now.Month < 1 || now.Month > 12) return;
     std::string line = std::string(15, ' ') + "Date:  " + Month_Names[now.Month - 1] + " " +
                        Format_Integer(now.Day, 0) + ", " + Format_Integer(now.Year, 4);
-    Append_At_Column(line, 51,
-                     "Time:  " + Format_Integer(now.Hour, 2) + ":" + Two_Digits(now.Minute) + ":" + Two_Digits(now.Second));
+    Append_At_Column(
+        line, 51,
+        "Time:  " + Format_Integer(now.Hour, 2) + ":" + Two_Digits(now.Minute) + ":" + Two_Digits(now.Second));
     Write_Lines(Report_File, {line, "", ""});
 }

@@ -79,26 +79,24 @@ bool Tip_Curve_Ascends_From_Zero(const Tip_Curve_Error& error, int points,
 
 void Write_Depth_Below_Tip_Error(int point, double depth, double tip) {
     const std::string unit(Trim_Right(Report_Unit_Labels.Depth_Unit));
-    const std::string point_line = "Input Point " + Format_Integer(point, 0) + " at " +
-                                   Format_Fixed_Trimmed(depth, 0, 2) + " " + unit +
-                                   " was not printed because it is below the pile tip, at " +
-                                   Format_Fixed_Trimmed(tip, 0, 2) + " " + unit;
-    Write_Lines_To_Messages_And_Report({"**** Input Data Error No. 30 ****", "",
-                                        "Problem:  Printing of a p-y curve was specified below the pile tip.", "",
-                                        "Solution:  Specify printing depths only for depths above the pile tip.", "",
-                                        point_line});
+    const std::string point_line =
+        "Input Point " + Format_Integer(point, 0) + " at " + Format_Fixed_Trimmed(depth, 0, 2) + " " + unit +
+        " was not printed because it is below the pile tip, at " + Format_Fixed_Trimmed(tip, 0, 2) + " " + unit;
+    Write_Lines_To_Messages_And_Report(
+        {"**** Input Data Error No. 30 ****", "", "Problem:  Printing of a p-y curve was specified below the pile tip.",
+         "", "Solution:  Specify printing depths only for depths above the pile tip.", "", point_line});
     Record_Input_Error(30);
 }
 
 void Write_Depth_Above_Ground_Error() {
-    Write_Lines(Run_Message_File, {"**** Input Data Error No. 29 ****", "",
-                                   "Problem:  A depth above the ground surface was specified for the printing",
-                                   "of a p-y curve.", "", "Solution:  Specify a depth between the ground surface and pile tip.",
-                                   ""});
+    Write_Lines(Run_Message_File,
+                {"**** Input Data Error No. 29 ****", "",
+                 "Problem:  A depth above the ground surface was specified for the printing", "of a p-y curve.", "",
+                 "Solution:  Specify a depth between the ground surface and pile tip.", ""});
     Write_Lines(Report_File, {"**** Input Data Error No. 29 ****", "",
                               "Problem:  A depth above the ground surface was specified for the printing ",
-                              "          of a p-y curve.", "", "Solution: Specify a depth between the ground surface and pile tip.",
-                              ""});
+                              "          of a p-y curve.", "",
+                              "Solution: Specify a depth between the ground surface and pile tip.", ""});
     Record_Input_Error(29);
 }
 
@@ -132,11 +130,14 @@ void Echo_Tip_Shear_Curve() {
     std::string unit_line = " No.";
     Append_At_Column(unit_line, 16, Trim_Right(Report_Unit_Labels.Length_Unit));
     Append_At_Column(unit_line, 36, Trim_Right(Report_Unit_Labels.Force_Unit));
-    Write_Lines(Report_File, {"Point     Displacement     Tip Shear Force", unit_line, "-----     ------------     ---------------"});
+    Write_Lines(Report_File, {"Point     Displacement     Tip Shear Force", unit_line,
+                              "-----     ------------     ---------------"});
     for (int k = 1; k <= curves.Num_Tip_Shear_Points; ++k)
-        Report_File.Line(Format_Integer(k, 4) + std::string(5, ' ') + Report_Fixed(curves.Tip_Shear_Displacement(k), 10, 3) +
-                         std::string(10, ' ') + Report_Fixed(curves.Tip_Shear_Force(k), 10, 3));
-    if (!Tip_Curve_Ascends_From_Zero(Tip_Shear_Error, curves.Num_Tip_Shear_Points, curves.Tip_Shear_Displacement)) return;
+        Report_File.Line(Format_Integer(k, 4) + std::string(5, ' ') +
+                         Report_Fixed(curves.Tip_Shear_Displacement(k), 10, 3) + std::string(10, ' ') +
+                         Report_Fixed(curves.Tip_Shear_Force(k), 10, 3));
+    if (!Tip_Curve_Ascends_From_Zero(Tip_Shear_Error, curves.Num_Tip_Shear_Points, curves.Tip_Shear_Displacement))
+        return;
     Write_Lines(Report_File, {"", "", ""});
 }
 
@@ -146,11 +147,13 @@ void Echo_Tip_Moment_Curve() {
     std::string unit_line = " No.";
     Append_At_Column(unit_line, 15, "RAD");
     Append_At_Column(unit_line, 35, Trim_Right(Report_Unit_Labels.Moment_Unit));
-    Write_Lines(Report_File, {"Point       Rotation             Tip Moment", unit_line, "-----     ------------     ---------------"});
+    Write_Lines(Report_File, {"Point       Rotation             Tip Moment", unit_line,
+                              "-----     ------------     ---------------"});
     for (int k = 1; k <= curves.Num_Tip_Moment_Points; ++k)
         Report_File.Line(Format_Integer(k, 4) + "  " + Report_Fixed(curves.Tip_Moment_Rotation(k), 13, 6) +
                          std::string(8, ' ') + Report_Fixed(curves.Tip_Moment_Resistance(k), 12, 3));
-    if (!Tip_Curve_Ascends_From_Zero(Tip_Moment_Error, curves.Num_Tip_Moment_Points, curves.Tip_Moment_Rotation)) return;
+    if (!Tip_Curve_Ascends_From_Zero(Tip_Moment_Error, curves.Num_Tip_Moment_Points, curves.Tip_Moment_Rotation))
+        return;
     Write_Lines(Report_File, {"", "", ""});
 }
 

@@ -19,18 +19,10 @@
 namespace {
 
 using echo_test::At_Column;
-using echo_test::Section_Lines;
+using echo_test::Section_Body;
+using echo_test::Value_Line;
 using test_support::Captured_Output;
 using Lines = std::vector<std::string>;
-
-std::string Value_Line(const std::string& label, const std::string& value) { return At_Column(label, 56, "= " + value); }
-
-// The lines below the heading of the one section a writer produced.
-Lines Body(Captured_Output& output, const std::string& title) {
-    Lines section = Section_Lines(output.Report_Lines(), title);
-    if (section.size() >= 2) section.erase(section.begin(), section.begin() + 2);
-    return section;
-}
 
 class ControlDataEcho : public ::testing::Test {
 protected:
@@ -43,8 +35,9 @@ TEST_F(ControlDataEcho, TitleLinesKeepTheirFullWidth) {
     Captured_Output output;
     Echo_Problem_Title();
     const std::string blank(Title_Line_Length, ' ');
-    EXPECT_EQ(Body(output, "Problem Title"),
-              (Lines{Pad_Text("Pipe pile in layered soil", 256), Pad_Text("  second line", 256), blank, blank, blank, "", ""}));
+    EXPECT_EQ(Section_Body(output.Report_Lines(), "Problem Title"),
+              (Lines{Pad_Text("Pipe pile in layered soil", 256), Pad_Text("  second line", 256), blank, blank, blank,
+                     "", ""}));
 }
 
 TEST_F(ControlDataEcho, StiffnessControlByMethodAndDistribution) {
@@ -56,8 +49,12 @@ TEST_F(ControlDataEcho, StiffnessControlByMethodAndDistribution) {
     };
     const Case cases[] = {
         {0, 0, {"  Computation Method 0 - Use loads from Load Case 1", ""}, "logarithmic distribution"},
-        {1, 1, {"  Computation Method 1 - Use maximum displacements computed for Load Case 1", ""}, "arithmetic distribution"},
-        {2, 0,
+        {1,
+         1,
+         {"  Computation Method 1 - Use maximum displacements computed for Load Case 1", ""},
+         "arithmetic distribution"},
+        {2,
+         0,
          {"  Computation Method 2 - Use user-specified maximum pile-head displacements", "",
           Value_Line("  - Maximum pile-head displacement", "    0.500000 in"),
           Value_Line("  - Maximum pile-head rotation", "    0.010000 radians")},
@@ -76,7 +73,8 @@ TEST_F(ControlDataEcho, StiffnessControlByMethodAndDistribution) {
         expected.push_back(Value_Line("  Number of K-matrix points to generate", "          20"));
         if (c.distribution_value) expected.push_back(Value_Line("  Point distribution method", c.distribution_value));
         expected.insert(expected.end(), {"", "", ""});
-        EXPECT_EQ(Body(output, "Control Data for Pile-head Stiffness Computations"), expected) << c.method;
+        EXPECT_EQ(Section_Body(output.Report_Lines(), "Control Data for Pile-head Stiffness Computations"), expected)
+            << c.method;
     }
 }
 
@@ -105,12 +103,13 @@ TEST_F(ControlDataEcho, PushoverWithGeneratedPoints) {
         if (c.fixity_value) expected.push_back(Value_Line("Pile-head fixity condition", c.fixity_value));
         expected.push_back(Value_Line("Number of pushover points to generate", "          25"));
         if (c.distribution_value)
-            expected.insert(expected.end(), {Value_Line("Pushover point distribution method", c.distribution_value), ""});
+            expected.insert(expected.end(),
+                            {Value_Line("Pushover point distribution method", c.distribution_value), ""});
         // The length unit keeps its three characters here.
         expected.push_back(Value_Line("Minimum pushover pile-head deflection", "    0.010000 in "));
         expected.push_back(Value_Line("Maximum pushover pile-head deflection", "    6.000000 in "));
         expected.insert(expected.end(), {"", "", ""});
-        EXPECT_EQ(Body(output, "Control Data for Pushover Analysis"), expected) << c.fixity;
+        EXPECT_EQ(Section_Body(output.Report_Lines(), "Control Data for Pushover Analysis"), expected) << c.fixity;
     }
 }
 
@@ -135,13 +134,13 @@ TEST_F(ControlDataEcho, PushoverWithAUserListFromDistributionTwoOn) {
                                 "",
                                 "",
                                 ""};
-        EXPECT_EQ(Body(output, "Control Data for Pushover Analysis"), expected) << distribution;
+        EXPECT_EQ(Section_Body(output.Report_Lines(), "Control Data for Pushover Analysis"), expected) << distribution;
     }
     // An empty list keeps one blank line in place of its rows.
     Pushover_Control.Num_Pushover_Points = 0;
     Captured_Output output;
     Echo_Pushover_Control();
-    const Lines body = Body(output, "Control Data for Pushover Analysis");
+    const Lines body = Section_Body(output.Report_Lines(), "Control Data for Pushover Analysis");
     ASSERT_EQ(body.size(), 11u);  // the rows' blank line, then the section's three
     EXPECT_EQ(body[6], "  ------------      ------------");
     EXPECT_EQ(body[7], "");
@@ -159,7 +158,7 @@ TEST_F(ControlDataEcho, SlopeAndBatterInDegreesAndRadians) {
                             Value_Line("", "      -0.100 radians"),
                             "",
                             ""};
-    EXPECT_EQ(Body(output, "Ground Slope and Pile Batter Angles"), expected);
+    EXPECT_EQ(Section_Body(output.Report_Lines(), "Ground Slope and Pile Batter Angles"), expected);
 }
 
 }  // namespace

@@ -146,8 +146,8 @@ TEST_F(EchoInput, BendingPropertiesOnlyRun) {
     echo_test::Set_Up_Typical_Problem(Units_Code_SI);
     Switch_On_Every_Block();
     Program_Options.i_Analysis_Type = Analysis_Type_EI_Only;
-    Soil_Layers.i_Number_of_Layers = 0;     // would fail the soil checks
-    Solver_State.Number_Of_Cycles = 1.0;    // would fail the cycles checks
+    Soil_Layers.i_Number_of_Layers = 0;            // would fail the soil checks
+    Solver_State.Number_Of_Cycles = 1.0;           // would fail the cycles checks
     PY_Output_Depths.PY_Output_Depth(1) = 1000.0;  // would fail the depth check
     {
         Captured_Output output;
@@ -170,39 +170,53 @@ TEST_F(EchoInput, CrossChecksAtTheirBoundaries) {
     struct Case {
         const char* what;
         std::function<void()> set;
-        int error;     // 0: passes
-        Lines block;   // the error block, in both files
-        Lines extra;   // lines after both copies of the block
+        int error;    // 0: passes
+        Lines block;  // the error block, in both files
+        Lines extra;  // lines after both copies of the block
     };
     const Case cases[] = {
         {"2 end points", [] {}, 0, {}, {}},
         {"40 end points", [] { Section_End_Points.Number_Of_Section_End_Points = 40; }, 0, {}, {}},
-        {"41 end points", [] { Section_End_Points.Number_Of_Section_End_Points = 41; }, 117,
+        {"41 end points",
+         [] { Section_End_Points.Number_Of_Section_End_Points = 41; },
+         117,
          {"", "", "**** Input Data Error No. 17 ****", "",
           "The number of points to define the pile properties is 2 to 40, not the input value of 41", ""},
          {}},
-        {"no end point", [] { Section_End_Points.Number_Of_Section_End_Points = 0; }, 117,
+        {"no end point",
+         [] { Section_End_Points.Number_Of_Section_End_Points = 0; },
+         117,
          {"", "", "**** Input Data Error No. 17 ****", "",
           "The number of points to define the pile properties is 2 to 40, not the input value of 0", ""},
          {}},
-        {"one end point", [] { Section_End_Points.Number_Of_Section_End_Points = 1; }, 117,
+        {"one end point",
+         [] { Section_End_Points.Number_Of_Section_End_Points = 1; },
+         117,
          {"", "", "**** Input Data Error No. 17 ****", "",
           "The number of points to define the pile properties is 2 to 40, not the input value of 1", ""},
-         {"The number of input values for pile diameter = 1 ", "Please add the properties for the tip of the pile.", ""}},
+         {"The number of input values for pile diameter = 1 ", "Please add the properties for the tip of the pile.",
+          ""}},
         {"pile tip at the bottom of the lowest layer", [] { Pile_Sections.Pile_Length = 60.0; }, 0, {}, {}},
-        {"pile tip below the lowest layer", [] { Pile_Sections.Pile_Length = 61.0; }, 118,
+        {"pile tip below the lowest layer",
+         [] { Pile_Sections.Pile_Length = 61.0; },
+         118,
          {"**** Input Data Error No. 18 ****", "",
           "Problem: The depth at the bottom of the lowermost soil layer is   6.0000E+01",
           "         This depth is higher than the tip of the pile at   6.1000E+01.",
           "Solution: Increase the depth of the soil profile or shorten the pile length.", ""},
          {}},
-        {"no soil layer", [] { Soil_Layers.i_Number_of_Layers = 0; }, 118,
+        {"no soil layer",
+         [] { Soil_Layers.i_Number_of_Layers = 0; },
+         118,
          {"**** Input Data Error No. 18 ****", "", "Problem: The input data defines no soil layers.",
           "         The soil profile must reach the tip of the pile at   5.0000E+01.",
           "Solution: Define the soil layers down to the tip of the pile.", ""},
          {}},
         {"unit weights from the ground surface",
-         [] { Solver_State.Ground_Surface_Depth = Soil_Property_Profile.Unit_Weight_Depth(1) = 2.0; }, 0, {}, {}},
+         [] { Solver_State.Ground_Surface_Depth = Soil_Property_Profile.Unit_Weight_Depth(1) = 2.0; },
+         0,
+         {},
+         {}},
         {"unit weights from 0.5 below the ground surface",
          [] {
              Solver_State.Ground_Surface_Depth = 2.0;
@@ -220,13 +234,14 @@ TEST_F(EchoInput, CrossChecksAtTheirBoundaries) {
              Soil_Property_Profile.Unit_Weight_Depth(1) = 1.5;
          },
          120,
-         {"**** Input Data Error No. 20 ****", "",
-          "Problem:  The first depth of the soil profile is located at 1.5000", "          below the top of the pile.",
-          "          The ground surface is elevation is located at 2.0000.",
+         {"**** Input Data Error No. 20 ****", "", "Problem:  The first depth of the soil profile is located at 1.5000",
+          "          below the top of the pile.", "          The ground surface is elevation is located at 2.0000.",
           "Solution: Correct the input data so that the first depth of the soil profile ",
           "          data is be located at the same elevation as the ground surface.", ""},
          {}},
-        {"first unit-weight depth not a number", [] { Soil_Property_Profile.Unit_Weight_Depth(1) = std::nan(""); }, 120,
+        {"first unit-weight depth not a number",
+         [] { Soil_Property_Profile.Unit_Weight_Depth(1) = std::nan(""); },
+         120,
          {"**** Input Data Error No. 20 ****", "", "Problem:  The first depth of the soil profile is located at NaN",
           "          below the top of the pile.", "          The ground surface is elevation is located at 0.0000.",
           "Solution: Correct the input data so that the first depth of the soil profile ",
@@ -238,7 +253,9 @@ TEST_F(EchoInput, CrossChecksAtTheirBoundaries) {
              PY_Modifier_Table.Num_PY_Modifiers = 1;
              PY_Modifier_Table.PY_Modifier_Depth(1) = 0.0;
          },
-         0, {}, {}},
+         0,
+         {},
+         {}},
         {"p-multipliers from above the ground surface",
          [] {
              Program_Options.UsePYModifiers = true;
@@ -258,10 +275,24 @@ TEST_F(EchoInput, CrossChecksAtTheirBoundaries) {
              PY_Modifier_Table.PY_Modifier_Depth(1) = 1.0;
              Solver_State.Ground_Surface_Depth = Soil_Property_Profile.Unit_Weight_Depth(1) = 2.0;
          },
-         0, {}, {}},
-        {"two cycles", [] { Program_Options.Cyclic_Loading = true; Solver_State.Number_Of_Cycles = 2.0; }, 0, {}, {}},
+         0,
+         {},
+         {}},
+        {"two cycles",
+         [] {
+             Program_Options.Cyclic_Loading = true;
+             Solver_State.Number_Of_Cycles = 2.0;
+         },
+         0,
+         {},
+         {}},
         // Error 28 of the loading echo is written first; Error 22 replaces its number.
-        {"one cycle", [] { Program_Options.Cyclic_Loading = true; Solver_State.Number_Of_Cycles = 1.0; }, 122,
+        {"one cycle",
+         [] {
+             Program_Options.Cyclic_Loading = true;
+             Solver_State.Number_Of_Cycles = 1.0;
+         },
+         122,
          {"**** Input Data Error No. 22 ****", "", "Loading was specified as cyclic, but the number of cycles of ",
           "loading was specified as            1 (must range from 2 to 5000).", ""},
          {}},
@@ -282,8 +313,9 @@ TEST_F(EchoInput, CrossChecksAtTheirBoundaries) {
         message_tail.insert(message_tail.end(), c.extra.begin(), c.extra.end());
         EXPECT_TRUE(Ends_With(messages, message_tail)) << c.what;
         Lines report_tail = message_tail;
-        report_tail.insert(report_tail.end(), {"", "", "Ramlo ended prematurely due to input error number INP000" +
-                                                           std::to_string(c.error - 100)});
+        report_tail.insert(
+            report_tail.end(),
+            {"", "", "Ramlo ended prematurely due to input error number INP000" + std::to_string(c.error - 100)});
         EXPECT_TRUE(Ends_With(report, report_tail)) << c.what;
     }
 }

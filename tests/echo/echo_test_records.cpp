@@ -155,4 +155,14 @@ std::vector<std::string> Section_Lines(const std::vector<std::string>& lines, co
     return section;
 }
 
+std::vector<std::string> Section_Body(const std::vector<std::string>& lines, const std::string& title) {
+    std::vector<std::string> section = Section_Lines(lines, title);
+    if (section.size() >= 2) section.erase(section.begin(), section.begin() + 2);
+    return section;
+}
+
+std::string Value_Line(const std::string& label, const std::string& value) {
+    return At_Column(label, 56, "= " + value);
+}
+
 }  // namespace echo_test

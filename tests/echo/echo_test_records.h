@@ -45,4 +45,10 @@ std::vector<std::string> Section_Titles(const std::vector<std::string>& report_l
 // next heading writes, or to the end of the report.
 std::vector<std::string> Section_Lines(const std::vector<std::string>& report_lines, const std::string& title);
 
+// The lines below the heading of that section (without its title line and the blank line after the rules).
+std::vector<std::string> Section_Body(const std::vector<std::string>& report_lines, const std::string& title);
+
+// A value line of the echo: the label, then "= " at column 56 and the value text.
+std::string Value_Line(const std::string& label, const std::string& value);
+
 }  // namespace echo_test

@@ -20,16 +20,10 @@
 namespace {
 
 using echo_test::At_Column;
-using echo_test::Section_Lines;
+using echo_test::Section_Body;
 using echo_test::Section_Titles;
 using test_support::Captured_Output;
 using Lines = std::vector<std::string>;
-
-Lines Body(const Lines& report, const std::string& title) {
-    Lines section = Section_Lines(report, title);
-    if (section.size() >= 2) section.erase(section.begin(), section.begin() + 2);
-    return section;
-}
 
 class LoadingEcho : public ::testing::Test {
 protected:
@@ -57,7 +51,7 @@ TEST_F(LoadingEcho, PYModifierTable) {
                             "",
                             "",
                             ""};
-    EXPECT_EQ(Body(output.Report_Lines(), "p-y Modification Factors for Group Action"), expected);
+    EXPECT_EQ(Section_Body(output.Report_Lines(), "p-y Modification Factors for Group Action"), expected);
 }
 
 TEST_F(LoadingEcho, SoilMovementsOneProfileThenOnePerCase) {
@@ -80,12 +74,12 @@ TEST_F(LoadingEcho, SoilMovementsOneProfileThenOnePerCase) {
                                              "Lateral Soil Movements Applied to Individual Load Cases"}));
     const std::string units = At_Column(At_Column(" No.", 16, "ft"), 31, "in ");
     const std::string dashes = "-----     ----------    -------------";
-    EXPECT_EQ(Body(report, "Lateral Soil Movements Applied to All Load Cases"),
+    EXPECT_EQ(Section_Body(report, "Lateral Soil Movements Applied to All Load Cases"),
               (Lines{"Profile of soil movement with depth defined using 2 points", "",
                      "Point       Depth X     Soil Movement", units, dashes,
                      "  1" + std::string(2, ' ') + "        0.00000        1.50000",
                      "  2" + std::string(2, ' ') + "       10.00000        0.00000", "", "", ""}));
-    EXPECT_EQ(Body(report, "Lateral Soil Movements Applied to Individual Load Cases"),
+    EXPECT_EQ(Section_Body(report, "Lateral Soil Movements Applied to Individual Load Cases"),
               (Lines{"Profile of soil movement with depth for load case 1 defined using 1 points", "",
                      "Point       Depth X     Soil Movement", units, dashes,
                      "  1" + std::string(2, ' ') + "        3.00000       -0.25000", "",
@@ -96,7 +90,7 @@ TEST_F(LoadingEcho, SoilMovementsOneProfileThenOnePerCase) {
 TEST_F(LoadingEcho, StaticLoading) {
     Captured_Output output;
     Echo_Static_Loading();
-    EXPECT_EQ(Body(output.Report_Lines(), "Static Loading Type"),
+    EXPECT_EQ(Section_Body(output.Report_Lines(), "Static Loading Type"),
               (Lines{"Static loading criteria were used when computing p-y curves for all analyses.", "", ""}));
 }
 
@@ -108,7 +102,7 @@ TEST_F(LoadingEcho, CyclicLoadingChecksTheNumberOfCycles) {
         bool error;
     };
     const Case cases[] = {
-        {1.9, "1", true}, {2.0, "2", false}, {100.0, "100", false}, {5000.0, "5000", false},
+        {1.9, "1", true},       {2.0, "2", false},  {100.0, "100", false},        {5000.0, "5000", false},
         {5000.5, "5000", true}, {-3.0, "-3", true}, {1.0e20, "2147483647", true},
     };
     for (const Case& c : cases) {
@@ -118,17 +112,24 @@ TEST_F(LoadingEcho, CyclicLoadingChecksTheNumberOfCycles) {
         Echo_Cyclic_Loading();
         const std::string count_line = std::string("Number of cycles of loading = ") + c.shown;
         const Lines report = output.Report_Lines();
-        const Lines body = Body(report, "Cyclic Loading Type");
+        const Lines body = Section_Body(report, "Cyclic Loading Type");
         ASSERT_GE(body.size(), 4u);
         EXPECT_EQ(Lines(body.begin(), body.begin() + 4),
                   (Lines{"Cyclic loading criteria were used for computation of p-y curves for all analyses.", "",
                          count_line, ""}))
             << c.cycles;
-        const Lines block = {"", "", "**** Input Data Error No. 28 ****", "",
+        const Lines block = {"",
+                             "",
+                             "**** Input Data Error No. 28 ****",
+                             "",
                              "Problem:  Cyclic loading type was specified and the number of cycles of loading",
-                             "are outside the valid range of 2 to 5,000.", "",
+                             "are outside the valid range of 2 to 5,000.",
+                             "",
                              "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
-                             "or specify static loading.", count_line, "", ""};
+                             "or specify static loading.",
+                             count_line,
+                             "",
+                             ""};
         if (c.error) {
             EXPECT_EQ(Run_Control.Error_Number, 128) << c.cycles;
             EXPECT_EQ(output.Message_Lines(), block) << c.cycles;
@@ -161,18 +162,20 @@ TEST_F(LoadingEcho, DistributedLoadsOneProfileAndPerCaseTablesAboveTwoPoints) {
     Echo_Distributed_Loads();
     const Lines report = output.Report_Lines();
     const std::string units = At_Column(At_Column(" No.", 20, "in"), 38, "lb/in");
-    const Lines header = {"Point           Depth X            Dist. Load", units, "-----          ----------          ----------"};
+    const Lines header = {"Point           Depth X            Dist. Load", units,
+                          "-----          ----------          ----------"};
     Lines one = {"Distributed lateral load intensity defined using 2 points", ""};
     one.insert(one.end(), header.begin(), header.end());
     one.insert(one.end(), {"  1" + std::string(15, ' ') + "0.000" + std::string(14, ' ') + "10.000",
                            "  2" + std::string(13, ' ') + "120.000" + std::string(14, ' ') + "10.000", "", "", ""});
-    EXPECT_EQ(Body(report, "Distributed Lateral Loading Used For All Load Cases"), one);
+    EXPECT_EQ(Section_Body(report, "Distributed Lateral Loading Used For All Load Cases"), one);
     Lines per_case = {"Distributed lateral load intensity for Load Case 1 defined using 2 points", "",
                       "Distributed lateral load intensity for Load Case 2 defined using 3 points", ""};
     per_case.insert(per_case.end(), header.begin(), header.end());
-    per_case.insert(per_case.end(), {"  1               0.000               5.500", "  2              60.000              11.000",
-                                     "  3             120.000              16.500", "", "", "", ""});
-    EXPECT_EQ(Body(report, "Distributed Lateral Loading for Individual Load Cases"), per_case);
+    per_case.insert(per_case.end(),
+                    {"  1               0.000               5.500", "  2              60.000              11.000",
+                     "  3             120.000              16.500", "", "", "", ""});
+    EXPECT_EQ(Section_Body(report, "Distributed Lateral Loading for Individual Load Cases"), per_case);
 }
 
 }  // namespace

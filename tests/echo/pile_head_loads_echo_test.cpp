@@ -16,15 +16,9 @@
 
 namespace {
 
-using echo_test::Section_Lines;
+using echo_test::Section_Body;
 using test_support::Captured_Output;
 using Lines = std::vector<std::string>;
-
-Lines Body(const Lines& report, const std::string& title) {
-    Lines section = Section_Lines(report, title);
-    if (section.size() >= 2) section.erase(section.begin(), section.begin() + 2);
-    return section;
-}
 
 const Lines Load_Notes = {"",
                           "V = shear force applied normal to pile axis",
@@ -76,7 +70,7 @@ TEST_F(PileHeadLoadsEcho, WideTableOfEveryLoadingType) {
         "   5     5     y =     0.250000 in    S =    0.0010000 in/in          0.0000000          N.A.",
     };
     expected.insert(expected.end(), Load_Notes.begin(), Load_Notes.end());
-    EXPECT_EQ(Body(output.Report_Lines(), "Pile-head Loading and Pile-head Fixity Conditions"), expected);
+    EXPECT_EQ(Section_Body(output.Report_Lines(), "Pile-head Loading and Pile-head Fixity Conditions"), expected);
 }
 
 TEST_F(PileHeadLoadsEcho, NarrowSITable) {
@@ -95,7 +89,7 @@ TEST_F(PileHeadLoadsEcho, NarrowSITable) {
         "   1     1     V =    90.000000 kN    M =   -15.500000 m-kN       450.000000000",
     };
     expected.insert(expected.end(), Load_Notes.begin(), Load_Notes.end());
-    EXPECT_EQ(Body(output.Report_Lines(), "Pile-head Loading and Pile-head Fixity Conditions"), expected);
+    EXPECT_EQ(Section_Body(output.Report_Lines(), "Pile-head Loading and Pile-head Fixity Conditions"), expected);
 }
 
 TEST_F(PileHeadLoadsEcho, BucklingControlByFixity) {
@@ -133,7 +127,7 @@ TEST_F(PileHeadLoadsEcho, BucklingControlByFixity) {
                         "Minimum compression load for buckling analysis         =       10000. lbs",
                         "Maximum compression load for buckling analysis         =     2000000. lbs"};
         expected.insert(expected.end(), {"", "", ""});
-        EXPECT_EQ(Body(output.Report_Lines(), "Control Data for Pile Buckling Analysis"), expected) << c.fixity;
+        EXPECT_EQ(Section_Body(output.Report_Lines(), "Control Data for Pile Buckling Analysis"), expected) << c.fixity;
     }
 }
 

@@ -21,10 +21,9 @@ namespace {
 
 using echo_test::At_Column;
 using echo_test::Section_Lines;
+using echo_test::Value_Line;
 using test_support::Captured_Output;
 using Lines = std::vector<std::string>;
-
-std::string Value_Line(const std::string& label, const std::string& value) { return At_Column(label, 56, "= " + value); }
 
 Lines Options_Section(bool decimal_comma = false) {
     Captured_Output output(decimal_comma);
@@ -120,39 +119,73 @@ TEST_F(ProgramOptionsEcho, EachSwitchGivesItsLine) {
     };
     Program_Options_Record& o = Program_Options;
     const Case cases[] = {
-        {"LRFD", [&] { o.UseLRFD = true; }, {" - Use Load and Resistance Factors (LRFD) in computations"},
+        {"LRFD",
+         [&] { o.UseLRFD = true; },
+         {" - Use Load and Resistance Factors (LRFD) in computations"},
          {" - Use unfactored loads in computations (conventional analysis)"}},
-        {"p-y modifiers", [&] { o.UsePYModifiers = true; }, {" - Analysis uses p-y modification factors for p-y curves"}, {}},
+        {"p-y modifiers",
+         [&] { o.UsePYModifiers = true; },
+         {" - Analysis uses p-y modification factors for p-y curves"},
+         {}},
         {"layering correction also in soils of the same type",
          [&] { o.UseLayeringCorrection = o.UseinSoilsofSameType = true; },
          {" - Analysis uses layering correction (Method of Georgiadis)"},
          {" - Layering correction is not computed if soil above is of same type"}},
-        {"layering correction not in soils of the same type", [&] { o.UseLayeringCorrection = true; },
+        {"layering correction not in soils of the same type",
+         [&] { o.UseLayeringCorrection = true; },
          {" - Analysis uses layering correction (Method of Georgiadis)",
           " - Layering correction is not computed if soil above is of same type"},
          {}},
-        {"one distributed load", [&] { o.Distributed_Loading_One = true; },
+        {"one distributed load",
+         [&] { o.Distributed_Loading_One = true; },
          {" - Analysis includes loading by one distributed lateral load acting on pile"},
          {" - No distributed lateral loads are entered"}},
-        {"distributed load per case", [&] { o.Distributed_Loading_All = true; },
-         {" - Analysis includes loading by multiple distributed lateral loads acting on pile"}, {}},
-        {"one soil movement", [&] { o.Soil_Movement_One = true; },
+        {"distributed load per case",
+         [&] { o.Distributed_Loading_All = true; },
+         {" - Analysis includes loading by multiple distributed lateral loads acting on pile"},
+         {}},
+        {"one soil movement",
+         [&] { o.Soil_Movement_One = true; },
          {" - Analysis includes loading by one lateral soil movement profile acting on pile"},
          {" - Loading by lateral soil movements acting on pile not selected"}},
-        {"soil movement per case", [&] { o.Soil_Movement_All = true; },
-         {" - Analysis includes loading by multiple lateral soil movement profiles acting on pile"}, {}},
-        {"tip shear", [&] { o.UseTipShear = true; }, {" - Analysis includes tip shear resistance for short pile or shaft"}, {}},
-        {"tip moment", [&] { o.UseTipMoment = true; }, {" - Analysis includes tip moment resistance for short pile or shaft"}, {}},
-        {"stiffness matrix", [&] { o.ib_ComputeKmatrix = true; }, {" - Compute pile-head foundation stiffness matrix  "}, {}},
-        {"pushover", [&] { o.ComputePushover = true; }, {" - Compute push-over analysis of pile for specified deflections"}, {}},
-        {"buckling", [&] { o.ComputePileBuckling = true; }, {" - Compute buckling analysis of pile for specified loading"}, {}},
-        {"summary only", [&] { o.PrintSummaryOnly = true; },
+        {"soil movement per case",
+         [&] { o.Soil_Movement_All = true; },
+         {" - Analysis includes loading by multiple lateral soil movement profiles acting on pile"},
+         {}},
+        {"tip shear",
+         [&] { o.UseTipShear = true; },
+         {" - Analysis includes tip shear resistance for short pile or shaft"},
+         {}},
+        {"tip moment",
+         [&] { o.UseTipMoment = true; },
+         {" - Analysis includes tip moment resistance for short pile or shaft"},
+         {}},
+        {"stiffness matrix",
+         [&] { o.ib_ComputeKmatrix = true; },
+         {" - Compute pile-head foundation stiffness matrix  "},
+         {}},
+        {"pushover",
+         [&] { o.ComputePushover = true; },
+         {" - Compute push-over analysis of pile for specified deflections"},
+         {}},
+        {"buckling",
+         [&] { o.ComputePileBuckling = true; },
+         {" - Compute buckling analysis of pile for specified loading"},
+         {}},
+        {"summary only",
+         [&] { o.PrintSummaryOnly = true; },
          {" - Report only summary tables of pile-head deflection, maximum bending moment,",
           "   and maximum shear force in output report file."},
          {"   soil reaction are printed for full length of pile."}},
-        {"p-y curves at depths", [] { PY_Output_Depths.PY_Print_Mode = 1; },
-         {" - p-y curves computed and reported at user-specified depths"}, {}},
-        {"cyclic loading", [&] { o.Cyclic_Loading = true; Solver_State.Number_Of_Cycles = 100.9; },
+        {"p-y curves at depths",
+         [] { PY_Output_Depths.PY_Print_Mode = 1; },
+         {" - p-y curves computed and reported at user-specified depths"},
+         {}},
+        {"cyclic loading",
+         [&] {
+             o.Cyclic_Loading = true;
+             Solver_State.Number_Of_Cycles = 100.9;
+         },
          {" - Cyclic loading specified", Value_Line(" - Number of cycles of loading", "         100 cycles ")},
          {" - Static loading specified"}},
     };
@@ -186,8 +219,10 @@ TEST_F(ProgramOptionsEcho, NegativeToleranceIsResetForTheLoadCases) {
         echo_test::Set_Up_Typical_Problem(c.units);
         Program_Options.ConvergenceTolerance = c.tolerance;
         const Lines section = Options_Section();
-        if (std::isnan(c.expected)) EXPECT_TRUE(std::isnan(Program_Options.ConvergenceTolerance));
-        else EXPECT_EQ(Program_Options.ConvergenceTolerance, c.expected) << c.tolerance;
+        if (std::isnan(c.expected))
+            EXPECT_TRUE(std::isnan(Program_Options.ConvergenceTolerance));
+        else
+            EXPECT_EQ(Program_Options.ConvergenceTolerance, c.expected) << c.tolerance;
         ASSERT_GE(section.size(), 6u);
         if (c.note) {
             const Lines tail(section.end() - 6, section.end());

@@ -77,15 +77,45 @@ TEST_F(ReportHeader, WideFileListOfAPosixPath) {
     Name_Files("/home/eng/piles/", "pipe-pile.inp", "pipe-pile.out", "pipe-pile.plt", "pipe-pile.msg");
     Captured_Output output;
     Write_Report_Header();
-    const Lines report = Joined(Banner(22, "2019-11.001"),
-                                {"", Dash_Rule, Files_Heading, Dash_Rule, "", "Path to file locations:",
-                                 "/home/eng/piles/", "", "Name of input data file:      ", "pipe-pile.inp", "",
-                                 "Name of output report file:   ", "pipe-pile.out", "", "Name of plot output file:     ",
-                                 "pipe-pile.plt", "", "Name of runtime message file: ", "pipe-pile.msg", "", ""});
-    const Lines messages = {"File Path and Names Used for Analysis:", "", "Path to file locations:       ",
-                            "/home/eng/piles/", "", "Name of input data file:      ", "pipe-pile.inp", "",
-                            "Name of output report file:  ", "pipe-pile.out", "", "Name of plot output file:     ",
-                            "pipe-pile.plt", "", "Name of runtime message file: ", "pipe-pile.msg", "", ""};
+    const Lines report = Joined(Banner(22, "2019-11.001"), {"",
+                                                            Dash_Rule,
+                                                            Files_Heading,
+                                                            Dash_Rule,
+                                                            "",
+                                                            "Path to file locations:",
+                                                            "/home/eng/piles/",
+                                                            "",
+                                                            "Name of input data file:      ",
+                                                            "pipe-pile.inp",
+                                                            "",
+                                                            "Name of output report file:   ",
+                                                            "pipe-pile.out",
+                                                            "",
+                                                            "Name of plot output file:     ",
+                                                            "pipe-pile.plt",
+                                                            "",
+                                                            "Name of runtime message file: ",
+                                                            "pipe-pile.msg",
+                                                            "",
+                                                            ""});
+    const Lines messages = {"File Path and Names Used for Analysis:",
+                            "",
+                            "Path to file locations:       ",
+                            "/home/eng/piles/",
+                            "",
+                            "Name of input data file:      ",
+                            "pipe-pile.inp",
+                            "",
+                            "Name of output report file:  ",
+                            "pipe-pile.out",
+                            "",
+                            "Name of plot output file:     ",
+                            "pipe-pile.plt",
+                            "",
+                            "Name of runtime message file: ",
+                            "pipe-pile.msg",
+                            "",
+                            ""};
     EXPECT_EQ(output.Report_Lines(), report);
     EXPECT_EQ(output.Message_Lines(), messages);
 }
@@ -126,18 +156,31 @@ TEST_F(ReportHeader, NarrowFileListOfAPosixAndAWindowsPath) {
         Captured_Output output;
         Write_Report_Header();
         auto long_line = [](const std::string& text) { return Pad_Text(text, 80); };
-        const Lines report = Joined(
-            Banner(22, Analysis_Files.Version_Text),
-            {"", Dash_Rule, Files_Heading, Dash_Rule, "", "Path to file locations on this computer:",
-             long_line(c.report_folder), "", "Name of the input data file:      ", long_line("pier.inp"), "",
-             "Name of the output report file:   ", long_line("pier.out"), "", "Name of the plot output file:     ",
-             long_line("pier.plt"), "", "Name of the runtime message file: ", long_line("pier.msg")});
-        const Lines messages = {"File Path and Names Used for Analysis:", "",
-                                "Path to file locations on this computer:       ", c.message_folder, "",
-                                "Name of the input data file:      ", "pier.inp", "",
-                                "Name of the output report file:  ", "pier.out", "",
-                                "Name of the plot output file:     ", "pier.plt", "",
-                                "Name of the runtime message file: ", "pier.msg", "", ""};
+        const Lines report = Joined(Banner(22, Analysis_Files.Version_Text),
+                                    {"", Dash_Rule, Files_Heading, Dash_Rule, "",
+                                     "Path to file locations on this computer:", long_line(c.report_folder), "",
+                                     "Name of the input data file:      ", long_line("pier.inp"), "",
+                                     "Name of the output report file:   ", long_line("pier.out"), "",
+                                     "Name of the plot output file:     ", long_line("pier.plt"), "",
+                                     "Name of the runtime message file: ", long_line("pier.msg")});
+        const Lines messages = {"File Path and Names Used for Analysis:",
+                                "",
+                                "Path to file locations on this computer:       ",
+                                c.message_folder,
+                                "",
+                                "Name of the input data file:      ",
+                                "pier.inp",
+                                "",
+                                "Name of the output report file:  ",
+                                "pier.out",
+                                "",
+                                "Name of the plot output file:     ",
+                                "pier.plt",
+                                "",
+                                "Name of the runtime message file: ",
+                                "pier.msg",
+                                "",
+                                ""};
         EXPECT_EQ(output.Report_Lines(), report) << c.folder;
         EXPECT_EQ(output.Message_Lines(), messages) << c.folder;
     }
@@ -169,8 +212,8 @@ TEST(LongTextLines, PiecesOfEightyColumns) {
         {"", {std::string(80, ' ')}},
         {"short", {Pad_Text("short", 80)}},
         {a + b + c + "tail", {a, b, c, "tail"}},
-        {a + std::string(80, ' ') + c, {a, c}},                      // a blank piece is skipped
-        {a + std::string(160, ' ') + "end  ", {a, "end"}},           // the last piece loses its blanks
+        {a + std::string(80, ' ') + c, {a, c}},                     // a blank piece is skipped
+        {a + std::string(160, ' ') + "end  ", {a, "end"}},          // the last piece loses its blanks
         {a + b.substr(0, 10), {a, Pad_Text(b.substr(0, 10), 80)}},  // middle pieces stay 80 wide
     };
     for (const Case& c : cases) {

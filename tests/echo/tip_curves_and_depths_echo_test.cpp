@@ -20,27 +20,23 @@
 namespace {
 
 using echo_test::At_Column;
-using echo_test::Section_Lines;
+using echo_test::Section_Body;
 using test_support::Captured_Output;
 using Lines = std::vector<std::string>;
 
 const char* const Output_Depths_Title = "Specified Depths for Output of p-y Curves";
 
-Lines Body(const Lines& report, const std::string& title) {
-    Lines section = Section_Lines(report, title);
-    if (section.size() >= 2) section.erase(section.begin(), section.begin() + 2);
-    return section;
-}
-
 void Request_Depths(const std::vector<double>& depths) {
     PY_Output_Depths.PY_Print_Mode = 1;
     PY_Output_Depths.Num_PY_Output_Depths = static_cast<int>(depths.size());
-    for (std::size_t k = 0; k < depths.size(); ++k) PY_Output_Depths.PY_Output_Depth(static_cast<int>(k) + 1) = depths[k];
+    for (std::size_t k = 0; k < depths.size(); ++k)
+        PY_Output_Depths.PY_Output_Depth(static_cast<int>(k) + 1) = depths[k];
 }
 
 std::vector<double> Kept_Depths() {
     std::vector<double> kept;
-    for (int k = 1; k <= PY_Output_Depths.Num_PY_Output_Depths; ++k) kept.push_back(PY_Output_Depths.PY_Output_Depth(k));
+    for (int k = 1; k <= PY_Output_Depths.Num_PY_Output_Depths; ++k)
+        kept.push_back(PY_Output_Depths.PY_Output_Depth(k));
     return kept;
 }
 
@@ -73,7 +69,7 @@ TEST_F(TipCurvesAndDepthsEcho, DepthsBetweenGroundAndTipAreListed) {
                             "",
                             "",
                             ""};
-    EXPECT_EQ(Body(output.Report_Lines(), Output_Depths_Title), expected);
+    EXPECT_EQ(Section_Body(output.Report_Lines(), Output_Depths_Title), expected);
 }
 
 TEST_F(TipCurvesAndDepthsEcho, ANumberInASentenceKeepsTheDecimalPointInACommaReport) {
@@ -81,7 +77,7 @@ TEST_F(TipCurvesAndDepthsEcho, ANumberInASentenceKeepsTheDecimalPointInACommaRep
     Request_Depths({2.25});
     Captured_Output output(true);
     Echo_Py_Output_Depths();
-    const Lines body = Body(output.Report_Lines(), Output_Depths_Title);
+    const Lines body = Section_Body(output.Report_Lines(), Output_Depths_Title);
     ASSERT_EQ(body.size(), 14u);
     EXPECT_EQ(body[8], "  1" + std::string(17, ' ') + "2,250" + std::string(22, ' ') + "0,750");
     EXPECT_EQ(body[10], "Depth of ground surface below top of pile = 1.5000 ft");
@@ -96,14 +92,17 @@ TEST_F(TipCurvesAndDepthsEcho, DepthBelowTheTipIsError30) {
     EXPECT_EQ(Run_Control.Error_Number, 130);
     EXPECT_EQ(Kept_Depths(), (std::vector<double>{47.0}));
     EXPECT_EQ(PY_Output_Depths.PY_Print_Mode, 1);
-    const Lines block = {"**** Input Data Error No. 30 ****", "",
-                         "Problem:  Printing of a p-y curve was specified below the pile tip.", "",
-                         "Solution:  Specify printing depths only for depths above the pile tip.", "",
+    const Lines block = {"**** Input Data Error No. 30 ****",
+                         "",
+                         "Problem:  Printing of a p-y curve was specified below the pile tip.",
+                         "",
+                         "Solution:  Specify printing depths only for depths above the pile tip.",
+                         "",
                          "Input Point 2 at 48.00 ft was not printed because it is below the pile tip, at 47.77 ft"};
     EXPECT_EQ(output.Message_Lines(), block);
     Lines report_body = block;
     report_body.insert(report_body.end(), {"", "", "Ramlo ended prematurely due to input error number INP00030"});
-    EXPECT_EQ(Body(output.Report_Lines(), Output_Depths_Title), report_body);
+    EXPECT_EQ(Section_Body(output.Report_Lines(), Output_Depths_Title), report_body);
 }
 
 TEST_F(TipCurvesAndDepthsEcho, DepthAboveTheGroundOrThePileHeadIsError29) {
@@ -112,14 +111,21 @@ TEST_F(TipCurvesAndDepthsEcho, DepthAboveTheGroundOrThePileHeadIsError29) {
         double depth;
         bool accepted;
     };
-    const Case cases[] = {{2.0, 1.0, false}, {2.0, 2.0, true}, {-3.0, -1.0, false}, {0.0, -0.001, false}, {0.0, 50.0, true}};
-    const Lines message_block = {"**** Input Data Error No. 29 ****", "",
+    const Case cases[] = {
+        {2.0, 1.0, false}, {2.0, 2.0, true}, {-3.0, -1.0, false}, {0.0, -0.001, false}, {0.0, 50.0, true}};
+    const Lines message_block = {"**** Input Data Error No. 29 ****",
+                                 "",
                                  "Problem:  A depth above the ground surface was specified for the printing",
-                                 "of a p-y curve.", "", "Solution:  Specify a depth between the ground surface and pile tip.",
+                                 "of a p-y curve.",
+                                 "",
+                                 "Solution:  Specify a depth between the ground surface and pile tip.",
                                  ""};
-    const Lines report_block = {"**** Input Data Error No. 29 ****", "",
+    const Lines report_block = {"**** Input Data Error No. 29 ****",
+                                "",
                                 "Problem:  A depth above the ground surface was specified for the printing ",
-                                "          of a p-y curve.", "", "Solution: Specify a depth between the ground surface and pile tip.",
+                                "          of a p-y curve.",
+                                "",
+                                "Solution: Specify a depth between the ground surface and pile tip.",
                                 ""};
     for (const Case& c : cases) {
         Run_Control.Error_Number = 0;
@@ -132,7 +138,7 @@ TEST_F(TipCurvesAndDepthsEcho, DepthAboveTheGroundOrThePileHeadIsError29) {
         EXPECT_EQ(Run_Control.Error_Number, c.accepted ? 0 : 129) << c.depth;
         if (c.accepted) continue;
         EXPECT_EQ(output.Message_Lines(), message_block);
-        const Lines body = Body(output.Report_Lines(), Output_Depths_Title);
+        const Lines body = Section_Body(output.Report_Lines(), Output_Depths_Title);
         ASSERT_GE(body.size(), report_block.size());
         EXPECT_EQ(Lines(body.begin(), body.begin() + 7), report_block);
     }
@@ -143,7 +149,7 @@ TEST_F(TipCurvesAndDepthsEcho, NoDepthsLeaveTheCurvesUnprinted) {
     Captured_Output output;
     Echo_Py_Output_Depths();
     EXPECT_EQ(PY_Output_Depths.PY_Print_Mode, 0);
-    const Lines body = Body(output.Report_Lines(), Output_Depths_Title);
+    const Lines body = Section_Body(output.Report_Lines(), Output_Depths_Title);
     ASSERT_EQ(body.size(), 13u);
     EXPECT_EQ(body[0], "Lateral load-transfer (p-y) curves are computed and output at 0 depths.");
     EXPECT_EQ(body[7], "-----      ---------------------      --------------------------");
@@ -158,8 +164,8 @@ TEST_F(TipCurvesAndDepthsEcho, TipMomentCurveChecks) {
         int bad_point;  // 0: passes
     };
     const Case cases[] = {
-        {{0.0, 0.01, 0.02}, 0}, {{0.0001, 0.01}, 1}, {{0.0, 0.01, 0.01}, 3},
-        {{std::nan("")}, 1},    {{}, 0},             {{0.0, 0.01, 0.005, 0.03}, 3},
+        {{0.0, 0.01, 0.02}, 0},        {{0.0001, 0.01}, 1}, {{0.0, 0.01, 0.01}, 3}, {{std::nan("")}, 1}, {{}, 0},
+        {{0.0, 0.01, 0.005, 0.03}, 3},
     };
     for (const Case& c : cases) {
         Run_Control.Error_Number = 0;
@@ -172,11 +178,11 @@ TEST_F(TipCurvesAndDepthsEcho, TipMomentCurveChecks) {
         }
         Captured_Output output;
         Echo_Tip_Moment_Curve();
-        const Lines body = Body(output.Report_Lines(), "Moment Resistance Curve at Pile Tip");
+        const Lines body = Section_Body(output.Report_Lines(), "Moment Resistance Curve at Pile Tip");
         ASSERT_GE(body.size(), 3u + n);
-        EXPECT_EQ(Lines(body.begin(), body.begin() + 3),
-                  (Lines{"Point       Rotation             Tip Moment", At_Column(At_Column(" No.", 15, "RAD"), 35, "in-lb"),
-                         "-----     ------------     ---------------"}));
+        EXPECT_EQ(Lines(body.begin(), body.begin() + 3), (Lines{"Point       Rotation             Tip Moment",
+                                                                At_Column(At_Column(" No.", 15, "RAD"), 35, "in-lb"),
+                                                                "-----     ------------     ---------------"}));
         if (n >= 2) {
             EXPECT_EQ(body[4], "   2       0.010000" + std::string(8, ' ') + "   -3000.000");
         }
@@ -187,14 +193,18 @@ TEST_F(TipCurvesAndDepthsEcho, TipMomentCurveChecks) {
         }
         EXPECT_EQ(Run_Control.Error_Number, 140) << c.bad_point;
         const bool first = c.bad_point == 1;
-        const Lines head = {"**** Input Data Error No. 40 ****", "",
+        const Lines head = {"**** Input Data Error No. 40 ****",
+                            "",
                             "Problem:   The input data for moment resistance at the pile tip appears to be in ",
-                            "           error at point " + std::to_string(c.bad_point) + ".", "",
+                            "           error at point " + std::to_string(c.bad_point) + ".",
+                            "",
                             "Solution:  Check that the first point is (0,0) and that the x-values sucessively "};
         Lines messages = head;
-        messages.push_back(first ? "           increase in totation and magnitude." : "           increase in rotation and magnitude.");
+        messages.push_back(first ? "           increase in totation and magnitude."
+                                 : "           increase in rotation and magnitude.");
         Lines report = head;
-        report.push_back(first ? "           increase in rotation and magnitude." : "           increase in rotationn and magnitude.");
+        report.push_back(first ? "           increase in rotation and magnitude."
+                               : "           increase in rotationn and magnitude.");
         EXPECT_EQ(output.Message_Lines(), messages);
         EXPECT_EQ(Lines(body.begin() + 3 + n, body.begin() + 10 + n), report);
     }
@@ -217,7 +227,7 @@ TEST_F(TipCurvesAndDepthsEcho, TipShearCurveTableAndChecks) {
         }
         Captured_Output output;
         Echo_Tip_Shear_Curve();
-        const Lines body = Body(output.Report_Lines(), "Shear Resistance Curve at Pile Tip");
+        const Lines body = Section_Body(output.Report_Lines(), "Shear Resistance Curve at Pile Tip");
         ASSERT_GE(body.size(), 3u + n);
         EXPECT_EQ(body[1], At_Column(At_Column(" No.", 16, "in"), 36, "lbs"));
         if (n >= 1) {
@@ -226,9 +236,11 @@ TEST_F(TipCurvesAndDepthsEcho, TipShearCurveTableAndChecks) {
         }
         EXPECT_EQ(Run_Control.Error_Number, c.bad_point ? 150 : 0) << n;
         if (!c.bad_point) continue;
-        const Lines block = {"**** Input Data Error No. 50 ****", "",
+        const Lines block = {"**** Input Data Error No. 50 ****",
+                             "",
                              "Problem:   The input data for shear resistance at the pile tip appears to be in ",
-                             "           error at point " + std::to_string(c.bad_point) + ".", "",
+                             "           error at point " + std::to_string(c.bad_point) + ".",
+                             "",
                              "Solution:  Check that the first point is (0,0) and that the x-values sucessively ",
                              "           increase in deflection and magnitude."};
         EXPECT_EQ(output.Message_Lines(), block);
