@@ -141,6 +141,18 @@ TEST_F(EchoInput, LRFDRunHasNoPileHeadLoadSection) {
     EXPECT_EQ(titles.back(), "Specified Depths for Output of p-y Curves");
 }
 
+// The echo leaves the load cases the default tolerance of the unit system in place of a negative one.
+TEST_F(EchoInput, NegativeToleranceReachesTheLoadCasesReset) {
+    for (int units : {Units_Code_USCS, Units_Code_SI}) {
+        echo_test::Set_Up_Typical_Problem(units);
+        Program_Options.ConvergenceTolerance = -1.0;
+        Captured_Output output;
+        Echo_Input_Data();
+        EXPECT_EQ(Run_Control.Error_Number, 0);
+        EXPECT_EQ(Program_Options.ConvergenceTolerance, units == Units_Code_USCS ? 1.0e-6 : 2.54e-8);
+    }
+}
+
 // Bending properties only: header, title, options and the pile, then only the check of the end points.
 TEST_F(EchoInput, BendingPropertiesOnlyRun) {
     echo_test::Set_Up_Typical_Problem(Units_Code_SI);

@@ -105,6 +105,18 @@ TEST_F(TipCurvesAndDepthsEcho, DepthBelowTheTipIsError30) {
     EXPECT_EQ(Section_Body(output.Report_Lines(), Output_Depths_Title), report_body);
 }
 
+// Below the tip comes first: with the ground surface below the tip a depth between them is Error 30.
+TEST_F(TipCurvesAndDepthsEcho, DepthBelowTheTipAndAboveTheGroundIsError30) {
+    Solver_State.Ground_Surface_Depth = 60.0;
+    Request_Depths({55.0});
+    Captured_Output output;
+    Echo_Py_Output_Depths();
+    EXPECT_EQ(Run_Control.Error_Number, 130);
+    EXPECT_EQ(PY_Output_Depths.PY_Print_Mode, 0);
+    EXPECT_EQ(output.Message_Lines().back(),
+              "Input Point 1 at 55.00 ft was not printed because it is below the pile tip, at 50.00 ft");
+}
+
 TEST_F(TipCurvesAndDepthsEcho, DepthAboveTheGroundOrThePileHeadIsError29) {
     struct Case {
         double ground;
