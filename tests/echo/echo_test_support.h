@@ -57,11 +57,12 @@ inline std::vector<std::string> Block(const std::vector<std::string>& lines, std
     return block;
 }
 
-// The labels (text before column 56, without trailing blanks) of the value lines of a block.
+// The labels (text before column 56, without trailing blanks) of the value lines of a block: the lines that
+// begin with three blanks and have "= " at column 56.
 inline std::vector<std::string> Value_Labels(const std::vector<std::string>& block) {
     std::vector<std::string> labels;
     for (const std::string& line : block) {
-        if (line.size() < 57 || line.compare(55, 2, "= ") != 0) continue;
+        if (line.size() < 57 || line.rfind("   ", 0) != 0 || line.compare(55, 2, "= ") != 0) continue;
         std::string label = line.substr(0, 55);
         label.erase(label.find_last_not_of(' ') + 1);
         labels.push_back(label);
