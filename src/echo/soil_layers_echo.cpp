@@ -6,6 +6,7 @@
 #include "echo/echo_lines.h"
 #include "echo/layer_echo_lines.h"
 #include "echo/rock_layer_echo.h"
+#include "echo/soil_properties_summary.h"
 #include "engine/messages.h"
 #include "engine/number_format.h"
 #include "engine/run_files.h"
@@ -293,5 +294,6 @@ void Echo_Soil_Layers() {
     }
     if (layers > 0) Write_Lowest_Layer_Line(layers);
     Check_Unit_Weights(layers);
+    if (!Program_Options.PrintNarrowReport) Write_Soil_Properties_Summary();
     Report_File.End_Line();
 }

@@ -522,4 +522,16 @@ TEST_F(SoilLayersEcho, UnitWeightWarnings) {
     }
 }
 
+TEST_F(SoilLayersEcho, SummaryTableOnlyInTheWideReport) {
+    Add_Layer(Soft_Clay_Code, 0.0, 35.0);
+    for (bool narrow : {true, false}) {
+        Program_Options.PrintNarrowReport = narrow;
+        Captured_Output output;
+        Echo_Soil_Layers();
+        const std::string report = output.Report();
+        EXPECT_EQ(Contains(report, "Summary of Input Soil Properties"), !narrow);
+        EXPECT_EQ(report.substr(report.size() - 2), "\n\n");  // the section ends with a blank line
+    }
+}
+
 }  // namespace
