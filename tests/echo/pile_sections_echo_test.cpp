@@ -140,6 +140,17 @@ TEST_F(PileSectionsEcho, SIDiametersAreShownInMillimetres) {
               lines.end());
 }
 
+TEST_F(PileSectionsEcho, DecimalCommaInValueFields) {
+    Add_Section(Section_Type_Drilled_Shaft, 15.25, 36.0).Section_Diameter = 36.0;
+    Captured_Output output(true);
+    Echo_Pile_Sections();
+    const std::vector<std::string> lines = output.Report_Lines();
+    auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("Total length of pile" + std::string(35, ' ') + "=       15,250 ft"));
+    EXPECT_TRUE(has("  2            15,250           36,0000"));
+    EXPECT_TRUE(has("   Length of section" + std::string(35, ' ') + "=    15,250000 ft"));
+}
+
 // The block of every section type described by its dimensions.
 TEST_F(PileSectionsEcho, BlockOfEachSectionType) {
     struct Case {

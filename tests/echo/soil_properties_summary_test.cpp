@@ -45,34 +45,27 @@ Summary Split(const std::vector<std::string>& lines) {
 // A clay over a sand over a weak rock: the groups of cohesion, friction, strength, RQD, strain factor, k and
 // rock mass modulus, in both unit systems.
 TEST_F(SoilPropertiesSummary, LayeredProfileInUSAndSIUnits) {
+    // Only the line of units differs between the unit systems.
     struct Case {
         int32_t units;
-        std::vector<std::string> heading;
+        std::string units_line;
     };
-    const std::string start_1 = "Layer         Soil Type          Layer      Effective   ";
-    const std::string start_2 = "Layer           Name             Depth       Unit Wt.   ";
-    const std::string start_4 = "-----   -------------------   ----------   ----------   ";
     std::string dashes;
     for (int column = 0; column < 7; ++column) dashes += std::string(10, '-') + Gap;
+    const std::string line_1 = "Layer         Soil Type          Layer      Effective    Undrained" + Gap +
+                               " Angle of " + Gap + " Uniaxial " + Gap + std::string(10, ' ') + Gap + "    E50   " +
+                               Gap + std::string(10, ' ') + Gap + " Rock Mass" + Gap;
+    const std::string line_2 = "Layer           Name             Depth       Unit Wt.    Cohesion " + Gap +
+                               " Friction " + Gap + "    qu    " + Gap + "   RQD %  " + Gap + "    or    " + Gap +
+                               "    kpy   " + Gap + "  Modulus " + Gap;
+    const std::string line_4 = "-----   -------------------   ----------   ----------   " + dashes;
     const Case cases[] = {
-        {1,
-         {start_1 + " Undrained" + Gap + " Angle of " + Gap + " Uniaxial " + Gap + std::string(10, ' ') + Gap +
-              "    E50   " + Gap + std::string(10, ' ') + Gap + " Rock Mass" + Gap,
-          start_2 + " Cohesion " + Gap + " Friction " + Gap + "    qu    " + Gap + "   RQD %  " + Gap + "    or    " +
-              Gap + "    kpy   " + Gap + "  Modulus " + Gap,
-          " Num.     (p-y Curve Type)        ft           pcf      " + std::string("    psf   ") + Gap + "    deg.  " +
-              Gap + "    psi   " + Gap + std::string(10, ' ') + Gap + "    krm   " + Gap + "    pci   " + Gap +
-              "    psi   " + Gap,
-          start_4 + dashes}},
-        {2,
-         {start_1 + " Undrained" + Gap + " Angle of " + Gap + " Uniaxial " + Gap + std::string(10, ' ') + Gap +
-              "    E50   " + Gap + std::string(10, ' ') + Gap + " Rock Mass" + Gap,
-          start_2 + " Cohesion " + Gap + " Friction " + Gap + "    qu    " + Gap + "   RQD %  " + Gap + "    or    " +
-              Gap + "    kpy   " + Gap + "  Modulus " + Gap,
-          " Num.     (p-y Curve Type)         m          kN/m3     " + std::string("    kPa   ") + Gap + "   deg.   " +
-              Gap + "    kPa   " + Gap + std::string(10, ' ') + Gap + "    krm   " + Gap + "   kN/m3  " + Gap +
-              "    kPa   " + Gap,
-          start_4 + dashes}},
+        {1, " Num.     (p-y Curve Type)        ft           pcf          psf   " + Gap + "    deg.  " + Gap +
+                "    psi   " + Gap + std::string(10, ' ') + Gap + "    krm   " + Gap + "    pci   " + Gap +
+                "    psi   " + Gap},
+        {2, " Num.     (p-y Curve Type)         m          kN/m3         kPa   " + Gap + "   deg.   " + Gap +
+                "    kPa   " + Gap + std::string(10, ' ') + Gap + "    krm   " + Gap + "   kN/m3  " + Gap +
+                "    kPa   " + Gap},
     };
     for (const Case& c : cases) {
         Soil_Layers.i_Number_of_Layers = 0;
@@ -98,7 +91,7 @@ TEST_F(SoilPropertiesSummary, LayeredProfileInUSAndSIUnits) {
                                             std::string(24, ' ') + "Summary of Input Soil Properties",
                                             std::string(80, '-'), ""}));
         const Summary summary = Split(lines);
-        EXPECT_EQ(summary.heading, c.heading) << c.units;
+        EXPECT_EQ(summary.heading, (std::vector<std::string>{line_1, line_2, c.units_line, line_4})) << c.units;
         const std::vector<std::string>& rows = summary.rows;
         const std::vector<std::string> expected_rows = {
             "  1     " + std::string("       Soft        ") + Gap + N(0.0) + Gap + N(50.0) + Gap + N(500.0) + Gap + Dash +
