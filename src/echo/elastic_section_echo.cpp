@@ -62,7 +62,8 @@ std::string Unit_Of(Quantity quantity) {
 }
 
 void Write_Lines_Of(const Pile_Section& section, const std::vector<Elastic_Line>& lines) {
-    for (const Elastic_Line& line : lines) Write_Labelled_Value(line.label, line.value(section), Unit_Of(line.quantity));
+    for (const Elastic_Line& line : lines)
+        Write_Labelled_Value(line.label, line.value(section), Unit_Of(line.quantity));
 }
 
 // Shapes given by widths, areas and inertias at both ends: rectangular (1), circular pile (2), circular pipe
@@ -84,23 +85,22 @@ std::vector<Elastic_Line> Tapered_Shape_Lines(int32_t shape, bool with_capacity)
                                {"   Moment of Inertia at Bottom", Quantity::Inertia, Inertia_Bottom},
                                {"   Elastic Modulus", Quantity::Modulus, Modulus}});
     if (with_capacity)
-        lines.insert(lines.end(), {{"   Plastic Moment Capacity at Top", Quantity::Moment_Capacity, Plastic_Top},
-                                   {"   Plastic Moment Capacity at Bottom", Quantity::Moment_Capacity, Plastic_Bottom},
-                                   {"   Top Elastic Bending Stiffness", Quantity::Bending_Stiffness, Top_Stiffness},
-                                   {"   Bot Elastic Bending Stiffness", Quantity::Bending_Stiffness, Bottom_Stiffness}});
+        lines.insert(lines.end(),
+                     {{"   Plastic Moment Capacity at Top", Quantity::Moment_Capacity, Plastic_Top},
+                      {"   Plastic Moment Capacity at Bottom", Quantity::Moment_Capacity, Plastic_Bottom},
+                      {"   Top Elastic Bending Stiffness", Quantity::Bending_Stiffness, Top_Stiffness},
+                      {"   Bot Elastic Bending Stiffness", Quantity::Bending_Stiffness, Bottom_Stiffness}});
     return lines;
 }
 
-const std::vector<Elastic_Line> Flange_And_Web_Lines = {
-    {"   Flange Width", Quantity::Dimension, Width_Top},
-    {"   Section Depth", Quantity::Dimension, Second_Top},
-    {"   Flange Thickness", Quantity::Dimension, Flange_Thickness},
-    {"   Web Thickness", Quantity::Dimension, Web_Thickness}};
+const std::vector<Elastic_Line> Flange_And_Web_Lines = {{"   Flange Width", Quantity::Dimension, Width_Top},
+                                                        {"   Section Depth", Quantity::Dimension, Second_Top},
+                                                        {"   Flange Thickness", Quantity::Dimension, Flange_Thickness},
+                                                        {"   Web Thickness", Quantity::Dimension, Web_Thickness}};
 
-const std::vector<Elastic_Line> Area_Inertia_Modulus_Lines = {
-    {"   Section Area", Quantity::Area, Area_Top},
-    {"   Moment of Inertia", Quantity::Inertia, Inertia_Top},
-    {"   Elastic Modulus", Quantity::Modulus, Modulus}};
+const std::vector<Elastic_Line> Area_Inertia_Modulus_Lines = {{"   Section Area", Quantity::Area, Area_Top},
+                                                              {"   Moment of Inertia", Quantity::Inertia, Inertia_Top},
+                                                              {"   Elastic Modulus", Quantity::Modulus, Modulus}};
 
 // H sections about the strong (4) or the weak axis (5).
 void Write_H_Shape(const Pile_Section& section, bool with_capacity) {
@@ -130,22 +130,21 @@ void Write_AISC_Shape(const Pile_Section& section, bool with_capacity) {
 
 // A pole set in a drilled hole (6).
 void Write_Embedded_Pole(const Pile_Section& section, bool with_capacity) {
-    Write_Lines_Of(section,
-                   {{"   Length of section", Quantity::Section_Length, Length},
-                    {"   Diameter of drilled hole", Quantity::Dimension, Hole_Diameter},
-                    {"   Diameter of pole at top of section", Quantity::Dimension, Width_Top},
-                    {"   Diameter of pole at bottom of section", Quantity::Dimension, Width_Bottom},
-                    {"   Area of pole at top of section", Quantity::Area, Area_Top},
-                    {"   Area of pole area at bottom of section", Quantity::Area, Area_Bottom},
-                    {"   Moment of inertia of pole at top of section", Quantity::Inertia, Inertia_Top},
-                    {"   Moment of inertia of pole at bottom of section", Quantity::Inertia, Inertia_Bottom},
-                    {"   Elastic modulus of pole", Quantity::Modulus, Modulus},
-                    {"   Computed EI at top of section", Quantity::Bending_Stiffness, Top_Stiffness},
-                    {"   Computed EI at bottom of section", Quantity::Bending_Stiffness, Bottom_Stiffness}});
+    Write_Lines_Of(section, {{"   Length of section", Quantity::Section_Length, Length},
+                             {"   Diameter of drilled hole", Quantity::Dimension, Hole_Diameter},
+                             {"   Diameter of pole at top of section", Quantity::Dimension, Width_Top},
+                             {"   Diameter of pole at bottom of section", Quantity::Dimension, Width_Bottom},
+                             {"   Area of pole at top of section", Quantity::Area, Area_Top},
+                             {"   Area of pole area at bottom of section", Quantity::Area, Area_Bottom},
+                             {"   Moment of inertia of pole at top of section", Quantity::Inertia, Inertia_Top},
+                             {"   Moment of inertia of pole at bottom of section", Quantity::Inertia, Inertia_Bottom},
+                             {"   Elastic modulus of pole", Quantity::Modulus, Modulus},
+                             {"   Computed EI at top of section", Quantity::Bending_Stiffness, Top_Stiffness},
+                             {"   Computed EI at bottom of section", Quantity::Bending_Stiffness, Bottom_Stiffness}});
     if (with_capacity)
-        Write_Lines_Of(section,
-                       {{"   Plastic moment capacity at top of section", Quantity::Moment_Capacity, Plastic_Top},
-                        {"   Plastic moment capacity at bottom of section", Quantity::Moment_Capacity, Plastic_Bottom}});
+        Write_Lines_Of(
+            section, {{"   Plastic moment capacity at top of section", Quantity::Moment_Capacity, Plastic_Top},
+                      {"   Plastic moment capacity at bottom of section", Quantity::Moment_Capacity, Plastic_Bottom}});
 }
 
 // The shape texts from column 56, by shape code 1-9, for type 11 and for type 12.
@@ -181,7 +180,8 @@ void Write_Shear_Capacity_Lines(const Pile_Section& section) {
 void Echo_Elastic_Section(int k) {
     const Pile_Section& section = Pile_Sections.Section(k);
     const bool with_capacity = section.Section_Type == Section_Type_Elastic_With_Moment_Capacity;
-    Write_Section_Title(k, with_capacity ? " is an elastic pile with a specified moment capacity" : " is an elastic pile");
+    Write_Section_Title(k,
+                        with_capacity ? " is an elastic pile with a specified moment capacity" : " is an elastic pile");
     const int32_t shape = section.Elastic_Shape_Code;
     if (shape >= Elastic_Shape_Rectangular && shape <= Elastic_Shape_General) {
         Write_Shape_Line(shape, with_capacity);

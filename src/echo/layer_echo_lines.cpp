@@ -50,8 +50,9 @@ Tag_Lines Describe(Layer_Tag tag, int i) {
             return {"   Distance from top of pile to top of layer", "   Distance from top of pile to bottom of layer",
                     Soil_Layers.XLayerTop(i), Soil_Layers.XLayerBottom(i), Unit_Text(units.Depth_Unit)};
         case Layer_Tag::Unit_Weight:
-            return Profile_Lines("   Effective unit weight at top of layer", "   Effective unit weight at bottom of layer",
-                                 p.Effective_Unit_Weight, i, Unit_Text(units.Unit_Weight_Unit));
+            return Profile_Lines("   Effective unit weight at top of layer",
+                                 "   Effective unit weight at bottom of layer", p.Effective_Unit_Weight, i,
+                                 Unit_Text(units.Unit_Weight_Unit));
         case Layer_Tag::Cohesion:
             return Profile_Lines("   Undrained cohesion at top of layer", "   Undrained cohesion at bottom of layer",
                                  p.Undrained_Cohesion, i, pressure);
@@ -75,11 +76,11 @@ Tag_Lines Describe(Layer_Tag tag, int i) {
                                  p.SPT_Blowcount, i, Blow_Count_Unit());
         case Layer_Tag::Uniaxial_Strength:
             // Weak rock and vuggy limestone keep their strength in the cohesion column.
-            return Profile_Lines("   Uniaxial compressive strength at top of layer",
-                                 "   Uniaxial compressive strength at bottom of layer",
-                                 Soil_Layers.i_SoilLayer_py_Type(i) == Massive_Rock_Code ? p.Intact_Strength
-                                                                                         : p.Undrained_Cohesion,
-                                 i, stress);
+            return Profile_Lines(
+                "   Uniaxial compressive strength at top of layer",
+                "   Uniaxial compressive strength at bottom of layer",
+                Soil_Layers.i_SoilLayer_py_Type(i) == Massive_Rock_Code ? p.Intact_Strength : p.Undrained_Cohesion, i,
+                stress);
         case Layer_Tag::Rock_Initial_Modulus:
             return {"   Initial modulus of rock at top of layer", "   Initial modulus of rock at bottom of layer",
                     Soil_Layers.Layer_K_Top(i), Soil_Layers.Layer_K_Bottom(i), stress};
@@ -108,7 +109,8 @@ Tag_Lines Describe(Layer_Tag tag, int i) {
                                  p.Poissons_Ratio, i, std::nullopt);
         case Layer_Tag::Intact_Rock_Modulus:
             return Profile_Lines("   Option 1: Intact rock modulus at top of layer",
-                                 "             Intact rock modulus at bottom of layer", p.Intact_Rock_Modulus, i, stress);
+                                 "             Intact rock modulus at bottom of layer", p.Intact_Rock_Modulus, i,
+                                 stress);
         case Layer_Tag::GSI:
             return {"   Option 1: Geologic Strength Index for layer", {}, Layer_Top_Value(p.GSI, i), 0.0, std::nullopt};
         case Layer_Tag::Rock_Mass_Modulus:
@@ -119,8 +121,10 @@ Tag_Lines Describe(Layer_Tag tag, int i) {
 }
 
 void Write_Property_Line(std::string_view label, double value, const std::optional<std::string>& unit) {
-    if (unit) Write_Labelled_Value(label, value, *unit);
-    else Write_Value_Line_Without_Unit(label, value);
+    if (unit)
+        Write_Labelled_Value(label, value, *unit);
+    else
+        Write_Value_Line_Without_Unit(label, value);
 }
 
 bool Epsilon_50_Not_Given(int layer) {
@@ -179,7 +183,6 @@ void Check_Subgrade_K_Not_Negative(int layer) {
              std::string(Trim_Right(Soil_Model_Key(Soil_Layers.i_SoilLayer_py_Type(layer)))) + ").",
          "          k at top of layer = " + Format_Fixed_Trimmed(top, 0, 3) + " " + unit +
              ", k at bottom of layer = " + Format_Fixed_Trimmed(bottom, 0, 3) + " " + unit,
-         "",
-         "Solution: Enter values of k of zero or more. With zero at the top and the bottom of ",
+         "", "Solution: Enter values of k of zero or more. With zero at the top and the bottom of ",
          "          the layer, default values of k are computed for the layer."});
 }

@@ -11,12 +11,12 @@
 #include <string_view>
 
 enum class Layer_Tag {
-    Depth,                 // top and bottom depth below the pile head
-    Unit_Weight,           // effective unit weight
-    Cohesion,              // undrained cohesion
+    Depth,        // top and bottom depth below the pile head
+    Unit_Weight,  // effective unit weight
+    Cohesion,     // undrained cohesion
     Epsilon_50,
     J_Factor,
-    Subgrade_K,            // subgrade modulus k of the layer
+    Subgrade_K,  // subgrade modulus k of the layer
     Friction_Angle,
     Residual_Strength,
     SPT_N1_60_cs,          // corrected blow count of liquefiable sand
@@ -30,9 +30,9 @@ enum class Layer_Tag {
     Pressuremeter_Modulus,
     Elastic_Subgrade,
     Poissons_Ratio,
-    Intact_Rock_Modulus,   // option 1 of the massive rock modulus
-    GSI,                   // one line: the index at the layer top
-    Rock_Mass_Modulus,     // option 2 of the massive rock modulus
+    Intact_Rock_Modulus,  // option 1 of the massive rock modulus
+    GSI,                  // one line: the index at the layer top
+    Rock_Mass_Modulus,    // option 2 of the massive rock modulus
 };
 
 enum class Layer_Note {

@@ -29,16 +29,20 @@ void Write_Diameter_Table() {
     const int32_t units = Program_Options.IUNITS;
     Report_File.Line("            Depth Below           Pile    ");
     Report_File.Line("Point        Pile Head          Diameter  ");
-    if (units == Units_Code_USCS) Report_File.Line(" No.            feet             inches   ");
-    else if (units == Units_Code_SI) Report_File.Line("               meters         millimeters ");
+    if (units == Units_Code_USCS)
+        Report_File.Line(" No.            feet             inches   ");
+    else if (units == Units_Code_SI)
+        Report_File.Line("               meters         millimeters ");
     Report_File.Line("-----      -------------     -------------");
     const int points = Bounded_Count(Section_End_Points.Number_Of_Section_End_Points, Max_Section_End_Points);
     for (int k = 1; k <= points; ++k) {
         std::string row = Format_Integer(k, 3) + std::string(8, ' ') +
                           Format_Fixed(Section_End_Points.End_Point_Depth(k), 10, 3, mark) + std::string(5, ' ');
         const double width = Section_End_Points.End_Point_Width(k);
-        if (units == Units_Code_USCS) row += Format_Fixed(width, 13, 4, mark);
-        else if (units == Units_Code_SI) row += Format_Fixed(width * 1000.0, 13, 2, mark);  // metres to millimetres
+        if (units == Units_Code_USCS)
+            row += Format_Fixed(width, 13, 4, mark);
+        else if (units == Units_Code_SI)
+            row += Format_Fixed(width * 1000.0, 13, 2, mark);  // metres to millimetres
         Report_File.Line(row);
     }
 }
@@ -139,13 +143,16 @@ double Curvature_From_Stiffness(double moment, double stiffness, bool& invalid) 
     return 0.0;
 }
 
-// Fills the curvature column of curve j; the first point without a usable stiffness is kept in `bad_point`.
-void Complete_Curvatures(Pile_Section& section, int j, int points, int& bad_point) {
+// Fills the curvature column of curve j; returns the first point without a usable stiffness, 0 when none.
+int Complete_Curvatures(Pile_Section& section, int j, int points) {
+    int bad_point = 0;
     for (int i = 1; i <= points; ++i) {
         bool invalid = false;
-        section.User_Curvature(i, j) = Curvature_From_Stiffness(section.User_Moment(i, j), section.User_EI(i, j), invalid);
+        section.User_Curvature(i, j) =
+            Curvature_From_Stiffness(section.User_Moment(i, j), section.User_EI(i, j), invalid);
         if (invalid && bad_point == 0) bad_point = i;
     }
+    return bad_point;
 }
 
 // Fills the bending-stiffness column of curve j. A point at zero curvature has no secant stiffness; the
@@ -237,11 +244,11 @@ void Echo_User_Curve_Section(int k) {
     const int curves = Bounded_Count(section.User_Curve_Count, Max_User_Curves);
     for (int j = 1; j <= curves; ++j) {
         Report_File.End_Line();
-        Write_Labelled_Value("   Axial Thrust Force No. (" + std::to_string(j) + ")", section.User_Thrusts(j), force_unit);
+        Write_Labelled_Value("   Axial Thrust Force No. (" + std::to_string(j) + ")", section.User_Thrusts(j),
+                             force_unit);
         const int points = Bounded_Count(section.User_Curve_Points(j), Max_User_Curve_Points);
         if (section.User_Curves_As_EI) {
-            int curve_bad_point = 0;
-            Complete_Curvatures(section, j, points, curve_bad_point);
+            const int curve_bad_point = Complete_Curvatures(section, j, points);
             if (curve_bad_point != 0 && bad_curve == 0) {
                 bad_curve = j;
                 bad_point = curve_bad_point;
@@ -286,12 +293,14 @@ void Echo_Section(int k) {
                                       {{"   Pile Diameter", &S::Section_Diameter}});
             break;
         case Section_Type_Round_Hollow_Prestressed:
-            Write_Dimensioned_Section(k, " is a circular prestressed concrete pile with void", false,
-                                      {{"   Pile Diameter", &S::Section_Diameter}, {"   Void Diameter", &S::Void_Diameter}});
+            Write_Dimensioned_Section(
+                k, " is a circular prestressed concrete pile with void", false,
+                {{"   Pile Diameter", &S::Section_Diameter}, {"   Void Diameter", &S::Void_Diameter}});
             break;
         case Section_Type_Square_Prestressed:
-            Write_Dimensioned_Section(k, " is a square prestressed concrete pile", false,
-                                      {{"   Pile Width", &S::Section_Diameter}, {"   Corner Chamfer", &S::Corner_Chamfer}});
+            Write_Dimensioned_Section(
+                k, " is a square prestressed concrete pile", false,
+                {{"   Pile Width", &S::Section_Diameter}, {"   Corner Chamfer", &S::Corner_Chamfer}});
             break;
         case Section_Type_Square_Hollow_Prestressed:
             Write_Dimensioned_Section(k, " is a square prestressed concrete pile with void", false,
@@ -304,15 +313,17 @@ void Echo_Section(int k) {
                                       {{"   Pile Width", &S::Section_Diameter}});
             break;
         case Section_Type_Octagonal_Hollow_Prestressed:
-            Write_Dimensioned_Section(k, " is an octagonal prestressed concrete pile with void", false,
-                                      {{"   Pile Width", &S::Section_Diameter}, {"   Void Diameter", &S::Void_Diameter}});
+            Write_Dimensioned_Section(
+                k, " is an octagonal prestressed concrete pile with void", false,
+                {{"   Pile Width", &S::Section_Diameter}, {"   Void Diameter", &S::Void_Diameter}});
             break;
         case Section_Type_Elastic:
         case Section_Type_Elastic_With_Moment_Capacity: Echo_Elastic_Section(k); break;
         case Section_Type_User_Curves: Echo_User_Curve_Section(k); break;
         case Section_Type_Micropile: Echo_Micropile(k); break;
         case Section_Type_H_Pile_Strong_Axis:
-            Write_Dimensioned_Section(k, " is a H strong axis steel pile", false, {{"   Pile width", &S::Section_Width}});
+            Write_Dimensioned_Section(k, " is a H strong axis steel pile", false,
+                                      {{"   Pile width", &S::Section_Width}});
             break;
         case Section_Type_H_Pile_Weak_Axis:
             Write_Dimensioned_Section(k, " is a H weak axis steel pile", false, {{"   Pile width", &S::Section_Depth}});
@@ -320,7 +331,9 @@ void Echo_Section(int k) {
         case Section_Type_AISC_Strong_Axis:
             Echo_AISC_Section(k, " is a AISC strong axis steel pile", &S::Section_Width);
             break;
-        case Section_Type_AISC_Weak_Axis: Echo_AISC_Section(k, " is a AISC weak axis steel pile", &S::Section_Depth); break;
+        case Section_Type_AISC_Weak_Axis:
+            Echo_AISC_Section(k, " is a AISC weak axis steel pile", &S::Section_Depth);
+            break;
         default: break;  // an unknown type has no block
     }
 }

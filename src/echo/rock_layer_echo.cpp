@@ -24,27 +24,47 @@ constexpr int Last_Rock_Type_Code = 71;
 constexpr int User_Defined_mi_Offset = 39;  // codes 43..71 give mi = 4..32
 
 constexpr Rock_Type Listed_Rock_Type_Table[Listed_Rock_Types] = {
-    {"sedimentary", "anhydrite", 12},  {"sedimentary", "breccias", 20},
-    {"sedimentary", "chalk", 7},       {"sedimentary", "claystones", 4},
-    {"sedimentary", "conglomerates", 21}, {"sedimentary", "dolomites", 9},
-    {"sedimentary", "greywackes", 18}, {"sedimentary", "gypsum", 10},
-    {"sedimentary", "marls", 7},       {"sedimentary", "sandstones", 17},
-    {"sedimentary", "siltstones", 7},  {"sedimentary", "shales", 6},
-    {"sedimentary", "crystalline limestones", 12}, {"sedimentary", "micritic limestones", 8},
+    {"sedimentary", "anhydrite", 12},
+    {"sedimentary", "breccias", 20},
+    {"sedimentary", "chalk", 7},
+    {"sedimentary", "claystones", 4},
+    {"sedimentary", "conglomerates", 21},
+    {"sedimentary", "dolomites", 9},
+    {"sedimentary", "greywackes", 18},
+    {"sedimentary", "gypsum", 10},
+    {"sedimentary", "marls", 7},
+    {"sedimentary", "sandstones", 17},
+    {"sedimentary", "siltstones", 7},
+    {"sedimentary", "shales", 6},
+    {"sedimentary", "crystalline limestones", 12},
+    {"sedimentary", "micritic limestones", 8},
     {"sedimentary", "sparitic limestones", 10},
-    {"metamorphic", "amphibolites", 26}, {"metamorphic", "gneiss", 28},
-    {"metamorphic", "hornfels", 19},   {"metamorphic", "marble", 9},
-    {"metamorphic", "metasandstone", 19}, {"metamorphic", "migmatite", 29},
-    {"metamorphic", "phyllites", 7},   {"metamorphic", "quartzites", 20},
-    {"metamorphic", "schists", 10},    {"metamorphic", "slates", 7},
-    {"igneous", "agglomerate", 19},    {"igneous", "andesite", 25},
-    {"igneous", "basalt", 25},         {"igneous", "breccia", 19},
-    {"igneous", "dacite", 25},         {"igneous", "diabase", 15},
-    {"igneous", "diorite", 25},        {"igneous", "dolerite", 16},
-    {"igneous", "gabbro", 27},         {"igneous", "granite", 32},
-    {"igneous", "granodiorite", 29},   {"igneous", "norite", 20},
-    {"igneous", "obsidian", 19},       {"igneous", "perioditite", 25},
-    {"igneous", "porphyries", 20},     {"igneous", "rhyolite", 25},
+    {"metamorphic", "amphibolites", 26},
+    {"metamorphic", "gneiss", 28},
+    {"metamorphic", "hornfels", 19},
+    {"metamorphic", "marble", 9},
+    {"metamorphic", "metasandstone", 19},
+    {"metamorphic", "migmatite", 29},
+    {"metamorphic", "phyllites", 7},
+    {"metamorphic", "quartzites", 20},
+    {"metamorphic", "schists", 10},
+    {"metamorphic", "slates", 7},
+    {"igneous", "agglomerate", 19},
+    {"igneous", "andesite", 25},
+    {"igneous", "basalt", 25},
+    {"igneous", "breccia", 19},
+    {"igneous", "dacite", 25},
+    {"igneous", "diabase", 15},
+    {"igneous", "diorite", 25},
+    {"igneous", "dolerite", 16},
+    {"igneous", "gabbro", 27},
+    {"igneous", "granite", 32},
+    {"igneous", "granodiorite", 29},
+    {"igneous", "norite", 20},
+    {"igneous", "obsidian", 19},
+    {"igneous", "perioditite", 25},
+    {"igneous", "porphyries", 20},
+    {"igneous", "rhyolite", 25},
     {"igneous", "tuff", 13},
 };
 
@@ -81,8 +101,10 @@ void Echo_Piedmont(int layer) {
 
 void Write_User_Py_Table(int curve) {
     Report_File.Line("Point                y                     p     ");
-    if (Program_Options.IUNITS == Units_Code_USCS) Report_File.Line(" No.              inches                lb/inch  ");
-    else if (Program_Options.IUNITS == Units_Code_SI) Report_File.Line(" No.              meters                  kN/m   ");
+    if (Program_Options.IUNITS == Units_Code_USCS)
+        Report_File.Line(" No.              inches                lb/inch  ");
+    else if (Program_Options.IUNITS == Units_Code_SI)
+        Report_File.Line(" No.              meters                  kN/m   ");
     Report_File.Line("-----          ------------          ------------");
     const int points = Bounded_Count(User_Py_Curves.User_Py_Count(curve), Max_User_Py_Points);
     for (int j = 1; j <= points; ++j) {
@@ -118,13 +140,12 @@ void Echo_User_Py_Layer(int layer) {
 // Massive rock
 
 void Write_Rock_Type_Code_Error(int layer, int32_t code) {
-    Write_Echo_Input_Error(
-        Rock_Type_Code_Error,
-        {"Problem:  The rock type code of massive rock layer " + std::to_string(layer) + " is " +
-             std::to_string(code) + ".",
-         "          Codes 1 to 42 name a rock type and codes 43 to 71 give user-defined ",
-         "          values of the Hoek-Brown material constant mi = 4 to 32.", "",
-         "Solution: Enter a rock type code from 1 to 71 for this layer."});
+    Write_Echo_Input_Error(Rock_Type_Code_Error,
+                           {"Problem:  The rock type code of massive rock layer " + std::to_string(layer) + " is " +
+                                std::to_string(code) + ".",
+                            "          Codes 1 to 42 name a rock type and codes 43 to 71 give user-defined ",
+                            "          values of the Hoek-Brown material constant mi = 4 to 32.", "",
+                            "Solution: Enter a rock type code from 1 to 71 for this layer."});
 }
 
 // Writes the rock type line and gives both profile points of the layer their Hoek-Brown index. An unknown
@@ -152,16 +173,14 @@ void Set_Hoek_Brown_Index(int layer) {
 void Echo_Massive_Rock(int layer) {
     using T = Layer_Tag;
     Write_Layer_Title(layer, " is massive rock, p-y criteria by Liang et al., 2009");
-    Write_Layer_Tags(layer, {T::Depth, T::Unit_Weight, T::Uniaxial_Strength, T::Poissons_Ratio,
-                             T::Intact_Rock_Modulus, T::GSI, T::Rock_Mass_Modulus});
+    Write_Layer_Tags(layer, {T::Depth, T::Unit_Weight, T::Uniaxial_Strength, T::Poissons_Ratio, T::Intact_Rock_Modulus,
+                             T::GSI, T::Rock_Mass_Modulus});
     if (Layer_Top_Value(Soil_Property_Profile.Rock_Mass_Modulus, layer) > 0.0)
-        Write_Lines(Report_File,
-                    {"   Option 2 will use the input value of rock mass modulus to compute the p-y curve ",
-                     "            in massive rock."});
+        Write_Lines(Report_File, {"   Option 2 will use the input value of rock mass modulus to compute the p-y curve ",
+                                  "            in massive rock."});
     else
-        Write_Lines(Report_File,
-                    {"   Option 1 will be used to compute values of rock mass modulus for the p-y curve ",
-                     "            in massive rock."});
+        Write_Lines(Report_File, {"   Option 1 will be used to compute values of rock mass modulus for the p-y curve ",
+                                  "            in massive rock."});
     Set_Hoek_Brown_Index(layer);
     Report_File.Blank_Lines(2);
 }
@@ -185,11 +204,13 @@ void Echo_Rock_Or_Special_Layer(int layer) {
     using N = Layer_Note;
     switch (Soil_Layers.i_SoilLayer_py_Type(layer)) {
         case Weak_Rock_Code:
-            Write_Layer_Block(layer, " is weak rock, p-y criteria by Reese, 1997",
-                              {T::Depth, T::Unit_Weight, T::Uniaxial_Strength, T::Rock_Initial_Modulus, T::RQD, T::k_rm});
+            Write_Layer_Block(
+                layer, " is weak rock, p-y criteria by Reese, 1997",
+                {T::Depth, T::Unit_Weight, T::Uniaxial_Strength, T::Rock_Initial_Modulus, T::RQD, T::k_rm});
             break;
         case Vuggy_Limestone_Code:
-            Write_Layer_Block(layer, " is strong rock (vuggy limestone)", {T::Depth, T::Unit_Weight, T::Uniaxial_Strength});
+            Write_Layer_Block(layer, " is strong rock (vuggy limestone)",
+                              {T::Depth, T::Unit_Weight, T::Uniaxial_Strength});
             break;
         case Cemented_Silt_Code:
             Write_Layer_Block(layer, " is cemented silt with cohesion and friction",

@@ -22,8 +22,8 @@
 namespace {
 
 constexpr int32_t Deep_Liquefied_Sand_Warning = -354;
-constexpr double Liquefied_Sand_Depth_Limit_SI = 6.0;                  // m below the ground surface
-constexpr double Liquefied_Sand_Depth_Limit_US = 19.68503937007874;    // the same 6 m in feet
+constexpr double Liquefied_Sand_Depth_Limit_SI = 6.0;                // m below the ground surface
+constexpr double Liquefied_Sand_Depth_Limit_US = 19.68503937007874;  // the same 6 m in feet
 
 void Write_Layering_Heading() {
     const std::string rule(80, '-');
@@ -95,15 +95,15 @@ void Echo_Hybrid_Liquefied_Sand(int layer) {
     Write_Layer_Tags(layer, {Layer_Tag::Depth, Layer_Tag::Unit_Weight});
     const bool residual_given =
         Layer_Top_Value(p.Residual_Strength, layer) != 0.0 || Layer_Bottom_Value(p.Residual_Strength, layer) != 0.0;
-    Write_Layer_Tags(layer, {residual_given ? Layer_Tag::Residual_Strength : Layer_Tag::SPT_N1_60_cs,
-                             Layer_Tag::Epsilon_50});
+    Write_Layer_Tags(layer,
+                     {residual_given ? Layer_Tag::Residual_Strength : Layer_Tag::SPT_N1_60_cs, Layer_Tag::Epsilon_50});
     Report_File.End_Line();
     if (Liquefied_Sand_Too_Deep(layer)) {
-        Write_Lines(Report_File, {"   Warning: The depth of this layer is deeper than the recommended depth ",
-                                  "             limit for using the p-y criteria for liquefied sand.", "",
-                                  "   Please consult the Ramlo Technical Manual for additional background ",
-                                  "   information regarding limitations on the use of the hybrid liquefied ",
-                                  "   sand model.", ""});
+        Write_Lines(Report_File,
+                    {"   Warning: The depth of this layer is deeper than the recommended depth ",
+                     "             limit for using the p-y criteria for liquefied sand.", "",
+                     "   Please consult the Ramlo Technical Manual for additional background ",
+                     "   information regarding limitations on the use of the hybrid liquefied ", "   sand model.", ""});
         Record_Warning(Deep_Liquefied_Sand_Warning);
     }
     Write_Hybrid_Sand_Notes(layer);
@@ -119,7 +119,8 @@ void Echo_Layer_Block(int layer) {
     switch (Soil_Layers.i_SoilLayer_py_Type(layer)) {
         case Soft_Clay_Code:
             Write_Layer_Block(layer, " is soft clay, p-y criteria by Matlock, 1970",
-                              {T::Depth, T::Unit_Weight, T::Cohesion, T::Epsilon_50}, {N::Default_Epsilon_50_Then_Blank});
+                              {T::Depth, T::Unit_Weight, T::Cohesion, T::Epsilon_50},
+                              {N::Default_Epsilon_50_Then_Blank});
             break;
         case Soft_Clay_J_Code:
             Write_Layer_Block(layer, " is soft clay with user-defined J, p-y criteria by Matlock, 1970",
@@ -192,8 +193,8 @@ Unit_Weight_Range Scan_Unit_Weights(int first, int layers, bool rock) {
                             Layer_Top_Value(p.Effective_Unit_Weight, first), first, first};
     for (int layer = first; layer <= layers; ++layer) {
         if (Is_Rock_Layer(layer) != rock) continue;
-        for (double value : {Layer_Top_Value(p.Effective_Unit_Weight, layer),
-                             Layer_Bottom_Value(p.Effective_Unit_Weight, layer)}) {
+        for (double value :
+             {Layer_Top_Value(p.Effective_Unit_Weight, layer), Layer_Bottom_Value(p.Effective_Unit_Weight, layer)}) {
             if (value > range.maximum) {
                 range.maximum = value;
                 range.maximum_layer = layer;
@@ -216,20 +217,32 @@ struct Unit_Weight_Limits {
 };
 
 const Unit_Weight_Limits Soil_Limits_US = {
-    20.0, 140.0, "Values entered for effective unit weights of soil were outside the limits of ",
-    "Values entered for effective unit weights of soil were outside the limits of ", "20 pcf or 140 pcf.",
+    20.0,
+    140.0,
+    "Values entered for effective unit weights of soil were outside the limits of ",
+    "Values entered for effective unit weights of soil were outside the limits of ",
+    "20 pcf or 140 pcf.",
     "20 pcf to 140 pcf."};
 const Unit_Weight_Limits Soil_Limits_SI = {
-    3.15, 22.0, "Values entered for effective unit weight of soil were outside the limits of ",
-    "Values entered for effective unit weights of soil were outside the limits of ", "3.15 kN/m3 to 22 kN/m3.",
+    3.15,
+    22.0,
+    "Values entered for effective unit weight of soil were outside the limits of ",
+    "Values entered for effective unit weights of soil were outside the limits of ",
+    "3.15 kN/m3 to 22 kN/m3.",
     "3.15 kN/m3 to 22 kN/m3."};
 const Unit_Weight_Limits Rock_Limits_US = {
-    50.0, 150.0, "Values entered for effective unit weight of rock were outside the limits of ",
-    "Values entered for effective unit weight of rock were outside the limits of ", "50 pcf or 150 pcf.",
+    50.0,
+    150.0,
+    "Values entered for effective unit weight of rock were outside the limits of ",
+    "Values entered for effective unit weight of rock were outside the limits of ",
+    "50 pcf or 150 pcf.",
     "50 pcf to 150 pcf."};
 const Unit_Weight_Limits Rock_Limits_SI = {
-    7.9, 23.6, "Values entered for effective unit weight of rock were outside the limits of ",
-    "Values entered for effective unit weight of rock were outside the limits of ", "7.9 kN/m3 to 23.6 kN/m3.",
+    7.9,
+    23.6,
+    "Values entered for effective unit weight of rock were outside the limits of ",
+    "Values entered for effective unit weight of rock were outside the limits of ",
+    "7.9 kN/m3 to 23.6 kN/m3.",
     "7.9 kN/m3 to 23.6 kN/m3."};
 
 // The minimum and the maximum lines, each only when it lies at or beyond its limit, each followed by a blank.

@@ -119,12 +119,11 @@ bool Gap_After(const std::vector<const Group_Definition*>& shown, std::size_t in
 void Write_Heading(const std::vector<const Group_Definition*>& shown, bool us_units) {
     Report_File.End_Line();
     Write_Section_Heading("Summary of Input Soil Properties");
-    std::string lines[4] = {
-        "Layer         Soil Type          Layer      Effective   ",
-        "Layer           Name             Depth       Unit Wt.   ",
-        us_units ? " Num.     (p-y Curve Type)        ft           pcf      "
-                 : " Num.     (p-y Curve Type)         m          kN/m3     ",
-        "-----   -------------------   ----------   ----------   "};
+    std::string lines[4] = {"Layer         Soil Type          Layer      Effective   ",
+                            "Layer           Name             Depth       Unit Wt.   ",
+                            us_units ? " Num.     (p-y Curve Type)        ft           pcf      "
+                                     : " Num.     (p-y Curve Type)         m          kN/m3     ",
+                            "-----   -------------------   ----------   ----------   "};
     for (const Group_Definition* group : shown) {
         for (const Column_Heading& column : group->columns) {
             lines[0] += std::string(column.line_1) + std::string(Gap);

@@ -76,8 +76,9 @@ TEST_F(ElasticSectionEcho, LinesOfEachShape) {
     };
     const std::vector<std::string> tapered_end = {"   Top Area", "   Bottom Area", "   Moment of Inertia at Top",
                                                   "   Moment of Inertia at Bottom", "   Elastic Modulus"};
-    const std::vector<std::string> tapered_12 = {"   Plastic Moment Capacity at Top", "   Plastic Moment Capacity at Bottom",
-                                                 "   Top Elastic Bending Stiffness", "   Bot Elastic Bending Stiffness"};
+    const std::vector<std::string> tapered_12 = {
+        "   Plastic Moment Capacity at Top", "   Plastic Moment Capacity at Bottom", "   Top Elastic Bending Stiffness",
+        "   Bot Elastic Bending Stiffness"};
     auto tapered = [&](std::vector<std::string> middle) {
         std::vector<std::string> labels = {"   Length of section", "   Width of top of section",
                                            "   Width of bottom of section"};
@@ -85,25 +86,27 @@ TEST_F(ElasticSectionEcho, LinesOfEachShape) {
         labels.insert(labels.end(), tapered_end.begin(), tapered_end.end());
         return labels;
     };
-    const std::vector<std::string> h_shape = {"   Length of section", "   Flange Width",      "   Section Depth",
-                                              "   Flange Thickness",   "   Web Thickness",      "   Section Area",
-                                              "   Moment of Inertia",  "   Elastic Modulus"};
+    const std::vector<std::string> h_shape = {"   Length of section", "   Flange Width",   "   Section Depth",
+                                              "   Flange Thickness",  "   Web Thickness",  "   Section Area",
+                                              "   Moment of Inertia", "   Elastic Modulus"};
     const std::vector<std::string> h_12 = {"   Plastic Moment Capacity", "   Top Elastic Bending Stiffness",
                                            "   Bot Elastic Bending Stiffness"};
     const std::vector<std::string> aisc = {"   Length of section", "   AISC Section Type", "   AISC Section Name",
-                                           "   Flange Width", "   Section Depth", "   Flange Thickness",
-                                           "   Web Thickness", "   Section Area", "   Moment of Inertia",
+                                           "   Flange Width",      "   Section Depth",     "   Flange Thickness",
+                                           "   Web Thickness",     "   Section Area",      "   Moment of Inertia",
                                            "   Elastic Modulus"};
     const std::vector<std::string> aisc_12 = {"   Plastic Moment Capacity", "   Elastic Bending Stiffness"};
     const Case cases[] = {
         {1, "=     rectangular", "=     rectangular", tapered({"   Top Section Depth", "   Bottom Section Depth"}),
          tapered_12},
         {2, "=   Circular Pile", "=        Circular", tapered({}), tapered_12},
-        {3, "=   Circular Pipe", "=   Circular Pipe", tapered({"   Wall Thickness at Top", "   Wall Thickness at Bottom"}),
-         tapered_12},
+        {3, "=   Circular Pipe", "=   Circular Pipe",
+         tapered({"   Wall Thickness at Top", "   Wall Thickness at Bottom"}), tapered_12},
         {4, "= Strong H-Pile", "=   Strong H-Pile", h_shape, h_12},
         {5, "=   Weak H-Pile", "=     Weak H-Pile", h_shape, h_12},
-        {6, "= Embedded Pole", "=   Embedded Pole",
+        {6,
+         "= Embedded Pole",
+         "=   Embedded Pole",
          {"   Length of section", "   Diameter of drilled hole", "   Diameter of pole at top of section",
           "   Diameter of pole at bottom of section", "   Area of pole at top of section",
           "   Area of pole area at bottom of section", "   Moment of inertia of pole at top of section",
@@ -188,8 +191,7 @@ TEST_F(ElasticSectionEcho, ShearCapacitiesNeedOneAtTheTop) {
         double top, bottom, shown_top, shown_bottom;
     };
     for (const Case& c : {Case{120000.0, 80000.0, 120000.0, 80000.0}, Case{0.0, 50.0, 0.0, 0.0},
-                          Case{-1.0, 50.0, 0.0, 0.0},
-                          Case{std::numeric_limits<double>::quiet_NaN(), 50.0, 0.0, 0.0}}) {
+                          Case{-1.0, 50.0, 0.0, 0.0}, Case{std::numeric_limits<double>::quiet_NaN(), 50.0, 0.0, 0.0}}) {
         Pile_Section& s = Prepare(12, 2);
         s.Shear_Capacity_Top = c.top;
         s.Shear_Capacity_Bottom = c.bottom;

@@ -59,7 +59,8 @@ protected:
     // The block of section k: the lines after "Pile Section No. k:" and its blank line, up to the next section,
     // without the blank lines that close it.
     static std::vector<std::string> Section_Block(const std::vector<std::string>& lines, int k) {
-        std::vector<std::string> block = Block(lines, "Pile Section No. " + std::to_string(k) + ":", "Pile Section No.");
+        std::vector<std::string> block =
+            Block(lines, "Pile Section No. " + std::to_string(k) + ":", "Pile Section No.");
         if (block.size() >= 2) block.erase(block.begin(), block.begin() + 2);
         while (!block.empty() && block.back().empty()) block.pop_back();
         return block;
@@ -136,8 +137,9 @@ TEST_F(PileSectionsEcho, SIDiametersAreShownInMillimetres) {
     const std::vector<std::string> lines = output.Report_Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "               meters         millimeters "), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "  2            15.000            610.00"), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Total length of pile" + std::string(35, ' ') + "=       15.000 m "),
-              lines.end());
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "Total length of pile" + std::string(35, ' ') + "=       15.000 m "),
+        lines.end());
 }
 
 TEST_F(PileSectionsEcho, DecimalCommaInValueFields) {
@@ -162,51 +164,100 @@ TEST_F(PileSectionsEcho, BlockOfEachSectionType) {
     const std::string in = " in";
     const std::string shear = Value_Line("   Shear capacity of section", 0.0, " lbs");
     const std::string length = Value_Line("   Length of section", 40.0, " ft");
-    const std::string aisc_type = std::string("   AISC Section Type") + std::string(35, ' ') + "= " + std::string("HP") +
-                                  std::string(254, ' ');
+    const std::string aisc_type =
+        std::string("   AISC Section Type") + std::string(35, ' ') + "= " + std::string("HP") + std::string(254, ' ');
     const std::string aisc_name = std::string("   AISC Section Name") + std::string(35, ' ') + "= " +
                                   std::string("HP14X73") + std::string(249, ' ');
     const Case cases[] = {
         {0, 0, 0, {"   Section 1 is a rectangular concrete pile", length, shear}},
-        {1, 0, 0, {"   Section 1 is a round drilled shaft, bored pile, or CIDH pile", length,
-                   Value_Line("   Shaft Diameter", 36.0, in), shear}},
-        {2, 0, 0, {"   Section 1 is a drilled shaft with permanent casing", length,
-                   Value_Line("   Casing outside diameter", 36.0, in), shear}},
-        {3, 0, 0, {"   Section 1 is a drilled shaft with casing and pipe core", length,
-                   Value_Line("   Section Diameter", 36.0, in), shear}},
-        {3, 2, 0, {"   Section 1 is a drilled shaft with casing and H section core/insert", length,
-                   Value_Line("   Section Diameter", 36.0, in), shear}},
-        {3, 4, 0, {"   Section 1 is a drilled shaft with casing and AISC section core/insert", length,
-                   Value_Line("   Section Diameter", 36.0, in), shear,
-                   "   Core/Insert AISC Section Type" + std::string(23, ' ') + "= HP" + std::string(254, ' '),
-                   "   Core/Insert AISC Section Name" + std::string(23, ' ') + "= HP14X73" + std::string(249, ' ')}},
+        {1,
+         0,
+         0,
+         {"   Section 1 is a round drilled shaft, bored pile, or CIDH pile", length,
+          Value_Line("   Shaft Diameter", 36.0, in), shear}},
+        {2,
+         0,
+         0,
+         {"   Section 1 is a drilled shaft with permanent casing", length,
+          Value_Line("   Casing outside diameter", 36.0, in), shear}},
+        {3,
+         0,
+         0,
+         {"   Section 1 is a drilled shaft with casing and pipe core", length,
+          Value_Line("   Section Diameter", 36.0, in), shear}},
+        {3,
+         2,
+         0,
+         {"   Section 1 is a drilled shaft with casing and H section core/insert", length,
+          Value_Line("   Section Diameter", 36.0, in), shear}},
+        {3,
+         4,
+         0,
+         {"   Section 1 is a drilled shaft with casing and AISC section core/insert", length,
+          Value_Line("   Section Diameter", 36.0, in), shear,
+          "   Core/Insert AISC Section Type" + std::string(23, ' ') + "= HP" + std::string(254, ' '),
+          "   Core/Insert AISC Section Name" + std::string(23, ' ') + "= HP14X73" + std::string(249, ' ')}},
         {3, 7, 0, {length, Value_Line("   Section Diameter", 36.0, in), shear}},
         {4, 0, 0, {"   Section 1 is a steel pipe pile", length, Value_Line("   Pile diameter", 36.0, in), shear}},
-        {5, 0, 0, {"   Section 1 is a round prestressed concrete pile", length, Value_Line("   Pile Diameter", 36.0, in),
-                   shear}},
-        {6, 0, 0, {"   Section 1 is a circular prestressed concrete pile with void", length,
-                   Value_Line("   Pile Diameter", 36.0, in), Value_Line("   Void Diameter", 20.0, in), shear}},
-        {7, 0, 0, {"   Section 1 is a square prestressed concrete pile", length, Value_Line("   Pile Width", 36.0, in),
-                   Value_Line("   Corner Chamfer", 1.5, in), shear}},
-        {8, 0, 0, {"   Section 1 is a square prestressed concrete pile with void", length,
-                   Value_Line("   Pile Width", 36.0, in), Value_Line("   Void Diameter", 20.0, in),
-                   Value_Line("   Corner Chamfer", 1.5, in), shear}},
-        {9, 0, 0, {"   Section 1 is an octagonal prestressed concrete pile", length, Value_Line("   Pile Width", 36.0, in),
-                   shear}},
-        {10, 0, 0, {"   Section 1 is an octagonal prestressed concrete pile with void", length,
-                    Value_Line("   Pile Width", 36.0, in), Value_Line("   Void Diameter", 20.0, in), shear}},
-        {14, 0, 0, {"   Section type" + std::string(40, ' ') + "= Micropile", length,
-                    Value_Line("   Section Width", 36.0, in)}},
-        {15, 0, 0, {"   Section 1 is a H strong axis steel pile", length, Value_Line("   Pile width", 14.6, in), shear}},
+        {5,
+         0,
+         0,
+         {"   Section 1 is a round prestressed concrete pile", length, Value_Line("   Pile Diameter", 36.0, in),
+          shear}},
+        {6,
+         0,
+         0,
+         {"   Section 1 is a circular prestressed concrete pile with void", length,
+          Value_Line("   Pile Diameter", 36.0, in), Value_Line("   Void Diameter", 20.0, in), shear}},
+        {7,
+         0,
+         0,
+         {"   Section 1 is a square prestressed concrete pile", length, Value_Line("   Pile Width", 36.0, in),
+          Value_Line("   Corner Chamfer", 1.5, in), shear}},
+        {8,
+         0,
+         0,
+         {"   Section 1 is a square prestressed concrete pile with void", length, Value_Line("   Pile Width", 36.0, in),
+          Value_Line("   Void Diameter", 20.0, in), Value_Line("   Corner Chamfer", 1.5, in), shear}},
+        {9,
+         0,
+         0,
+         {"   Section 1 is an octagonal prestressed concrete pile", length, Value_Line("   Pile Width", 36.0, in),
+          shear}},
+        {10,
+         0,
+         0,
+         {"   Section 1 is an octagonal prestressed concrete pile with void", length,
+          Value_Line("   Pile Width", 36.0, in), Value_Line("   Void Diameter", 20.0, in), shear}},
+        {14,
+         0,
+         0,
+         {"   Section type" + std::string(40, ' ') + "= Micropile", length, Value_Line("   Section Width", 36.0, in)}},
+        {15,
+         0,
+         0,
+         {"   Section 1 is a H strong axis steel pile", length, Value_Line("   Pile width", 14.6, in), shear}},
         {16, 0, 0, {"   Section 1 is a H weak axis steel pile", length, Value_Line("   Pile width", 13.6, in), shear}},
-        {17, 0, 3, {"   Section 1 is a AISC strong axis steel pile", length, aisc_type, aisc_name,
-                    Value_Line("   Pile width", 14.6, in), shear}},
-        {18, 0, 3, {"   Section 1 is a AISC weak axis steel pile", length, aisc_type, aisc_name,
-                    Value_Line("   Pile width", 13.6, in), shear}},
-        {17, 0, 12, {"   Section 1 is a AISC pipe steel pile", length, aisc_type, aisc_name,
-                     Value_Line("   Pile diameter", 36.0, in), shear}},
-        {18, 0, 12, {"   Section 1 is a AISC pipe steel pile", length, aisc_type, aisc_name,
-                     Value_Line("   Pile diameter", 36.0, in), shear}},
+        {17,
+         0,
+         3,
+         {"   Section 1 is a AISC strong axis steel pile", length, aisc_type, aisc_name,
+          Value_Line("   Pile width", 14.6, in), shear}},
+        {18,
+         0,
+         3,
+         {"   Section 1 is a AISC weak axis steel pile", length, aisc_type, aisc_name,
+          Value_Line("   Pile width", 13.6, in), shear}},
+        {17,
+         0,
+         12,
+         {"   Section 1 is a AISC pipe steel pile", length, aisc_type, aisc_name,
+          Value_Line("   Pile diameter", 36.0, in), shear}},
+        {18,
+         0,
+         12,
+         {"   Section 1 is a AISC pipe steel pile", length, aisc_type, aisc_name,
+          Value_Line("   Pile diameter", 36.0, in), shear}},
         {19, 0, 0, {}},
     };
     for (const Case& c : cases) {
@@ -423,12 +474,13 @@ TEST_F(UserCurveEcho, StiffnessOfZeroIsAllowedOnlyAtZeroMoment) {
         double moment, stiffness;
         bool error;
     };
-    for (const Case& c : {Case{0.0, 0.0, false}, Case{0.0, -1.0e9, false}, Case{1.0e6, 0.0, true},
-                          Case{1.0e6, -1.0e9, true}, Case{-1.0e6, 0.0, true},
-                          Case{1.0e6, std::numeric_limits<double>::quiet_NaN(), true}}) {
+    for (const Case& c :
+         {Case{0.0, 0.0, false}, Case{0.0, -1.0e9, false}, Case{1.0e6, 0.0, true}, Case{1.0e6, -1.0e9, true},
+          Case{-1.0e6, 0.0, true}, Case{1.0e6, std::numeric_limits<double>::quiet_NaN(), true}}) {
         echo_test::Reset_Record(Pile_Sections);
         Run_Control.Error_Number = 0;
-        Pile_Section& section = Add_User_Section(true, {{0.0, 1.0e9, 5.0e5, 1.0e9}, {c.moment, c.stiffness, 1.0e6, 1.0e9}});
+        Pile_Section& section =
+            Add_User_Section(true, {{0.0, 1.0e9, 5.0e5, 1.0e9}, {c.moment, c.stiffness, 1.0e6, 1.0e9}});
         Captured_Output output;
         Echo_Pile_Sections();
         const std::string report = output.Report();

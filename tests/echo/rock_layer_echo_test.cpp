@@ -26,12 +26,18 @@ TEST(RockTypes, TableOfCodes) {
         int mi;
     };
     const Case cases[] = {
-        {1, "sedimentary", "anhydrite", 12},  {4, "sedimentary", "claystones", 4},
-        {15, "sedimentary", "sparitic limestones", 10}, {16, "metamorphic", "amphibolites", 26},
-        {21, "metamorphic", "migmatite", 29}, {25, "metamorphic", "slates", 7},
-        {26, "igneous", "agglomerate", 19},   {35, "igneous", "granite", 32},
-        {39, "igneous", "perioditite", 25},   {42, "igneous", "tuff", 13},
-        {43, "unclassified", "", 4},          {57, "unclassified", "", 18},
+        {1, "sedimentary", "anhydrite", 12},
+        {4, "sedimentary", "claystones", 4},
+        {15, "sedimentary", "sparitic limestones", 10},
+        {16, "metamorphic", "amphibolites", 26},
+        {21, "metamorphic", "migmatite", 29},
+        {25, "metamorphic", "slates", 7},
+        {26, "igneous", "agglomerate", 19},
+        {35, "igneous", "granite", 32},
+        {39, "igneous", "perioditite", 25},
+        {42, "igneous", "tuff", 13},
+        {43, "unclassified", "", 4},
+        {57, "unclassified", "", 18},
         {71, "unclassified", "", 32},
     };
     for (const Case& c : cases) {
@@ -97,11 +103,14 @@ TEST_F(RockLayerEcho, RockTypeCodeOutsideTheTableIsAnInputError) {
         // Neither the earlier call's value nor the layer above's: no index at all.
         EXPECT_EQ(Soil_Property_Profile.Hoek_Brown_mi(3), 0.0) << code;
         EXPECT_EQ(Soil_Property_Profile.Hoek_Brown_mi(4), 0.0) << code;
-        const std::string block = "\n**** Input Data Error No. 26 ****\n\n"
-                                  "Problem:  The rock type code of massive rock layer 2 is " + std::to_string(code) + ".\n"
-                                  "          Codes 1 to 42 name a rock type and codes 43 to 71 give user-defined \n"
-                                  "          values of the Hoek-Brown material constant mi = 4 to 32.\n\n"
-                                  "Solution: Enter a rock type code from 1 to 71 for this layer.\n\n";
+        const std::string block =
+            "\n**** Input Data Error No. 26 ****\n\n"
+            "Problem:  The rock type code of massive rock layer 2 is " +
+            std::to_string(code) +
+            ".\n"
+            "          Codes 1 to 42 name a rock type and codes 43 to 71 give user-defined \n"
+            "          values of the Hoek-Brown material constant mi = 4 to 32.\n\n"
+            "Solution: Enter a rock type code from 1 to 71 for this layer.\n\n";
         EXPECT_TRUE(Contains(report, block)) << code;
         EXPECT_EQ(output.Messages(), block) << code;
         EXPECT_EQ(test_support::Count_Occurrences(report, "The rock type is"), 1) << code;
@@ -164,18 +173,22 @@ TEST_F(RockLayerEcho, PiedmontFieldTestLines) {
         std::vector<std::string> lines;  // after the unit-weight lines
     };
     const Case cases[] = {
-        {1, {"   The type of field test is the Standard Penetration Test (SPT)",
-             Value_Line("   SPT N60 at top of layer", 11.0, " blows/ft"),
-             Value_Line("   SPT N60 at bottom of layer", 12.0, " blows/ft")}},
-        {2, {"   The type of field test is the Cone Penetration Test (CPT)",
-             Value_Line("   Cone tip resistance at top of layer", 21.0, " psi"),
-             Value_Line("   Cone tip resistance at bottom of layer", 22.0, " psi")}},
-        {3, {"   The type of field test is the Dilatometer Test (DMT)",
-             Value_Line("   Dilatometer modulus at top of layer", 31.0, " psi"),
-             Value_Line("   Dilatometer modulus at bottom of layer", 32.0, " psi")}},
-        {4, {"   The type of field test is the Pressuremeter Test (DMT)",
-             Value_Line("   Pressuremeter modulus at top of layer", 41.0, " psi"),
-             Value_Line("   Pressuremeter modulus at bottom of layer", 42.0, " psi")}},
+        {1,
+         {"   The type of field test is the Standard Penetration Test (SPT)",
+          Value_Line("   SPT N60 at top of layer", 11.0, " blows/ft"),
+          Value_Line("   SPT N60 at bottom of layer", 12.0, " blows/ft")}},
+        {2,
+         {"   The type of field test is the Cone Penetration Test (CPT)",
+          Value_Line("   Cone tip resistance at top of layer", 21.0, " psi"),
+          Value_Line("   Cone tip resistance at bottom of layer", 22.0, " psi")}},
+        {3,
+         {"   The type of field test is the Dilatometer Test (DMT)",
+          Value_Line("   Dilatometer modulus at top of layer", 31.0, " psi"),
+          Value_Line("   Dilatometer modulus at bottom of layer", 32.0, " psi")}},
+        {4,
+         {"   The type of field test is the Pressuremeter Test (DMT)",
+          Value_Line("   Pressuremeter modulus at top of layer", 41.0, " psi"),
+          Value_Line("   Pressuremeter modulus at bottom of layer", 42.0, " psi")}},
         {5, {}},
     };
     for (const Case& c : cases) {

@@ -22,13 +22,16 @@ using SoilLayersEcho = Soil_Layer_Fixture;
 
 const std::vector<std::string> Dep = {"   Distance from top of pile to top of layer",
                                       "   Distance from top of pile to bottom of layer"};
-const std::vector<std::string> Gam = {"   Effective unit weight at top of layer", "   Effective unit weight at bottom of layer"};
-const std::vector<std::string> Coh = {"   Undrained cohesion at top of layer", "   Undrained cohesion at bottom of layer"};
+const std::vector<std::string> Gam = {"   Effective unit weight at top of layer",
+                                      "   Effective unit weight at bottom of layer"};
+const std::vector<std::string> Coh = {"   Undrained cohesion at top of layer",
+                                      "   Undrained cohesion at bottom of layer"};
 const std::vector<std::string> Eps = {"   Epsilon-50 at top of layer", "   Epsilon-50 at bottom of layer"};
 const std::vector<std::string> Jf = {"   p-y J factor at top of layer", "   p-y J factor at bottom of layer"};
 const std::vector<std::string> Ksub = {"   Subgrade k at top of layer", "   Subgrade k at bottom of layer"};
 const std::vector<std::string> Phi = {"   Friction angle at top of layer", "   Friction angle at bottom of layer"};
-const std::vector<std::string> Res = {"   Residual Strength at top of layer", "   Residual Strength at bottom of layer"};
+const std::vector<std::string> Res = {"   Residual Strength at top of layer",
+                                      "   Residual Strength at bottom of layer"};
 const std::vector<std::string> Spt = {"   SPT (N1)60-cs at top of layer", "   SPT (N1)60-cs at bottom of layer"};
 const std::vector<std::string> Qu = {"   Uniaxial compressive strength at top of layer",
                                      "   Uniaxial compressive strength at bottom of layer"};
@@ -36,7 +39,8 @@ const std::vector<std::string> Mod = {"   Initial modulus of rock at top of laye
                                       "   Initial modulus of rock at bottom of layer"};
 const std::vector<std::string> Rqd = {"   RQD of rock at top of layer", "   RQD of rock at bottom of layer"};
 const std::vector<std::string> Krm = {"   k rm of rock at top of layer", "   k rm of rock at bottom of layer"};
-const std::vector<std::string> Cone = {"   Cone tip resistance at top of layer", "   Cone tip resistance at bottom of layer"};
+const std::vector<std::string> Cone = {"   Cone tip resistance at top of layer",
+                                       "   Cone tip resistance at bottom of layer"};
 const std::vector<std::string> Esg = {"   Elastic subgrade at top of layer", "   Elastic subgrade at bottom of layer"};
 const std::vector<std::string> Pois = {"   Poisson's ratio at top of layer", "   Poisson's ratio at bottom of layer"};
 const std::vector<std::string> Irm = {"   Option 1: Intact rock modulus at top of layer",
@@ -263,9 +267,9 @@ TEST_F(SoilLayersEcho, LiquefiedSandBelowSixMetresIsWarned) {
         bool warned;
     };
     const Case cases[] = {
-        {1, Liquefied_Sand_Code, 0.0, 19.7, true},       {1, Liquefied_Sand_Code, 0.0, 19.6, false},
-        {1, Liquefied_Sand_Code, 3.0, 22.6, false},      {1, Liquefied_Sand_Code, 3.0, 22.7, true},
-        {2, Liquefied_Sand_Code, 0.0, 6.0, false},       {2, Liquefied_Sand_Code, 0.0, 6.01, true},
+        {1, Liquefied_Sand_Code, 0.0, 19.7, true},        {1, Liquefied_Sand_Code, 0.0, 19.6, false},
+        {1, Liquefied_Sand_Code, 3.0, 22.6, false},       {1, Liquefied_Sand_Code, 3.0, 22.7, true},
+        {2, Liquefied_Sand_Code, 0.0, 6.0, false},        {2, Liquefied_Sand_Code, 0.0, 6.01, true},
         {2, Hybrid_Liquefied_Sand_Code, 1.0, 7.0, false}, {2, Hybrid_Liquefied_Sand_Code, 1.0, 7.5, true},
         {1, Hybrid_Liquefied_Sand_Code, 0.0, 19.7, true}, {1, Reese_Sand_Code, 0.0, 50.0, false},
     };
@@ -292,17 +296,23 @@ TEST_F(SoilLayersEcho, LiquefiedSandWarningTexts) {
         std::vector<std::string> tail;
     };
     const Case cases[] = {
-        {1, Liquefied_Sand_Code, 25.0,
+        {1,
+         Liquefied_Sand_Code,
+         25.0,
          {"", "   Warning : The depth of this layer is deeper than the recommended depth limit ",
           "             for using the p-y criteria for liquefied sand.", "",
           "   Please consult the Ramlo Technical Manual for additional background ",
           "   information regarding limitations on the use of the liquefied sand criteria.", "", ""}},
-        {2, Liquefied_Sand_Code, 7.0,
+        {2,
+         Liquefied_Sand_Code,
+         7.0,
          {"", "   Warning : The depth of this layer is deeper than the recommended depth ",
           "             limit for using the p-y criteria for liquefied sand.", "",
           "   Please consult the Ramlo Technical Manual for additional background ",
           "   information regarding limitations on the use of the liquefied sand ", "   criteria.", "", ""}},
-        {1, Hybrid_Liquefied_Sand_Code, 25.0,
+        {1,
+         Hybrid_Liquefied_Sand_Code,
+         25.0,
          {"", "   Warning: The depth of this layer is deeper than the recommended depth ",
           "             limit for using the p-y criteria for liquefied sand.", "",
           "   Please consult the Ramlo Technical Manual for additional background ",
@@ -365,7 +375,8 @@ TEST_F(SoilLayersEcho, HybridSandShowsResidualStrengthOrBlowCountAndItsNotes) {
         std::vector<std::string> tail = {""};
         tail.insert(tail.end(), c.notes.begin(), c.notes.end());
         tail.push_back("");
-        EXPECT_EQ(std::vector<std::string>(block.begin() + 10, block.end()), tail) << c.residual_top << " " << c.spt_top;
+        EXPECT_EQ(std::vector<std::string>(block.begin() + 10, block.end()), tail)
+            << c.residual_top << " " << c.spt_top;
     }
 }
 
@@ -379,9 +390,12 @@ TEST_F(SoilLayersEcho, NegativeSubgradeModulusOfStiffClayOrCementedSiltIsAnInput
         bool error;
     };
     const Case cases[] = {
-        {Stiff_Clay_Free_Water_Code, -100.0, 200.0, true}, {Stiff_Clay_No_Water_K_Code, 100.0, -0.5, true},
-        {Cemented_Silt_Code, -1.0, -1.0, true},            {Stiff_Clay_No_Water_K_Code, 0.0, 0.0, false},
-        {Cemented_Silt_Code, 100.0, 200.0, false},         {Reese_Sand_Code, -100.0, -100.0, false},
+        {Stiff_Clay_Free_Water_Code, -100.0, 200.0, true},
+        {Stiff_Clay_No_Water_K_Code, 100.0, -0.5, true},
+        {Cemented_Silt_Code, -1.0, -1.0, true},
+        {Stiff_Clay_No_Water_K_Code, 0.0, 0.0, false},
+        {Cemented_Silt_Code, 100.0, 200.0, false},
+        {Reese_Sand_Code, -100.0, -100.0, false},
     };
     for (const Case& c : cases) {
         Soil_Layers.i_Number_of_Layers = 0;
@@ -400,12 +414,17 @@ TEST_F(SoilLayersEcho, NegativeSubgradeModulusOfStiffClayOrCementedSiltIsAnInput
         }
         EXPECT_EQ(Run_Control.Error_Number, 132) << c.code;
         const std::string key = std::string(Trim_Right(Soil_Model_Key(c.code)));
-        const std::string block = "\n**** Input Data Error No. 32 ****\n\n"
-                                  "Problem:  A negative subgrade modulus k was entered for layer 2 (" + key + ").\n"
-                                  "          k at top of layer = " + Format_Fixed_Trimmed(c.k_top, 0, 3) +
-                                  " pci, k at bottom of layer = " + Format_Fixed_Trimmed(c.k_bottom, 0, 3) + " pci\n\n"
-                                  "Solution: Enter values of k of zero or more. With zero at the top and the bottom of \n"
-                                  "          the layer, default values of k are computed for the layer.\n\n";
+        const std::string block =
+            "\n**** Input Data Error No. 32 ****\n\n"
+            "Problem:  A negative subgrade modulus k was entered for layer 2 (" +
+            key +
+            ").\n"
+            "          k at top of layer = " +
+            Format_Fixed_Trimmed(c.k_top, 0, 3) +
+            " pci, k at bottom of layer = " + Format_Fixed_Trimmed(c.k_bottom, 0, 3) +
+            " pci\n\n"
+            "Solution: Enter values of k of zero or more. With zero at the top and the bottom of \n"
+            "          the layer, default values of k are computed for the layer.\n\n";
         EXPECT_TRUE(Contains(report, block)) << c.code;
         EXPECT_EQ(output.Messages(), block) << c.code;
         // The echo goes on to its end.
@@ -468,10 +487,26 @@ TEST_F(SoilLayersEcho, UnitWeightWarnings) {
         {"soil too heavy, rock between",
          1,
          {{Soft_Clay_Code, 110.0, 110.0}, {Weak_Rock_Code, 30.0, 30.0}, {Reese_Sand_Code, 120.0, 150.0}},
-         {"", title, "", soil_us, "20 pcf to 140 pcf.", "",
-          "The maximum input value, in layer   3, for effective unit weight = 150.00 pcf", "", check_us, "", "", title,
-          "", rock, "50 pcf to 150 pcf.", "", "The minimum input value, in layer   2, for effective unit weight = 30.00 pcf",
-          "", check_us, ""},
+         {"",
+          title,
+          "",
+          soil_us,
+          "20 pcf to 140 pcf.",
+          "",
+          "The maximum input value, in layer   3, for effective unit weight = 150.00 pcf",
+          "",
+          check_us,
+          "",
+          "",
+          title,
+          "",
+          rock,
+          "50 pcf to 150 pcf.",
+          "",
+          "The minimum input value, in layer   2, for effective unit weight = 30.00 pcf",
+          "",
+          check_us,
+          ""},
          {"", title, "", soil_us, "20 pcf or 140 pcf.", "", check_us, "", "", title, "", rock, "50 pcf or 150 pcf.", "",
           check_us, ""}},
         {"soil at both limits, first layer reaching each",

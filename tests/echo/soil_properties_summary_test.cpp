@@ -94,12 +94,12 @@ TEST_F(SoilPropertiesSummary, LayeredProfileInUSAndSIUnits) {
         EXPECT_EQ(summary.heading, (std::vector<std::string>{line_1, line_2, c.units_line, line_4})) << c.units;
         const std::vector<std::string>& rows = summary.rows;
         const std::vector<std::string> expected_rows = {
-            "  1     " + std::string("       Soft        ") + Gap + N(0.0) + Gap + N(50.0) + Gap + N(500.0) + Gap + Dash +
-                Gap + Dash + Gap + Dash + Gap + Default + Gap + Dash + Gap + Dash + Gap,
+            "  1     " + std::string("       Soft        ") + Gap + N(0.0) + Gap + N(50.0) + Gap + N(500.0) + Gap +
+                Dash + Gap + Dash + Gap + Dash + Gap + Default + Gap + Dash + Gap + Dash + Gap,
             std::string(8, ' ') + "       Clay        " + Gap + N(10.0) + Gap + N(55.0) + Gap + N(600.0) + Gap + Dash +
                 Gap + Dash + Gap + Dash + Gap + N(0.01) + Gap + Dash + Gap + Dash + Gap,
-            "  2     " + std::string("       Sand        ") + Gap + N(10.0) + Gap + N(60.0) + Gap + Dash + Gap + N(32.0) +
-                Gap + Dash + Gap + Dash + Gap + Dash + Gap + Default + Gap + Dash + Gap,
+            "  2     " + std::string("       Sand        ") + Gap + N(10.0) + Gap + N(60.0) + Gap + Dash + Gap +
+                N(32.0) + Gap + Dash + Gap + Dash + Gap + Dash + Gap + Default + Gap + Dash + Gap,
             std::string(8, ' ') + "  (Reese, et al.)  " + Gap + N(20.0) + Gap + N(62.0) + Gap + Dash + Gap + N(34.0) +
                 Gap + Dash + Gap + Dash + Gap + Dash + Gap + N(90.0) + Gap + Dash + Gap,
             "  3     " + std::string("       Weak        ") + Gap + N(20.0) + Gap + N(130.0) + Gap + Dash + Gap + Dash +
@@ -116,12 +116,12 @@ TEST_F(SoilPropertiesSummary, SoftClayProfileShowsCohesionAndStrainFactorOnly) {
     Add_Layer(Soft_Clay_Code, 10.0, 20.0);
     const Summary summary = Split(Summary_Lines());
     ASSERT_EQ(summary.heading.size(), 4u);
-    EXPECT_EQ(summary.heading[0], "Layer         Soil Type          Layer      Effective    Undrained" + Gap +
-                                      "    E50   " + Gap);
-    EXPECT_EQ(summary.heading[1], "Layer           Name             Depth       Unit Wt.    Cohesion " + Gap +
-                                      "    or    " + Gap);
-    EXPECT_EQ(summary.heading[2], " Num.     (p-y Curve Type)        ft           pcf          psf   " + Gap +
-                                      "    krm   " + Gap);
+    EXPECT_EQ(summary.heading[0],
+              "Layer         Soil Type          Layer      Effective    Undrained" + Gap + "    E50   " + Gap);
+    EXPECT_EQ(summary.heading[1],
+              "Layer           Name             Depth       Unit Wt.    Cohesion " + Gap + "    or    " + Gap);
+    EXPECT_EQ(summary.heading[2],
+              " Num.     (p-y Curve Type)        ft           pcf          psf   " + Gap + "    krm   " + Gap);
     EXPECT_EQ(summary.rows.size(), 4u);
 }
 
@@ -141,9 +141,8 @@ TEST_F(SoilPropertiesSummary, SandAndClayWithJShowTheirGroupsWithDashesElsewhere
     EXPECT_EQ(sand_top, Dash + Gap + N(30.0) + Gap + Dash + Gap + N(25.0) + Gap);
     EXPECT_EQ(summary.rows[1].substr(56), Dash + Gap + N(31.0) + Gap + Dash + Gap + Default + Gap);
     EXPECT_EQ(summary.rows[2].substr(56), N(400.0) + Gap + Dash + Gap + N(0.25) + Gap + Dash + Gap);
-    EXPECT_EQ(summary.rows[3],
-              std::string(8, ' ') + "with User-defined J" + Gap + N(20.0) + Gap + N(60.0) + Gap + N(450.0) + Gap + Dash +
-                  Gap + N(0.5) + Gap + Dash + Gap);
+    EXPECT_EQ(summary.rows[3], std::string(8, ' ') + "with User-defined J" + Gap + N(20.0) + Gap + N(60.0) + Gap +
+                                   N(450.0) + Gap + Dash + Gap + N(0.5) + Gap + Dash + Gap);
 }
 
 TEST_F(SoilPropertiesSummary, MassiveRockModulusAndRockModuliForEveryLayer) {
@@ -204,10 +203,10 @@ TEST_F(SoilPropertiesSummary, FieldTestColumnsOfPiedmontLoessAndHybridSand) {
     Set(p.Epsilon_50, clay, 0.005, 0.0);
     const Summary summary = Split(Summary_Lines());
     ASSERT_EQ(summary.rows.size(), 10u);
-    EXPECT_EQ(summary.heading[0].substr(56), " Undrained" + Gap + "    E50   " + Gap + "  In-situ " + Gap +
-                                                 "  In-situ " + Gap);
-    EXPECT_EQ(summary.heading[2].substr(56), "    psf   " + Gap + "    krm   " + Gap + "   Type   " + Gap +
-                                                 " Property " + Gap);
+    EXPECT_EQ(summary.heading[0].substr(56),
+              " Undrained" + Gap + "    E50   " + Gap + "  In-situ " + Gap + "  In-situ " + Gap);
+    EXPECT_EQ(summary.heading[2].substr(56),
+              "    psf   " + Gap + "    krm   " + Gap + "   Type   " + Gap + " Property " + Gap);
     const std::vector<std::string> cells = {
         Dash + Gap + Dash + Gap + "    SPT      " + N(11.0) + Gap,
         Dash + Gap + Dash + Gap + "    DMT      " + N(32.0) + Gap,
