@@ -188,7 +188,12 @@ TEST_F(EchoInput, CrossChecksAtTheirBoundaries) {
     };
     const Case cases[] = {
         {"2 end points", [] {}, 0, {}, {}},
-        {"40 end points", [] { Section_End_Points.Number_Of_Section_End_Points = 40; }, 0, {}, {}},
+        {"40 end points",
+         [] {
+             Section_End_Points.Number_Of_Section_End_Points = 40;
+             for (int k = 3; k <= 40; ++k) Section_End_Points.End_Point_Width(k) = Section_End_Points.End_Point_Width(1);
+         },
+         0, {}, {}},
         {"41 end points",
          [] { Section_End_Points.Number_Of_Section_End_Points = 41; },
          117,

@@ -1,5 +1,7 @@
 #include "echo/echo_test_records.h"
 
+#include <cmath>
+
 #include "engine/report_primitives.h"
 #include "platform/platform.h"
 #include "state/analysis_files.h"
@@ -50,6 +52,7 @@ Saved_Records::Saved_Records() {
     Keep(Soil_Property_Profile);
     Keep(Pile_Sections.Pile_Length);
     Keep(Pile_Sections.Number_Of_Sections);
+    Keep(Pile_Sections.Section(1));
     Keep(Report_Unit_Labels);
     Keep(Run_Control);
 }
@@ -98,6 +101,30 @@ void Set_Up_Typical_Problem(int units) {
     Section_End_Points.Number_Of_Section_End_Points = 2;
     Section_End_Points.End_Point_Depth(1) = 0.0;
     Section_End_Points.End_Point_Depth(2) = pile_length;
+    // An elastic steel pipe, 24 in (0.61 m) across with a 0.5 in (12.7 mm) wall.
+    const double diameter = us ? 24.0 : 0.61;
+    const double wall = us ? 0.5 : 0.0127;
+    const double pi = 3.141592653589793;
+    const double area = pi / 4.0 * (diameter * diameter - (diameter - 2 * wall) * (diameter - 2 * wall));
+    const double inertia = pi / 64.0 * (std::pow(diameter, 4) - std::pow(diameter - 2 * wall, 4));
+    Pile_Section& pipe = Pile_Sections.Section(1);
+    pipe = Pile_Section{};
+    pipe.Section_Type = Section_Type_Elastic;
+    pipe.Elastic_Shape_Code = Elastic_Shape_Circular_Pipe;
+    pipe.Section_Length = pile_length;
+    pipe.Section_Diameter = diameter;
+    pipe.Elastic_Modulus = us ? 29.0e6 : 2.0e8;
+    pipe.Width_Top = pipe.Width_Bottom = diameter;
+    pipe.Second_Dimension_Top = pipe.Second_Dimension_Bottom = wall;
+    pipe.Area_Top = pipe.Area_Bottom = area;
+    pipe.Inertia_Top = pipe.Inertia_Bottom = inertia;
+    for (int k = 1; k <= 2; ++k) {
+        Section_End_Points.End_Point_Width(k) = diameter;
+        Section_End_Points.End_Point_Second_Dimension(k) = wall;
+        Section_End_Points.End_Point_Area(k) = area;
+        Section_End_Points.End_Point_Inertia(k) = inertia;
+        Section_End_Points.End_Point_Modulus(k) = pipe.Elastic_Modulus;
+    }
     Solver_State.Ground_Surface_Depth = 0.0;
     Solver_State.Number_Of_Cycles = 0.0;
     Solver_State.Print_Increment = 5;
