@@ -1,7 +1,12 @@
 #include "input/input_errors.h"
 
+#include <string>
+
 #include "engine/messages.h"
+#include "engine/run_files.h"
+#include "input/input_lines.h"
 #include "state/analysis_files.h"
+#include "state/run_control.h"
 #include "state/text.h"
 
 void Write_Unrecognized_Line_Error(std::string_view line) {
@@ -10,4 +15,29 @@ void Write_Unrecognized_Line_Error(std::string_view line) {
                                         "The following line is unrecognized or is out-of-order", "", shown, "",
                                         ""});
     Record_Error_Stop("INP00099", 199);
+}
+
+void Write_Out_Of_Order_Error() {
+    Write_Lines_To_Report_And_Messages({"", "", "***** Input Error No. 99 *****", "",
+                                        "The input line was unrecognized or is out-of-order", "", ""});
+    Record_Error_Stop("INP00099", 199);
+}
+
+void Write_Input_Data_Error(int number, std::initializer_list<std::string_view> lines) {
+    const std::string title = "**** Input Data Error No. " + std::to_string(number) + " ****";
+    Write_Lines_To_Report_And_Messages({"", title, ""});
+    Write_Lines_To_Report_And_Messages(lines);
+    Write_Lines_To_Report_And_Messages({""});
+    Record_Error_Stop(Error_Stop_Code("INP", number), Input_Error_Base + number);
+}
+
+void Refuse_Lines_Not_Readable(std::string_view what) {
+    std::string line;
+    if (!Read_Text_Line(line, what)) return;
+    Write_Unrecognized_Line_Error(line);
+}
+
+void Write_Report_Error_Block(int number, std::initializer_list<std::string_view> lines) {
+    Write_Lines(Report_File, lines);
+    Record_Error_Stop(Error_Stop_Code("INP", number), Input_Error_Base + number);
 }

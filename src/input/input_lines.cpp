@@ -4,26 +4,40 @@
 #include <cmath>
 #include <string>
 
-#include "engine/messages.h"
 #include "engine/run_files.h"
+#include "input/input_errors.h"
 #include "state/text.h"
 
 namespace {
 
 bool Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\0'; }
 
-void Write_Input_Error(int number, std::initializer_list<std::string_view> lines) {
-    const std::string title = "**** Input Data Error No. " + std::to_string(number) + " ****";
-    Write_Lines_To_Report_And_Messages({"", title, ""});
-    Write_Lines_To_Report_And_Messages(lines);
-    Write_Lines_To_Report_And_Messages({""});
-    Record_Error_Stop(Error_Stop_Code("INP", number), 100 + number);
+std::size_t Skip_Blanks(std::string_view text, std::size_t position) {
+    while (position < text.size() && Is_Blank(text[position])) ++position;
+    return position;
+}
+
+// The item that starts at `position` (not a blank); returns the position just after it. A word stops also
+// at a slash and may be a quoted string; a number stops at a blank or a comma.
+std::size_t Scan_Item(std::string_view text, std::size_t position, bool word, std::string& item) {
+    const char first = text[position];
+    if (word && (first == '\'' || first == '"')) {
+        const std::size_t close = text.find(first, position + 1);
+        const std::size_t end = close == std::string_view::npos ? text.size() : close;
+        item = std::string(text.substr(position + 1, end - position - 1));
+        return close == std::string_view::npos ? text.size() : close + 1;
+    }
+    std::size_t end = position;
+    while (end < text.size() && !Is_Blank(text[end]) && text[end] != ',' && !(word && text[end] == '/')) ++end;
+    item = std::string(text.substr(position, end - position));
+    return end;
 }
 
 void Write_End_Of_File_Error(std::string_view what) {
-    Write_Input_Error(Input_Error_End_Of_File,
-                      {"Problem:  The input data file ended while " + std::string(what) + " was being read.",
-                       "Solution: Complete the data of this block; the input data file must end with the line END."});
+    Write_Input_Data_Error(
+        Input_Error_End_Of_File,
+        {"Problem:  The input data file ended while " + std::string(what) + " was being read.",
+         "Solution: Complete the data of this block; the input data file must end with the line END."});
 }
 
 }  // namespace
@@ -66,6 +80,13 @@ bool Parse_Real(std::string_view text, double& value) {
     return true;
 }
 
+std::string First_Word(std::string_view line) {
+    const std::size_t start = Skip_Blanks(line, 0);
+    std::string word;
+    if (start < line.size()) Scan_Item(line, start, true, word);
+    return word;
+}
+
 bool Value_Line_Reader::Load_Line() {
     while (true) {
         if (!Input_Data_File.Read_Line(raw_)) {
@@ -78,120 +99,68 @@ bool Value_Line_Reader::Load_Line() {
     }
 }
 
-// The next item of the list. A separator is blanks, or a comma with optional blanks around it; two commas
-// in a row enclose a null item.
-Value_Line_Reader::Item_State Value_Line_Reader::Next_Item(std::string& item) {
-    if (ended_) return Item_State::Ended;
-    if (repeats_left_ > 0) {
-        --repeats_left_;
-        item = repeated_item_;
-        return item.empty() ? Item_State::Null : Item_State::Value;
+// The next item of the list; the separator after it (blanks and at most one comma) is passed over. An
+// empty item (a comma where an item is due) is handed on as it is, for the caller to refuse.
+bool Value_Line_Reader::Next_Item(std::string& item, Item_Kind kind) {
+    if (!started_) {
+        started_ = true;
+        if (!Load_Line()) return false;
     }
-    while (true) {
-        if (!started_) {
-            started_ = true;
-            if (!Load_Line()) return Item_State::Failed;
-        }
-        while (position_ < raw_.size() && Is_Blank(raw_[position_])) ++position_;
-        if (position_ >= raw_.size()) {
-            if (!Load_Line()) return Item_State::Failed;
-            continue;
-        }
-        break;
+    position_ = Skip_Blanks(raw_, position_);
+    while (position_ >= raw_.size()) {
+        if (!Load_Line()) return false;
+        position_ = Skip_Blanks(raw_, position_);
     }
-    const char first = raw_[position_];
-    if (first == '/') {
-        ended_ = true;
-        return Item_State::Ended;
-    }
-    if (first == ',') {
-        ++position_;
-        item.clear();
-        return Item_State::Null;
-    }
-    std::size_t end = position_;
-    if (first == '\'' || first == '"') {
-        const std::size_t close = raw_.find(first, position_ + 1);
-        end = close == std::string::npos ? raw_.size() : close + 1;
-        item = raw_.substr(position_ + 1, (close == std::string::npos ? raw_.size() : close) - position_ - 1);
-    } else {
-        while (end < raw_.size() && !Is_Blank(raw_[end]) && raw_[end] != ',' && raw_[end] != '/') ++end;
-        item = raw_.substr(position_, end - position_);
-    }
-    position_ = end;
-    // The separator after the item: blanks, and at most one comma.
-    while (position_ < raw_.size() && Is_Blank(raw_[position_])) ++position_;
+    position_ = Scan_Item(raw_, position_, kind == Item_Kind::Word, item);
+    position_ = Skip_Blanks(raw_, position_);
     if (position_ < raw_.size() && raw_[position_] == ',') ++position_;
-
-    const std::size_t star = item.find('*');
-    int32_t repeat = 0;
-    if (first != '\'' && first != '"' && star != std::string::npos && Parse_Int(item.substr(0, star), repeat) &&
-        repeat >= 1) {
-        repeated_item_ = item.substr(star + 1);
-        repeats_left_ = repeat - 1;
-        item = repeated_item_;
-        return item.empty() ? Item_State::Null : Item_State::Value;
-    }
-    return Item_State::Value;
+    return true;
 }
 
 bool Value_Line_Reader::Unreadable(const std::string& item, std::string_view expected) {
-    Write_Input_Error(Input_Error_Unreadable_Value,
-                      {"Problem:  The value \"" + item + "\" cannot be read as " + std::string(expected) +
-                           " while " + what_ + " was being read, in the line",
-                       std::string(Trim_Right(line_)),
-                       "Solution: Correct this line of the input data file."});
+    Write_Input_Data_Error(Input_Error_Unreadable_Value,
+                           {"Problem:  The value \"" + item + "\" cannot be read as " + std::string(expected) +
+                                " while " + what_ + " was being read, in the line",
+                            std::string(Trim_Right(line_)), "Solution: Correct this line of the input data file."});
     return false;
 }
 
 bool Value_Line_Reader::Int(int32_t& value) {
     std::string item;
-    switch (Next_Item(item)) {
-        case Item_State::Failed: return false;
-        case Item_State::Null:
-        case Item_State::Ended: return true;
-        case Item_State::Value: break;
-    }
+    if (!Next_Item(item, Item_Kind::Number)) return false;
     return Parse_Int(item, value) || Unreadable(item, "an integer");
 }
 
 bool Value_Line_Reader::Real(double& value) {
     std::string item;
-    switch (Next_Item(item)) {
-        case Item_State::Failed: return false;
-        case Item_State::Null:
-        case Item_State::Ended: return true;
-        case Item_State::Value: break;
-    }
+    if (!Next_Item(item, Item_Kind::Number)) return false;
     return Parse_Real(item, value) || Unreadable(item, "a number");
 }
 
 bool Value_Line_Reader::Word(std::string& value, std::size_t length) {
     std::string item;
-    switch (Next_Item(item)) {
-        case Item_State::Failed: return false;
-        case Item_State::Null:
-        case Item_State::Ended: return true;
-        case Item_State::Value: break;
-    }
+    if (!Next_Item(item, Item_Kind::Word)) return false;
     value = Pad_Text(item, length);
     return true;
 }
 
+bool Read_Int(int32_t& value, std::string_view what) { return Value_Line_Reader(what).Int(value); }
+bool Read_Real(double& value, std::string_view what) { return Value_Line_Reader(what).Real(value); }
+
 bool Check_Count(long long count, long long limit, std::string_view what) {
     if (count >= 0 && count <= limit) return true;
-    Write_Input_Error(Input_Error_Count_Too_Large,
-                      {"Problem:  The number of " + std::string(what) + " is " + std::to_string(count) +
-                           (count < 0 ? ", which is less than zero."
-                                      : ", which is more than the limit of " + std::to_string(limit) + "."),
-                       "Solution: Enter a number from 0 to " + std::to_string(limit) + "."});
+    Write_Input_Data_Error(Input_Error_Count_Too_Large,
+                           {"Problem:  The number of " + std::string(what) + " is " + std::to_string(count) +
+                                (count < 0 ? ", which is less than zero."
+                                           : ", which is more than the limit of " + std::to_string(limit) + "."),
+                            "Solution: Enter a number from 0 to " + std::to_string(limit) + "."});
     return false;
 }
 
 void Write_Unsupported_Code_Error(std::string_view what, long long code, std::string_view detail) {
-    Write_Input_Error(Input_Error_Unsupported_Code,
-                      {"Problem:  The " + std::string(what) + " " + std::to_string(code) +
-                           " is not known or is not supported." +
-                           (detail.empty() ? std::string() : " " + std::string(detail)),
-                       "Solution: Correct the code in the input data file."});
+    Write_Input_Data_Error(Input_Error_Unsupported_Code,
+                           {"Problem:  The " + std::string(what) + " " + std::to_string(code) +
+                                " is not known or is not supported." +
+                                (detail.empty() ? std::string() : " " + std::string(detail)),
+                            "Solution: Correct the code in the input data file."});
 }

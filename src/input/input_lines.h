@@ -2,14 +2,16 @@
 // Reading of the input data file's lines.
 //
 // Text lines (headers, option lines, titles, names) are whole lines of up to 256 characters, blank padded.
-// Value lines are free-form lists: every read starts on a new line; values are separated by blanks, tabs or
-// a comma (with optional blanks around it); a read that needs more values than its line holds goes on with
-// the next line, and the rest of its last line is ignored; blank lines where values are needed are passed
-// over; a slash ends the read, leaving the remaining values as they were; an empty item between two commas
-// leaves its value as it was; "r*c" stands for r copies of c.
+// Value lines are free-form lists: every read starts on a new line; values are separated by one or more
+// blanks (or tabs), or by a comma with optional blanks around it; a read that needs more values than its
+// line holds goes on with the next line, and the rest of its last line is ignored; blank lines where values
+// are needed are passed over. An integer item must be an integer literal; a real item an integer, decimal
+// or exponent form (1, 2.5, 1.0E-05, 1.0D-05). A word item is the first run of characters up to a blank,
+// comma or slash, or a quoted string.
 //
-// The end of the file where a line is needed, and a value that cannot be read as the number due, end the
-// reading with a numbered input error that says what was being read.
+// The end of the file where a line is needed, and an item that cannot be read as the value due (an empty
+// item between two commas included), end the reading with a numbered input error that says what was being
+// read.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +21,7 @@
 constexpr std::size_t Input_Line_Length = 256;
 
 // Input Data Errors of the reader itself.
+constexpr int Input_Error_Missing_Option = 88;
 constexpr int Input_Error_End_Of_File = 90;
 constexpr int Input_Error_Unreadable_Value = 91;
 constexpr int Input_Error_Count_Too_Large = 92;
@@ -29,21 +32,22 @@ constexpr int Input_Error_Unsupported_Code = 93;
 bool Read_Text_Line(std::string& line, std::string_view what);
 
 // One free-form read. Construct it for each read; it takes the next non-blank line on its first item.
+// Each item is stored only when it was read; on a failure the error is recorded and false returned.
 class Value_Line_Reader {
 public:
     explicit Value_Line_Reader(std::string_view what) : what_(what) {}
 
     bool Int(int32_t& value);
     bool Real(double& value);
-    // A word of `length` characters: the first run up to a blank, comma or slash, or a quoted string.
+    // A word cut or blank-padded to `length` characters.
     bool Word(std::string& value, std::size_t length);
 
     // The last line this read took (blank padded to 256), for error blocks that show it.
     const std::string& Line() const { return line_; }
 
 private:
-    enum class Item_State { Value, Null, Ended, Failed };
-    Item_State Next_Item(std::string& item);
+    enum class Item_Kind { Number, Word };
+    bool Next_Item(std::string& item, Item_Kind kind);
     bool Load_Line();
     bool Unreadable(const std::string& item, std::string_view expected);
 
@@ -52,14 +56,18 @@ private:
     std::string raw_;
     std::size_t position_ = 0;
     bool started_ = false;
-    bool ended_ = false;           // a slash ended the read
-    std::string repeated_item_;    // the value of an "r*c" item still being handed out
-    int repeats_left_ = 0;
 };
 
-// Parsers of one item (exposed for the tests and for the readers that parse words themselves).
+// A value line whose first value is read (the rest of the line is ignored).
+bool Read_Int(int32_t& value, std::string_view what);
+bool Read_Real(double& value, std::string_view what);
+
+// Parsers of one item (exposed for the tests).
 bool Parse_Int(std::string_view text, int32_t& value);
 bool Parse_Real(std::string_view text, double& value);
+
+// The first word of a line by the word-item rule, or an empty text when the line holds none.
+std::string First_Word(std::string_view line);
 
 // A count that fills a fixed-size table must lie in 0..limit; otherwise a numbered input error names the
 // count and the limit and the reading ends. Returns true when the count fits.
