@@ -1,0 +1,81 @@
+#include "input/analysis_control_readers.h"
+
+#include <string>
+
+#include "input/input_errors.h"
+#include "input/input_lines.h"
+#include "input/record_reset.h"
+#include "state/buckling_control.h"
+#include "state/program_options.h"
+#include "state/pushover_control.h"
+#include "state/stiffness_control.h"
+
+namespace {
+
+// The analyses hold at most 101 points, steps or loads. A larger count is reported with its own text and
+// ends the reading as an input error, so that the message survives in the report and nothing is stored past
+// the tables.
+bool Count_Fits(int32_t count, int limit, std::string_view problem_text, std::string_view limit_text) {
+    if (count <= limit) return true;
+    Write_Report_Error_Block(Input_Error_Count_Too_Large,
+                             {"**** INPUT ERROR ****", "",
+                              std::string(problem_text) + std::to_string(count) + std::string(limit_text)});
+    return false;
+}
+
+}  // namespace
+
+void Read_Stiffness_Control() {
+    Clear_Record(Stiffness_Control);
+    Stiffness_Control_Record& control = Stiffness_Control;
+    const char* const what = "the FOUNDATION STIFFNESS block";
+    if (!Read_Int(control.Kmatrix_Computation_Method, what) || !Read_Int(control.Num_Kmatrix_Points, what)) return;
+    if (!Count_Fits(control.Num_Kmatrix_Points, Max_Kmatrix_Points, "Problem:  The number of point for K matrix  = ",
+                    " and exceeds the maximum of 101"))
+        return;
+    if (!Read_Int(control.Kmatrix_Point_Distribution, what)) return;
+    if (control.Kmatrix_Computation_Method == Kmatrix_From_Input_Displacements &&
+        Read_Real(control.Max_Head_Displacement, what))
+        Read_Real(control.Max_Head_Rotation, what);
+}
+
+void Read_Pushover_Control() {
+    Clear_Record(Pushover_Control);
+    if (!Program_Options.ComputePushover) return;
+    Pushover_Control_Record& control = Pushover_Control;
+    const char* const what = "the PILE PUSHOVER ANALYSIS DATA block";
+    if (!Read_Int(control.Pushover_Head_Fixity, what) || !Read_Int(control.Pushover_Point_Distribution, what) ||
+        !Read_Int(control.Num_Pushover_Points, what))
+        return;
+    if (!Count_Fits(control.Num_Pushover_Points, Max_Pushover_Points, "Problem:  The number of pushover steps = ",
+                    " and exceeds the maximum of 101"))
+        return;
+    switch (control.Pushover_Point_Distribution) {
+        case Point_Distribution_Logarithmic:
+        case Point_Distribution_Arithmetic:
+            if (!Read_Real(control.Max_Pushover_Deflection, what) || !Read_Real(control.Min_Pushover_Deflection, what))
+                return;
+            break;
+        case Point_Distribution_User_List:
+            for (int i = 1; i <= control.Num_Pushover_Points; ++i)
+                if (!Read_Real(control.Pushover_Displacement(i), what)) return;
+            break;
+        default:  // an unknown distribution has neither range nor list lines
+            break;
+    }
+    Read_Real(control.Pushover_Axial_Thrust, what);
+}
+
+void Read_Buckling_Control() {
+    Clear_Record(Buckling_Control);
+    if (!Program_Options.ComputePileBuckling) return;
+    Buckling_Control_Record& control = Buckling_Control;
+    const char* const what = "the DATA PILE BUCKLING ANALYSIS block";
+    if (!Read_Int(control.Buckling_Head_Fixity, what) || !Read_Int(control.Num_Buckling_Loads, what)) return;
+    if (!Count_Fits(control.Num_Buckling_Loads, Max_Buckling_Trials, "Problem:  The number of pile buckling steps = ",
+                    " and exceeds the maximum of 101"))
+        return;
+    for (double* value : {&control.Buckling_Head_Shear, &control.Buckling_Head_Moment, &control.Buckling_Head_Slope,
+                          &control.Buckling_Head_Rot_Stiffness, &control.Min_Buckling_Load, &control.Max_Buckling_Load})
+        if (!Read_Real(*value, what)) return;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The OPTIONS block: every option of Program_Options, from the line "OPTIONS" to "END OPTIONS".
+
+// Reads the option lines up to and including "END OPTIONS". A line that is no option line is ignored.
+void Read_Options();
+
+// After the whole file has been read: an option without which the run cannot go on (the unit system; for a
+// lateral analysis the pile increments, iterations limit, deflection limit and convergence tolerance) and
+// that neither this file nor an earlier call has given is an input error that names its keyword.
+void Check_Required_Options();

@@ -1,0 +1,28 @@
+#pragma once
+// Reading helpers shared by the readers of the SECTIONS block. They work on section Current_Section_Number
+// and read one value (or one text line) per line. SI input gives cross-section dimensions in millimetres,
+// which are stored in metres (areas in m2, moments of inertia in m4, plastic moduli in m3).
+
+#include <cstdint>
+#include <string>
+
+#include "state/pile_sections.h"
+
+Pile_Section& Current_Section();
+
+// What is being read, for the reader's error blocks: "the data of section k of the SECTIONS block".
+std::string Current_Section_What();
+
+bool Read_Section_Int(int32_t& value);
+bool Read_Section_Real(double& value);          // stored as given
+bool Read_Section_Text(std::string& line);      // a whole line, 256 characters
+bool Read_Section_Dimension(double& value);     // in, or mm stored in m
+bool Read_Section_Area(double& value);          // in2, or mm2 stored in m2
+bool Read_Section_Inertia(double& value);       // in4, or mm4 stored in m4
+bool Read_Section_Plastic_Modulus(double& value);  // in3, or mm3 stored in m3
+
+// The AISC family code, shape code, shape type line and shape name line.
+bool Read_AISC_Identity(Pile_Section& section);
+
+// The four dimension lines of an H or AISC shape: flange width, depth, flange thickness, web thickness.
+bool Read_Steel_Shape_Dimensions(Pile_Section& section, double& flange_width, double& depth);

@@ -1,0 +1,409 @@
+#include "input/sections_reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "engine/messages.h"
+#include "engine/run_files.h"
+#include "input/concrete_section_lines.h"
+#include "input/elastic_section_reader.h"
+#include "input/input_errors.h"
+#include "input/input_lines.h"
+#include "input/record_reset.h"
+#include "input/section_lines.h"
+#include "input/strand_lines.h"
+#include "state/run_control.h"
+#include "state/section_end_points.h"
+#include "state/text.h"
+
+namespace {
+
+using Sub_Reader = void (*)();
+
+// Runs the sub-readers of a section in order; false once one of them has recorded an error.
+bool Run_Sub_Readers(std::initializer_list<Sub_Reader> readers) {
+    for (const Sub_Reader reader : readers) {
+        reader();
+        if (Run_Has_Error()) return false;
+    }
+    return true;
+}
+
+bool Read_Shear_Capacity(Pile_Section& s, int k) {
+    if (!Read_Section_Real(s.Shear_Capacity_Top)) return false;
+    s.Has_Shear_Capacity = s.Shear_Capacity_Top > 0.0;
+    if (s.Has_Shear_Capacity) Pile_Sections.Section_Shear_Capacity(k) = s.Shear_Capacity_Top;
+    return true;
+}
+
+bool Read_Length_And_Shear(Pile_Section& s, int k) {
+    return Read_Section_Real(s.Section_Length) && Read_Shear_Capacity(s, k);
+}
+
+// Diameter, wall thickness, yield stress and modulus of a steel pipe or casing.
+bool Read_Steel_Tube(Pile_Section& s) {
+    return Read_Section_Dimension(s.Section_Diameter) && Read_Section_Dimension(s.Wall_Thickness) &&
+           Read_Section_Real(s.Steel_Yield_Stress) && Read_Section_Real(s.Steel_Modulus);
+}
+
+// The cross-section lines of the prestressed piles (types 5 to 10), after length and shear.
+bool Read_Prestressed_Shape(Pile_Section& s) {
+    if (!Read_Section_Dimension(s.Section_Diameter)) return false;
+    switch (s.Section_Type) {
+        case Section_Type_Round_Hollow_Prestressed:
+        case Section_Type_Octagonal_Hollow_Prestressed:
+            return Read_Section_Dimension(s.Void_Diameter);
+        case Section_Type_Square_Prestressed:
+            return Read_Section_Dimension(s.Corner_Chamfer);
+        case Section_Type_Square_Hollow_Prestressed:
+            return Read_Section_Dimension(s.Void_Diameter) && Read_Section_Dimension(s.Corner_Chamfer);
+        default:
+            return true;
+    }
+}
+
+bool Read_AISC_Section(Pile_Section& s, int k) {
+    s.Core_Flag = false;
+    if (!Read_Length_And_Shear(s, k) || !Read_AISC_Identity(s)) return false;
+    const bool pipe = s.AISC_Family_Code == AISC_Family_Pipe;
+    const bool dimensions_read =
+        pipe ? Read_Section_Dimension(s.Section_Diameter) && Read_Section_Dimension(s.Wall_Thickness)
+             : Read_Steel_Shape_Dimensions(s, s.Section_Width, s.Section_Depth);
+    if (!dimensions_read) return false;
+    s.Core_Flag = pipe;
+    return Read_Section_Area(s.Area_Top) && Read_Section_Inertia(s.Inertia_Top) &&
+           Read_Section_Plastic_Modulus(s.Plastic_Modulus) && Read_Section_Real(s.Steel_Yield_Stress) &&
+           Read_Section_Real(s.Steel_Modulus);
+}
+
+// The point's bending stiffness from its moment and curvature. At zero curvature (the origin of a curve)
+// the ratio is undefined: the point takes the stiffness of the next point, which the caller passes in.
+double Stiffness_From_Curvature(double moment, double curvature, double next_point_stiffness) {
+    return curvature != 0.0 ? moment / curvature : next_point_stiffness;
+}
+
+// The point's curvature from its moment and bending stiffness. A point without stiffness cannot bend
+// under its moment; it is taken as unbent rather than infinitely curved.
+double Curvature_From_Stiffness(double moment, double stiffness) {
+    return stiffness != 0.0 ? moment / stiffness : 0.0;
+}
+
+// The user moment curves of a type-13 section, one per axial thrust.
+bool Read_User_Curves(Pile_Section& s) {
+    int32_t curves = 0;
+    if (!Read_Section_Int(curves) || !Check_Count(curves, Max_User_Curves, "user moment curves of a section"))
+        return false;
+    s.User_Curve_Count = curves;
+    for (int i = 1; i <= curves; ++i) {
+        int32_t points = 0;
+        if (!Read_Section_Real(s.User_Thrusts(i)) || !Read_Section_Int(points) ||
+            !Check_Count(points, Max_User_Curve_Points, "points on a user moment curve"))
+            return false;
+        s.User_Curve_Points(i) = points;
+        for (int j = 1; j <= points; ++j) {
+            if (!Read_Section_Real(s.User_Moment(j, i))) return false;
+            if (!Read_Section_Real(s.User_Curves_As_EI ? s.User_EI(j, i) : s.User_Curvature(j, i))) return false;
+        }
+        if (s.User_Curves_As_EI) {
+            for (int j = 1; j <= points; ++j)
+                s.User_Curvature(j, i) = Curvature_From_Stiffness(s.User_Moment(j, i), s.User_EI(j, i));
+        } else {
+            double next_stiffness = 0.0;
+            for (int j = points; j >= 1; --j) {
+                s.User_EI(j, i) = Stiffness_From_Curvature(s.User_Moment(j, i), s.User_Curvature(j, i), next_stiffness);
+                next_stiffness = s.User_EI(j, i);
+            }
+        }
+    }
+    return true;
+}
+
+// The section's own lines, by type, and its sub-readers. Returns true when the section was read in full.
+bool Read_Section_Lines(Pile_Section& s, int k) {
+    switch (s.Section_Type) {
+        case Section_Type_Rectangular_Concrete:
+            if (!Read_Length_And_Shear(s, k) || !Read_Section_Dimension(s.Section_Depth) ||
+                !Read_Section_Dimension(s.Section_Width))
+                return false;
+            s.Section_Diameter = s.Section_Width;
+            return Run_Sub_Readers(
+                {Read_Concrete, Read_Rebar, Read_Confinement, Read_Elastoplastic_Option, Read_Softening_Option});
+        case Section_Type_Drilled_Shaft:
+            return Read_Length_And_Shear(s, k) && Read_Section_Dimension(s.Section_Diameter) &&
+                   Run_Sub_Readers({Read_Concrete, Read_Rebar, Read_Confinement, Read_Elastoplastic_Option,
+                                    Read_Softening_Option});
+        case Section_Type_Cased_Shaft:
+            return Read_Length_And_Shear(s, k) && Read_Steel_Tube(s) &&
+                   Run_Sub_Readers({Read_Concrete, Read_Rebar, Read_Elastoplastic_Option, Read_Softening_Option});
+        case Section_Type_Cased_Shaft_With_Core:
+            return Read_Length_And_Shear(s, k) && Read_Steel_Tube(s) &&
+                   Run_Sub_Readers({Read_Section_Core, Read_Concrete, Read_Rebar, Read_Elastoplastic_Option,
+                                    Read_Softening_Option});
+        case Section_Type_Round_Prestressed:
+        case Section_Type_Round_Hollow_Prestressed:
+        case Section_Type_Square_Prestressed:
+        case Section_Type_Square_Hollow_Prestressed:
+        case Section_Type_Octagonal_Prestressed:
+        case Section_Type_Octagonal_Hollow_Prestressed:
+            return Read_Length_And_Shear(s, k) && Read_Prestressed_Shape(s) &&
+                   Run_Sub_Readers({Read_Concrete, Read_Strands, Read_Elastoplastic_Option, Read_Softening_Option});
+        case Section_Type_Elastic:
+            return Read_Section_Real(s.Section_Length) && Run_Sub_Readers({Read_Elastic_Section});
+        case Section_Type_Elastic_With_Moment_Capacity:
+            return Read_Length_And_Shear(s, k) && Read_Section_Real(s.Shear_Capacity_Bottom) &&
+                   Run_Sub_Readers({Read_Elastic_Plastic_Section});
+        case Section_Type_User_Curves:
+            return Read_Length_And_Shear(s, k) && Read_Section_Dimension(s.Section_Diameter) && Read_User_Curves(s);
+        default:
+            return false;
+    }
+}
+
+// The steel sections whose end points are filled before their elastoplastic option line.
+bool Is_Steel_Section(int32_t type) {
+    return type == Section_Type_Steel_Pipe || (type >= Section_Type_H_Pile_Strong_Axis && type <= Section_Type_AISC_Weak_Axis);
+}
+
+bool Read_Steel_Section_Lines(Pile_Section& s, int k) {
+    switch (s.Section_Type) {
+        case Section_Type_Steel_Pipe:
+            return Read_Length_And_Shear(s, k) && Read_Steel_Tube(s);
+        case Section_Type_H_Pile_Strong_Axis:
+        case Section_Type_H_Pile_Weak_Axis:
+            return Read_Length_And_Shear(s, k) && Read_Steel_Shape_Dimensions(s, s.Section_Width, s.Section_Depth) &&
+                   Read_Section_Real(s.Steel_Yield_Stress) && Read_Section_Real(s.Steel_Modulus);
+        default:
+            return Read_AISC_Section(s, k);
+    }
+}
+
+// Steel pipe: pi/64 (D^4 - d^4) and pi/4 (D^2 - d^2) with the inner diameter d = D - 2t.
+double Pipe_Inertia(double D, double t) { return 0.04908738521234052 * (std::pow(D, 4) - std::pow(D - 2.0 * t, 4)); }
+double Pipe_Area(double D, double t) { return 0.7853981633974483 * (D * D - (D - 2.0 * t) * (D - 2.0 * t)); }
+
+// H pile of flange width bf, depth d, flange thickness tf and web thickness tw.
+double H_Area(double bf, double d, double tf, double tw) { return 2.0 * bf * tf + tw * (d - 2.0 * tf); }
+double H_Strong_Axis_Inertia(double bf, double d, double tf, double tw) {
+    return bf * std::pow(d, 3) / 12.0 - (bf - tw) * std::pow(d - 2.0 * tf, 3) / 12.0;
+}
+double H_Weak_Axis_Inertia(double bf, double d, double tf, double tw) {
+    return 2.0 * tf * std::pow(bf, 3) / 12.0 + (d - 2.0 * tf) * std::pow(tw, 3) / 12.0;
+}
+
+void Set_End_Point_Pair(Table<double, Max_Section_End_Points>& column, int k, double top, double bottom) {
+    column(2 * k - 1) = top;
+    column(2 * k) = bottom;
+}
+
+void Set_Steel_End_Points(int k, double width, double inertia, double modulus, double area) {
+    Section_End_Points_Record& ends = Section_End_Points;
+    Set_End_Point_Pair(ends.End_Point_Width, k, width, width);
+    Set_End_Point_Pair(ends.End_Point_Inertia, k, inertia, inertia);
+    Set_End_Point_Pair(ends.End_Point_Modulus, k, modulus, modulus);
+    Set_End_Point_Pair(ends.End_Point_Area, k, area, area);
+}
+
+// The widths and areas of an elastic section's end points, after its reader filled the rest.
+void Complete_Elastic_End_Points(const Pile_Section& s, int k) {
+    Section_End_Points_Record& ends = Section_End_Points;
+    const int32_t shape = s.Elastic_Shape_Code;
+    // Type 11 gives the shapes of uniform cross-section and the general section the top area at both ends.
+    const bool top_area_at_both_ends =
+        s.Section_Type == Section_Type_Elastic &&
+        (shape == Elastic_Shape_H_Strong_Axis || shape == Elastic_Shape_H_Weak_Axis ||
+         shape == Elastic_Shape_AISC_Strong_Axis || shape == Elastic_Shape_AISC_Weak_Axis ||
+         shape == Elastic_Shape_General);
+    Set_End_Point_Pair(ends.End_Point_Area, k, s.Area_Top, top_area_at_both_ends ? s.Area_Top : s.Area_Bottom);
+    switch (s.Elastic_Shape_Code) {
+        case Elastic_Shape_H_Strong_Axis:
+        case Elastic_Shape_AISC_Strong_Axis:
+            Set_End_Point_Pair(ends.End_Point_Width, k, s.Width_Top, s.Width_Top);
+            break;
+        case Elastic_Shape_H_Weak_Axis:
+        case Elastic_Shape_AISC_Weak_Axis:
+            Set_End_Point_Pair(ends.End_Point_Width, k, s.Second_Dimension_Top, s.Second_Dimension_Top);
+            break;
+        case Elastic_Shape_Embedded_Pole:
+            Set_End_Point_Pair(ends.End_Point_Width, k, s.Section_Diameter, s.Section_Diameter);
+            break;
+        default:
+            Set_End_Point_Pair(ends.End_Point_Width, k, s.Width_Top, s.Width_Bottom);
+            break;
+    }
+}
+
+// The depths of section k's end points (its length added to the pile) and the columns its type fills.
+void Add_Section_End_Points(int k) {
+    Pile_Section& s = Pile_Sections.Section(k);
+    Pile_Sections.Pile_Length += s.Section_Length;
+    const double bottom = Pile_Sections.Pile_Length;
+    const double top = bottom - s.Section_Length;
+    Set_End_Point_Pair(Section_End_Points.End_Point_Depth, k, top, bottom);
+    if (s.Section_Type == Section_Type_Rectangular_Concrete || s.Section_Type == Section_Type_Elastic_With_Moment_Capacity) {
+        s.Section_Top_Depth = top;
+        s.Section_Bottom_Depth = bottom;
+    }
+    switch (s.Section_Type) {
+        case Section_Type_Rectangular_Concrete:
+            Set_End_Point_Pair(Section_End_Points.End_Point_Width, k, s.Section_Width, s.Section_Width);
+            break;
+        case Section_Type_Steel_Pipe:
+            Set_Steel_End_Points(k, s.Section_Diameter, Pipe_Inertia(s.Section_Diameter, s.Wall_Thickness),
+                                 s.Steel_Modulus, Pipe_Area(s.Section_Diameter, s.Wall_Thickness));
+            break;
+        case Section_Type_H_Pile_Strong_Axis:
+        case Section_Type_H_Pile_Weak_Axis: {
+            const double bf = s.Section_Width, d = s.Section_Depth, tf = s.Flange_Thickness, tw = s.Web_Thickness;
+            const double inertia = s.Section_Type == Section_Type_H_Pile_Strong_Axis ? H_Strong_Axis_Inertia(bf, d, tf, tw)
+                                                                                       : H_Weak_Axis_Inertia(bf, d, tf, tw);
+            Set_Steel_End_Points(k, bf, inertia, s.Steel_Modulus, H_Area(bf, d, tf, tw));
+            break;
+        }
+        case Section_Type_AISC_Strong_Axis:
+        case Section_Type_AISC_Weak_Axis:
+            Set_Steel_End_Points(k, s.AISC_Family_Code == AISC_Family_Pipe ? s.Section_Diameter : s.Section_Width,
+                                 s.Inertia_Top, s.Steel_Modulus, s.Area_Top);
+            break;
+        case Section_Type_Elastic:
+        case Section_Type_Elastic_With_Moment_Capacity:
+            Complete_Elastic_End_Points(s, k);
+            break;
+        default:  // concrete shafts and piles, user curves: the diameter faces the soil
+            Set_End_Point_Pair(Section_End_Points.End_Point_Width, k, s.Section_Diameter, s.Section_Diameter);
+            break;
+    }
+}
+
+void Write_Section_Out_Of_Order(int expected, int found) {
+    Write_Lines(Report_File, {"SECTION DATA OUT-OF-ORDER", "",
+                              "Expecting section number " + std::to_string(expected) + ", but section number " +
+                                  std::to_string(found) + " was found"});
+    Write_Out_Of_Order_Error();
+}
+
+// The type line: -13 is a type-13 section whose curves are given as moment and curvature. Types outside
+// 0..18 and the micropile (type 14, whose lines and end points have no reading) are refused.
+bool Read_Section_Type(Pile_Section& s) {
+    if (!Read_Section_Int(s.Section_Type)) return false;
+    if (s.Section_Type == Section_Type_User_Curves || s.Section_Type == -Section_Type_User_Curves) {
+        s.User_Curves_As_EI = s.Section_Type == Section_Type_User_Curves;
+        s.User_Curves_As_Curvature = !s.User_Curves_As_EI;
+        s.Section_Type = Section_Type_User_Curves;
+    }
+    if (s.Section_Type == Section_Type_Micropile) {
+        Write_Unsupported_Code_Error("section type", s.Section_Type,
+                                     "Micropile sections (type 14) cannot be analysed by this version.");
+        return false;
+    }
+    if (s.Section_Type < Section_Type_Rectangular_Concrete || s.Section_Type > Section_Type_AISC_Weak_Axis) {
+        Write_Unsupported_Code_Error("section type", s.Section_Type, "The section types are 0 to 18 and -13.");
+        return false;
+    }
+    return true;
+}
+
+bool Read_One_Section(int k) {
+    Run_Message_File.Line("Reading section properties for Section " + std::to_string(k));
+    int32_t number = 0;
+    if (!Read_Section_Int(number)) return false;
+    if (number != k) {
+        Write_Section_Out_Of_Order(k, number);
+        return false;
+    }
+    Pile_Section& s = Pile_Sections.Section(k);
+    if (!Read_Section_Type(s)) return false;
+    if (Is_Steel_Section(s.Section_Type)) {
+        if (!Read_Steel_Section_Lines(s, k)) return false;
+        Add_Section_End_Points(k);
+        return Run_Sub_Readers({Read_Elastoplastic_Option});
+    }
+    if (!Read_Section_Lines(s, k)) return false;
+    Add_Section_End_Points(k);
+    return true;
+}
+
+// The records this block fills start afresh: nothing of an earlier call or block stays in them.
+void Clear_Pile_Records() {
+    Pile_Sections.Number_Of_Sections = 0;
+    Pile_Sections.Pile_Length = 0.0;
+    for (int k = 1; k <= Max_Sections; ++k) Clear_Record(Pile_Sections.Section(k));
+    Pile_Sections.Section_Shear_Capacity.Fill(0.0);
+    Clear_Record(Section_End_Points);
+}
+
+}  // namespace
+
+void Read_Sections() {
+    int32_t count = 0;
+    if (!Read_Int(count, "the number of sections of the SECTIONS block")) return;
+    // A count of 0 or less gives a pile without sections.
+    if (count > 0 && !Check_Count(count, Max_Sections, "pile sections")) return;
+    Clear_Pile_Records();
+    const int sections = std::max(count, 0);
+    Pile_Sections.Number_Of_Sections = sections;
+    Section_End_Points.Number_Of_Section_End_Points = 2 * sections;
+    for (int k = 1; k <= sections; ++k) {
+        Run_Control.Current_Section_Number = k;
+        if (!Read_One_Section(k)) return;
+    }
+    Run_Control.Current_Section_Number = sections + 1;
+}
+
+void Read_Elastoplastic_Option() {
+    Run_Message_File.Line("Reading elastoplastic property data for Section " +
+                          std::to_string(Run_Control.Current_Section_Number));
+    std::string line;
+    if (!Read_Section_Text(line)) return;
+    Pile_Section& s = Current_Section();
+    if (Same_Text(line, "Do not Compute ElastoPlastic Moment Curvature")) {
+        s.Compute_Elastoplastic = false;
+    } else if (Same_Text(line, "Compute ElastoPlastic Moment Curvature")) {
+        s.Compute_Elastoplastic = true;
+    } else {
+        Write_Lines(Report_File, {"", "INPUT ERROR - Unrecognized command for elastoplastic option"});
+        Record_Error_Stop("INP00095", 195);
+    }
+}
+
+void Read_Section_Core() {
+    Run_Message_File.Line("Reading core property data for Section " + std::to_string(Run_Control.Current_Section_Number));
+    Pile_Section& s = Current_Section();
+    std::string line;
+    if (!Read_Section_Text(line)) return;
+    // A line that names no known core is read as a pipe core.
+    s.Core_Kind = Core_Kind_Pipe;
+    if (Same_Text(line, "Steel H Strong Axis Section Core")) s.Core_Kind = Core_Kind_H_Strong_Axis;
+    else if (Same_Text(line, "Steel H Weak Axis Section Core")) s.Core_Kind = Core_Kind_H_Weak_Axis;
+    else if (Same_Text(line, "Steel AISC Strong Axis Section Core")) s.Core_Kind = Core_Kind_AISC_Strong_Axis;
+    else if (Same_Text(line, "Steel AISC Weak Axis Section Core")) s.Core_Kind = Core_Kind_AISC_Weak_Axis;
+
+    bool pipe = false;
+    bool read = false;
+    switch (s.Core_Kind) {
+        case Core_Kind_Pipe:
+            pipe = true;
+            read = Read_Section_Dimension(s.Core_Diameter) && Read_Section_Dimension(s.Core_Wall_Thickness);
+            break;
+        case Core_Kind_H_Strong_Axis:
+        case Core_Kind_H_Weak_Axis:
+            read = Read_Steel_Shape_Dimensions(s, s.Section_Width, s.Section_Depth);
+            break;
+        default:
+            if (!Read_AISC_Identity(s)) return;
+            pipe = s.AISC_Family_Code == AISC_Family_Pipe;
+            read = (pipe ? Read_Section_Dimension(s.Core_Diameter) && Read_Section_Dimension(s.Core_Wall_Thickness)
+                         : Read_Steel_Shape_Dimensions(s, s.Section_Width, s.Section_Depth)) &&
+                   Read_Section_Area(s.Core_Area) && Read_Section_Inertia(s.Core_Inertia) &&
+                   Read_Section_Plastic_Modulus(s.Core_Plastic_Modulus);
+            break;
+    }
+    if (!read || !Read_Section_Real(s.Core_Yield_Stress) || !Read_Section_Real(s.Core_Modulus)) return;
+    s.b_FillCoreWithConcrete = false;
+    if (pipe) {
+        if (!Read_Section_Text(line)) return;
+        s.b_FillCoreWithConcrete = Same_Text(line, "Core filled with concrete");
+    }
+    s.Core_Flag = pipe;
+}

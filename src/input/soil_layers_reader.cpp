@@ -1,0 +1,171 @@
+#include "input/soil_layers_reader.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/run_files.h"
+#include "input/input_lines.h"
+#include "input/record_reset.h"
+#include "state/soil_layers.h"
+#include "state/soil_model_keys.h"
+#include "state/soil_property_profile.h"
+#include "state/solver_state.h"
+#include "state/text.h"
+#include "state/user_py_curves.h"
+
+namespace {
+
+using Real_Column = Table<double, Max_Profile_Points> Soil_Property_Profile_Record::*;
+using Integer_Column = Table<int32_t, Max_Profile_Points> Soil_Property_Profile_Record::*;
+
+// One value of a layer's top or bottom line: a profile column, or the layer's subgrade modulus k (the
+// initial rock modulus of weak rock), which goes to Layer_K_Top or Layer_K_Bottom.
+struct Layer_Value {
+    Real_Column real = nullptr;
+    Integer_Column integer = nullptr;
+};
+constexpr Layer_Value Subgrade_K{};
+Layer_Value Profile(Real_Column column) { return {column, nullptr}; }
+Layer_Value Profile(Integer_Column column) { return {nullptr, column}; }
+
+using P = Soil_Property_Profile_Record;
+
+// The values of each top and bottom line, by soil-model key, in the order the keys are compared.
+struct Layer_Model {
+    const char* key;
+    std::vector<Layer_Value> values;
+};
+const std::vector<Layer_Model>& Layer_Models() {
+    static const std::vector<Layer_Model> models = {
+        {"SoftClay", {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion), Profile(&P::Epsilon_50)}},
+        {"SoftClyJ",
+         {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion), Profile(&P::Epsilon_50),
+          Profile(&P::J_Factor)}},
+        {"StfClyBW",
+         {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion), Profile(&P::Epsilon_50), Subgrade_K}},
+        {"StfClyAW", {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion), Profile(&P::Epsilon_50)}},
+        {"StfClyAK",
+         {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion), Profile(&P::Epsilon_50), Subgrade_K}},
+        {"Sand", {Profile(&P::Effective_Unit_Weight), Profile(&P::Friction_Angle), Subgrade_K}},
+        {"API Sand", {Profile(&P::Effective_Unit_Weight), Profile(&P::Friction_Angle), Subgrade_K}},
+        {"Liq Sand", {Profile(&P::Effective_Unit_Weight)}},
+        {"HyLiqSnd",
+         {Profile(&P::Effective_Unit_Weight), Profile(&P::SPT_Blowcount), Profile(&P::Residual_Strength),
+          Profile(&P::Epsilon_50)}},
+        {"WeakRock",
+         {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion), Subgrade_K, Profile(&P::RQD),
+          Profile(&P::k_rm)}},
+        {"Vuggy LS", {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion)}},
+        {"Piedmont",
+         {Profile(&P::Effective_Unit_Weight), Profile(&P::Field_Test_Type), Profile(&P::SPT_Blowcount),
+          Profile(&P::Cone_Tip_Resistance), Profile(&P::Dilatometer_Modulus), Profile(&P::Pressuremeter_Modulus)}},
+        {"Cem Silt",
+         {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion), Profile(&P::Friction_Angle),
+          Profile(&P::Epsilon_50), Subgrade_K}},
+        {"KS Loess", {Profile(&P::Effective_Unit_Weight), Profile(&P::Cone_Tip_Resistance)}},
+        {"Elast SG", {Profile(&P::Effective_Unit_Weight), Profile(&P::Elastic_Subgrade_Modulus)}},
+        {"MassRock",
+         {Profile(&P::Effective_Unit_Weight), Profile(&P::Intact_Strength), Profile(&P::Rock_Type_Code),
+          Profile(&P::Poissons_Ratio), Profile(&P::GSI), Profile(&P::Intact_Rock_Modulus),
+          Profile(&P::Rock_Mass_Modulus)}},
+        {"Frz Soil", {}},  // a key without values: the layer has depths only
+    };
+    return models;
+}
+
+constexpr std::string_view User_Py_Key = "User p-y";
+constexpr std::string_view Massive_Rock_Key = "MassRock";
+
+std::string Layer_What(int layer) { return "layer " + std::to_string(layer) + " of the SOIL LAYERS block"; }
+
+// One top or bottom line of layer `layer` into profile point `point`.
+bool Read_Layer_Values(const Layer_Model& model, int layer, int point, bool top) {
+    if (model.values.empty()) return true;
+    Value_Line_Reader line(Layer_What(layer));
+    for (const Layer_Value& value : model.values) {
+        bool read = false;
+        if (value.real) read = line.Real((Soil_Property_Profile.*value.real)(point));
+        else if (value.integer) read = line.Int((Soil_Property_Profile.*value.integer)(point));
+        else read = line.Real(top ? Soil_Layers.Layer_K_Top(layer) : Soil_Layers.Layer_K_Bottom(layer));
+        if (!read) return false;
+    }
+    return true;
+}
+
+// A user p-y curve at the layer's top or bottom: the unit weight and the point count, then y and p per line.
+bool Read_User_Py_Curve(int layer, int curve, double depth) {
+    User_Py_Curves.User_Py_Depth(curve) = depth;
+    const std::string what = Layer_What(layer);
+    int32_t points = 0;
+    Value_Line_Reader head(what);
+    if (!head.Real(Soil_Property_Profile.Effective_Unit_Weight(curve)) || !head.Int(points) ||
+        !Check_Count(points, Max_User_Py_Points, "points on a user p-y curve"))
+        return false;
+    User_Py_Curves.User_Py_Count(curve) = points;
+    for (int i = 1; i <= points; ++i) {
+        Value_Line_Reader line(what);
+        if (!line.Real(User_Py_Curves.User_Py_Y(i, curve)) || !line.Real(User_Py_Curves.User_Py_P(i, curve)))
+            return false;
+    }
+    return true;
+}
+
+const Layer_Model* Find_Layer_Model(std::string_view key) {
+    for (const Layer_Model& model : Layer_Models())
+        if (Same_Text(key, model.key)) return &model;
+    return nullptr;
+}
+
+bool Read_Layer(int a) {
+    int32_t code = 0;
+    double top = 0.0, bottom = 0.0;
+    Value_Line_Reader layer_line(Layer_What(a));
+    if (!layer_line.Int(code) || !layer_line.Real(top) || !layer_line.Real(bottom)) return false;
+    const std::string_view key = Soil_Model_Key(code);
+    const bool user_py = Same_Text(key, User_Py_Key);
+    const Layer_Model* model = user_py ? nullptr : Find_Layer_Model(key);
+    if (!user_py && !model) {
+        Write_Unsupported_Code_Error("soil model code", code, "The soil model codes are 1 to 18.");
+        return false;
+    }
+    Soil_Layers.i_SoilLayer_py_Type(a) = code;
+    Soil_Layers.XLayerTop(a) = top;
+    Soil_Layers.XLayerBottom(a) = bottom;
+
+    const int top_point = 2 * a - 1, bottom_point = 2 * a;
+    if (user_py) {
+        if (!Read_User_Py_Curve(a, top_point, top) || !Read_User_Py_Curve(a, bottom_point, bottom)) return false;
+    } else {
+        if (!Read_Layer_Values(*model, a, top_point, true) || !Read_Layer_Values(*model, a, bottom_point, false))
+            return false;
+        if (Same_Text(key, Massive_Rock_Key)) {
+            Soil_Property_Profile.Rock_Type_Code(bottom_point) = Soil_Property_Profile.Rock_Type_Code(top_point);
+            Soil_Property_Profile.GSI(bottom_point) = Soil_Property_Profile.GSI(top_point);
+        }
+    }
+    Soil_Property_Profile.Profile_Depth(top_point) = top;
+    Soil_Property_Profile.Unit_Weight_Depth(top_point) = top;
+    Soil_Property_Profile.Profile_Depth(bottom_point) = bottom;
+    Soil_Property_Profile.Unit_Weight_Depth(bottom_point) = bottom;
+    return true;
+}
+
+}  // namespace
+
+void Read_Soil_Layers() {
+    Run_Message_File.Line("Reading soil layering data");
+    int32_t layers = 0;
+    if (!Read_Int(layers, "the number of layers of the SOIL LAYERS block") ||
+        !Check_Count(layers, Max_Soil_Layers, "soil layers"))
+        return;
+    // The columns a layer's model does not use start at zero, whatever an earlier call left in them.
+    Clear_Record(Soil_Layers);
+    Clear_Record(Soil_Property_Profile);
+    Clear_Record(User_Py_Curves);
+    for (int a = 1; a <= layers; ++a)
+        if (!Read_Layer(a)) return;
+    Soil_Layers.i_Number_of_Layers = layers;
+    Soil_Property_Profile.Num_Profile_Points = 2 * layers;
+    Soil_Property_Profile.Num_Unit_Weight_Points = 2 * layers;
+    Solver_State.Ground_Surface_Depth = Soil_Layers.XLayerTop(1);
+}
