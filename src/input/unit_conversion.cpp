@@ -15,9 +15,14 @@
 
 namespace {
 
-template <typename T, int Hi, int Lo>
-void Scale(Table<T, Hi, Lo>& column, double factor) {
+template <int Hi, int Lo>
+void Multiply_All(Table<double, Hi, Lo>& column, double factor) {
     for (int i = Lo; i <= Hi; ++i) column(i) *= factor;
+}
+
+template <int Hi, int Lo>
+void Divide_All(Table<double, Hi, Lo>& column, double divisor) {
+    for (int i = Lo; i <= Hi; ++i) column(i) /= divisor;
 }
 
 // Rock layers keep their uniaxial compressive strength, given in psi, in the cohesion column.
@@ -30,10 +35,10 @@ bool Holds_Rock_Strength(int point) {
 
 void Convert_Soil_Profile() {
     Soil_Property_Profile_Record& profile = Soil_Property_Profile;
-    Scale(profile.Profile_Depth, Inches_Per_Foot);
-    Scale(profile.Unit_Weight_Depth, Inches_Per_Foot);
-    Scale(profile.Effective_Unit_Weight, 1.0 / Cubic_Inches_Per_Cubic_Foot);
-    Scale(profile.Residual_Strength, 1.0 / Square_Inches_Per_Square_Foot);
+    Multiply_All(profile.Profile_Depth, Inches_Per_Foot);
+    Multiply_All(profile.Unit_Weight_Depth, Inches_Per_Foot);
+    Divide_All(profile.Effective_Unit_Weight, Cubic_Inches_Per_Cubic_Foot);
+    Divide_All(profile.Residual_Strength, Square_Inches_Per_Square_Foot);
     for (int point = 1; point <= Max_Profile_Points; ++point)
         if (!Holds_Rock_Strength(point)) profile.Undrained_Cohesion(point) /= Square_Inches_Per_Square_Foot;
 }
@@ -46,7 +51,7 @@ void Convert_Pile_Lengths() {
         section.Section_Top_Depth *= Inches_Per_Foot;
         section.Section_Bottom_Depth *= Inches_Per_Foot;
     }
-    Scale(Section_End_Points.End_Point_Depth, Inches_Per_Foot);
+    Multiply_All(Section_End_Points.End_Point_Depth, Inches_Per_Foot);
     Section_End_Points.Number_Of_Section_End_Points = 2 * Pile_Sections.Number_Of_Sections;
 }
 
@@ -57,16 +62,16 @@ void Convert_Input_Units_US() {
     if (Program_Options.IUNITS == Units_Code_USCS) {
         Convert_Pile_Lengths();
         Solver_State.Ground_Surface_Depth *= Inches_Per_Foot;
-        Scale(Soil_Layers.XLayerTop, Inches_Per_Foot);
-        Scale(Soil_Layers.XLayerBottom, Inches_Per_Foot);
+        Multiply_All(Soil_Layers.XLayerTop, Inches_Per_Foot);
+        Multiply_All(Soil_Layers.XLayerBottom, Inches_Per_Foot);
         Convert_Soil_Profile();
-        Scale(User_Py_Curves.User_Py_Depth, Inches_Per_Foot);
+        Multiply_All(User_Py_Curves.User_Py_Depth, Inches_Per_Foot);
         for (int profile = 0; profile <= Last_Soil_Movement_Profile; ++profile)
             for (int i = 1; i <= Max_Soil_Movement_Points; ++i)
                 Soil_Movement_Profiles.Soil_Movement_Depth(i, profile) *= Inches_Per_Foot;
         for (int k = 1; k <= PY_Output_Depths.Num_PY_Output_Depths; ++k)
             PY_Output_Depths.PY_Output_Depth(k) *= Inches_Per_Foot;
-        Scale(PY_Modifier_Table.PY_Modifier_Depth, Inches_Per_Foot);
+        Multiply_All(PY_Modifier_Table.PY_Modifier_Depth, Inches_Per_Foot);
     }
     Run_Control.Units_Converted = true;
 }
