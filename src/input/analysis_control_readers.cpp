@@ -15,11 +15,12 @@ namespace {
 // The analyses hold at most 101 points, steps or loads. A larger count is reported with its own text and
 // ends the reading as an input error, so that the message survives in the report and nothing is stored past
 // the tables.
-bool Count_Fits(int32_t count, int limit, std::string_view problem_text, std::string_view limit_text) {
+bool Count_Fits(int32_t count, int limit, std::string_view problem_text) {
     if (count <= limit) return true;
     Write_Report_Error_Block(Input_Error_Count_Too_Large,
                              {"**** INPUT ERROR ****", "",
-                              std::string(problem_text) + std::to_string(count) + std::string(limit_text)});
+                              std::string(problem_text) + std::to_string(count) + " and exceeds the maximum of " +
+                                  std::to_string(limit)});
     return false;
 }
 
@@ -30,8 +31,7 @@ void Read_Stiffness_Control() {
     Stiffness_Control_Record& control = Stiffness_Control;
     const char* const what = "the FOUNDATION STIFFNESS block";
     if (!Read_Int(control.Kmatrix_Computation_Method, what) || !Read_Int(control.Num_Kmatrix_Points, what)) return;
-    if (!Count_Fits(control.Num_Kmatrix_Points, Max_Kmatrix_Points, "Problem:  The number of point for K matrix  = ",
-                    " and exceeds the maximum of 101"))
+    if (!Count_Fits(control.Num_Kmatrix_Points, Max_Kmatrix_Points, "Problem:  The number of point for K matrix  = "))
         return;
     if (!Read_Int(control.Kmatrix_Point_Distribution, what)) return;
     if (control.Kmatrix_Computation_Method == Kmatrix_From_Input_Displacements &&
@@ -47,8 +47,7 @@ void Read_Pushover_Control() {
     if (!Read_Int(control.Pushover_Head_Fixity, what) || !Read_Int(control.Pushover_Point_Distribution, what) ||
         !Read_Int(control.Num_Pushover_Points, what))
         return;
-    if (!Count_Fits(control.Num_Pushover_Points, Max_Pushover_Points, "Problem:  The number of pushover steps = ",
-                    " and exceeds the maximum of 101"))
+    if (!Count_Fits(control.Num_Pushover_Points, Max_Pushover_Points, "Problem:  The number of pushover steps = "))
         return;
     switch (control.Pushover_Point_Distribution) {
         case Point_Distribution_Logarithmic:
@@ -72,8 +71,7 @@ void Read_Buckling_Control() {
     Buckling_Control_Record& control = Buckling_Control;
     const char* const what = "the DATA PILE BUCKLING ANALYSIS block";
     if (!Read_Int(control.Buckling_Head_Fixity, what) || !Read_Int(control.Num_Buckling_Loads, what)) return;
-    if (!Count_Fits(control.Num_Buckling_Loads, Max_Buckling_Trials, "Problem:  The number of pile buckling steps = ",
-                    " and exceeds the maximum of 101"))
+    if (!Count_Fits(control.Num_Buckling_Loads, Max_Buckling_Trials, "Problem:  The number of pile buckling steps = "))
         return;
     for (double* value : {&control.Buckling_Head_Shear, &control.Buckling_Head_Moment, &control.Buckling_Head_Slope,
                           &control.Buckling_Head_Rot_Stiffness, &control.Min_Buckling_Load, &control.Max_Buckling_Load})

@@ -33,8 +33,7 @@ void Read_Thrust_Lines(const char* what, int32_t count) {
     Run_Message_File.Line("Reading axial thrust force data for EI-only computations");
     for (int i = 1; i <= count; ++i) {
         int32_t index = 0;
-        Value_Line_Reader line(what);
-        if (!line.Int(index) || !line.Real(Load_Cases.Axial_Thrust_Force(i))) return;
+        if (!Read_Numbered_Line(what, index, {&Load_Cases.Axial_Thrust_Force(i)})) return;
     }
     Load_Cases.Num_Load_Cases = count;
     double* const first = &Load_Cases.Axial_Thrust_Force(1);
@@ -58,8 +57,7 @@ void Read_Tip_Curve(const char* what, const char* progress, int32_t& count_field
     Run_Message_File.Line(progress);
     for (int i = 1; i <= count; ++i) {
         int32_t index = 0;
-        Value_Line_Reader line(what);
-        if (!line.Int(index) || !line.Real(abscissa(i)) || !line.Real(resistance(i))) return;
+        if (!Read_Numbered_Line(what, index, {&abscissa(i), &resistance(i)})) return;
     }
     count_field = count;
 }
@@ -181,9 +179,9 @@ void Read_Group_Effect_Factors() {
     Run_Message_File.Line("Reading p-y multiplier data");
     for (int r = 1; r <= rows; ++r) {
         int32_t index = 0;
-        Value_Line_Reader line(what);
-        if (!line.Int(index) || !line.Real(PY_Modifier_Table.PY_Modifier_Depth(r)) ||
-            !line.Real(PY_Modifier_Table.P_Multiplier(r)) || !line.Real(PY_Modifier_Table.Y_Multiplier(r)))
+        if (!Read_Numbered_Line(what, index,
+                                {&PY_Modifier_Table.PY_Modifier_Depth(r), &PY_Modifier_Table.P_Multiplier(r),
+                                 &PY_Modifier_Table.Y_Multiplier(r)}))
             return;
     }
 }
@@ -233,8 +231,7 @@ void Read_PY_Output_Depths() {
     if (!Read_Int(count, what) || !Check_Count(count, Max_PY_Output_Depths, "depths of printed p-y curves")) return;
     for (int i = 1; i <= count; ++i) {
         int32_t index = 0;
-        Value_Line_Reader line(what);
-        if (!line.Int(index) || !line.Real(depths.PY_Output_Depth(i))) return;
+        if (!Read_Numbered_Line(what, index, {&depths.PY_Output_Depth(i)})) return;
     }
     Sort_Output_Depths(count);
     depths.Num_PY_Output_Depths = Drop_Repeated_Output_Depths(count);

@@ -147,6 +147,14 @@ bool Value_Line_Reader::Word(std::string& value, std::size_t length) {
 bool Read_Int(int32_t& value, std::string_view what) { return Value_Line_Reader(what).Int(value); }
 bool Read_Real(double& value, std::string_view what) { return Value_Line_Reader(what).Real(value); }
 
+bool Read_Numbered_Line(std::string_view what, int32_t& index, std::initializer_list<double*> values) {
+    Value_Line_Reader line(what);
+    if (!line.Int(index)) return false;
+    for (double* value : values)
+        if (!line.Real(*value)) return false;
+    return true;
+}
+
 bool Check_Count(long long count, long long limit, std::string_view what) {
     if (count >= 0 && count <= limit) return true;
     Write_Input_Data_Error(Input_Error_Count_Too_Large,

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,9 @@ private:
 // A value line whose first value is read (the rest of the line is ignored).
 bool Read_Int(int32_t& value, std::string_view what);
 bool Read_Real(double& value, std::string_view what);
+
+// A data line that starts with a running number (read, for the caller to check or not), then the values.
+bool Read_Numbered_Line(std::string_view what, int32_t& index, std::initializer_list<double*> values);
 
 // Parsers of one item (exposed for the tests).
 bool Parse_Int(std::string_view text, int32_t& value);

@@ -33,9 +33,8 @@ bool Is_US_Customary() { return Program_Options.IUNITS == Units_Code_USCS; }
 bool Read_LRFD_Distributed_Load(int group, int points) {
     for (int i = 1; i <= points; ++i) {
         int32_t index = 0;
-        Value_Line_Reader line("the distributed load of LRFD load " + std::to_string(group));
-        if (!line.Int(index) || !line.Real(LRFD_Load_Groups.LRFD_Dist_Load_Depth(i, group)) ||
-            !line.Real(LRFD_Load_Groups.LRFD_Dist_Load(i, group)))
+        if (!Read_Numbered_Line("the distributed load of LRFD load " + std::to_string(group), index,
+                                {&LRFD_Load_Groups.LRFD_Dist_Load_Depth(i, group), &LRFD_Load_Groups.LRFD_Dist_Load(i, group)}))
             return false;
         if (index != i) {
             Write_Report_Error_Block(96, {"", "", "***** Input Data Error No. 96 *****", "",
@@ -114,9 +113,7 @@ bool Read_Distributed_Load_Profile(int profile) {
     loads.Num_Dist_Load_Points(profile) = points;
     for (int i = 1; i <= points; ++i) {
         int32_t index = 0;
-        Value_Line_Reader line(what);
-        if (!line.Int(index) || !line.Real(loads.Dist_Load_Depth(i, profile)) ||
-            !line.Real(loads.Dist_Load_Intensity(i, profile)))
+        if (!Read_Numbered_Line(what, index, {&loads.Dist_Load_Depth(i, profile), &loads.Dist_Load_Intensity(i, profile)}))
             return false;
         if (Is_US_Customary()) loads.Dist_Load_Depth(i, profile) *= Inches_Per_Foot;
     }
@@ -142,9 +139,8 @@ bool Read_Soil_Movement_Profile(int profile) {
     movements.Soil_Movement_Points(profile) = points;
     for (int i = 1; i <= points; ++i) {
         int32_t index = 0;
-        Value_Line_Reader line(what);
-        if (!line.Int(index) || !line.Real(movements.Soil_Movement_Depth(i, profile)) ||
-            !line.Real(movements.Soil_Movement(i, profile)))
+        if (!Read_Numbered_Line(what, index,
+                                {&movements.Soil_Movement_Depth(i, profile), &movements.Soil_Movement(i, profile)}))
             return false;
         // SI input gives the movements in millimetres.
         if (Program_Options.IUNITS == Units_Code_SI) movements.Soil_Movement(i, profile) *= Metres_Per_Millimetre;
