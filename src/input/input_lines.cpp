@@ -93,7 +93,6 @@ bool Value_Line_Reader::Load_Line() {
             Write_End_Of_File_Error(what_);
             return false;
         }
-        line_ = Pad_Text(raw_, Input_Line_Length);
         position_ = 0;
         if (!Trim(raw_).empty()) return true;
     }
@@ -121,7 +120,7 @@ bool Value_Line_Reader::Unreadable(const std::string& item, std::string_view exp
     Write_Input_Data_Error(Input_Error_Unreadable_Value,
                            {"Problem:  The value \"" + item + "\" cannot be read as " + std::string(expected) +
                                 " while " + what_ + " was being read, in the line",
-                            std::string(Trim_Right(line_)), "Solution: Correct this line of the input data file."});
+                            std::string(Trim_Right(raw_)), "Solution: Correct this line of the input data file."});
     return false;
 }
 

@@ -43,9 +43,6 @@ public:
     // A word cut or blank-padded to `length` characters.
     bool Word(std::string& value, std::size_t length);
 
-    // The last line this read took (blank padded to 256), for error blocks that show it.
-    const std::string& Line() const { return line_; }
-
 private:
     enum class Item_Kind { Number, Word };
     bool Next_Item(std::string& item, Item_Kind kind);
@@ -53,8 +50,7 @@ private:
     bool Unreadable(const std::string& item, std::string_view expected);
 
     std::string what_;
-    std::string line_;
-    std::string raw_;
+    std::string raw_;  // the line being read
     std::size_t position_ = 0;
     bool started_ = false;
 };

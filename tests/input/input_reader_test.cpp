@@ -101,6 +101,26 @@ TEST_F(InputFile, MissingOptionsEndTheRunNamingTheKeyword) {
     EXPECT_TRUE(Contains(run.messages, "No valid value has been given for NumberPileIncrements"));
 }
 
+TEST_F(InputFile, CountsOverATableEndTheRunWithTheirBlockInTheFinishedReport) {
+    struct Case {
+        std::string blocks;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"SECTIONS\n21\n", "The number of pile sections is 21, which is more than the limit of 20."},
+        {"FOUNDATION STIFFNESS\n0\n102\n0\n",
+         "Problem:  The number of point for K matrix  = 102 and exceeds the maximum of 101"},
+        {"AXIAL THRUST LOADS\n101\n", "The number of axial thrust loads is 101, which is more than the limit of 100."},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        const auto run = Run_Input(File(Options_Block + c.blocks));
+        EXPECT_EQ(run.status, 192) << c.blocks;
+        EXPECT_TRUE(Contains(run.report, c.shown)) << run.report;
+        EXPECT_TRUE(Contains(run.report, "The analysis ended due to input error No. 92."));
+    }
+}
+
 TEST_F(InputFile, ThrustListIsBuiltAfterEndInConventionalRuns) {
     const std::string loading = "LOADING\n2\n1 1 1000 0 20000 1\n2 1 1000 0 10000 1\n";
     {
