@@ -1,5 +1,6 @@
 #include "input/input_test_support.h"
 
+#include "engine/lgo.h"
 #include "engine/run_files.h"
 #include "input/record_reset.h"
 #include "state/axial_thrust_list.h"
@@ -74,5 +75,20 @@ void Input_Reader_Test::SetUp() {
 void Input_Reader_Test::TearDown() { Clear_Input_Records(); }
 
 int Error_Number() { return Run_Control.Error_Number; }
+
+namespace {
+bool Reading_Completed = false;
+void Note_Reading_Completed() { Reading_Completed = true; }
+}  // namespace
+
+Reading_Run Run_Reading(const std::string& input_text) {
+    Reading_Completed = false;
+    Set_After_Input_Test_Hook(Note_Reading_Completed);
+    Reading_Run result;
+    result.run = test_support::Run_Input(input_text);
+    Set_After_Input_Test_Hook(nullptr);
+    result.reading_completed = Reading_Completed;
+    return result;
+}
 
 }  // namespace input_test

@@ -43,4 +43,12 @@ protected:
 // The error number recorded by the run so far.
 int Error_Number();
 
+// One run of LGO on an input text, noting whether the reading of the input ended without an error (the
+// phases after it may still stop the run).
+struct Reading_Run {
+    test_support::Run_Result run;
+    bool reading_completed = false;
+};
+Reading_Run Run_Reading(const std::string& input_text);
+
 }  // namespace input_test
