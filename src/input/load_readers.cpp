@@ -33,8 +33,9 @@ bool Is_US_Customary() { return Program_Options.IUNITS == Units_Code_USCS; }
 bool Read_LRFD_Distributed_Load(int group, int points) {
     for (int i = 1; i <= points; ++i) {
         int32_t index = 0;
-        if (!Read_Numbered_Line("the distributed load of LRFD load " + std::to_string(group), index,
-                                {&LRFD_Load_Groups.LRFD_Dist_Load_Depth(i, group), &LRFD_Load_Groups.LRFD_Dist_Load(i, group)}))
+        if (!Read_Numbered_Line(
+                "the distributed load of LRFD load " + std::to_string(group), index,
+                {&LRFD_Load_Groups.LRFD_Dist_Load_Depth(i, group), &LRFD_Load_Groups.LRFD_Dist_Load(i, group)}))
             return false;
         if (index != i) {
             Write_Report_Error_Block(96, {"", "", "***** Input Data Error No. 96 *****", "",
@@ -113,7 +114,8 @@ bool Read_Distributed_Load_Profile(int profile) {
     loads.Num_Dist_Load_Points(profile) = points;
     for (int i = 1; i <= points; ++i) {
         int32_t index = 0;
-        if (!Read_Numbered_Line(what, index, {&loads.Dist_Load_Depth(i, profile), &loads.Dist_Load_Intensity(i, profile)}))
+        if (!Read_Numbered_Line(what, index,
+                                {&loads.Dist_Load_Depth(i, profile), &loads.Dist_Load_Intensity(i, profile)}))
             return false;
         if (Is_US_Customary()) loads.Dist_Load_Depth(i, profile) *= Inches_Per_Foot;
     }
@@ -239,7 +241,8 @@ void Build_Axial_Thrust_List() {
     // Each value once (exact comparison); equal values lie side by side once sorted.
     int kept = 0;
     for (int i = 1; i <= n; ++i)
-        if (kept == 0 || list.Axial_Thrust(i) != list.Axial_Thrust(kept)) list.Axial_Thrust(++kept) = list.Axial_Thrust(i);
+        if (kept == 0 || list.Axial_Thrust(i) != list.Axial_Thrust(kept))
+            list.Axial_Thrust(++kept) = list.Axial_Thrust(i);
     for (int i = kept + 1; i <= n; ++i) list.Axial_Thrust(i) = 0.0;
     list.Num_Axial_Thrusts = kept;
 }

@@ -93,7 +93,8 @@ void Read_Iterations_Limit() {
     int32_t& n = Program_Options.IterationsLimit;
     if (!Read_Int(n, "the value of IterationsLimit")) return;
     if (n >= Fewest_Iterations && n <= Most_Iterations) return;
-    const char* const excess = n < Fewest_Iterations ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions";
+    const char* const excess =
+        n < Fewest_Iterations ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions";
     Write_Lines(Report_File, {"***** Input Data Error No. 81 *****", "",
                               "Problem: Input value for iterations limit = " + std::to_string(n) + excess,
                               "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""});

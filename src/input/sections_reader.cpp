@@ -163,7 +163,8 @@ bool Read_Section_Lines(Pile_Section& s, int k) {
 
 // The steel sections whose end points are filled before their elastoplastic option line.
 bool Is_Steel_Section(int32_t type) {
-    return type == Section_Type_Steel_Pipe || (type >= Section_Type_H_Pile_Strong_Axis && type <= Section_Type_AISC_Weak_Axis);
+    return type == Section_Type_Steel_Pipe ||
+           (type >= Section_Type_H_Pile_Strong_Axis && type <= Section_Type_AISC_Weak_Axis);
 }
 
 bool Read_Steel_Section_Lines(Pile_Section& s, int k) {
@@ -241,7 +242,8 @@ void Add_Section_End_Points(int k) {
     const double bottom = Pile_Sections.Pile_Length;
     const double top = bottom - s.Section_Length;
     Set_End_Point_Pair(Section_End_Points.End_Point_Depth, k, top, bottom);
-    if (s.Section_Type == Section_Type_Rectangular_Concrete || s.Section_Type == Section_Type_Elastic_With_Moment_Capacity) {
+    if (s.Section_Type == Section_Type_Rectangular_Concrete ||
+        s.Section_Type == Section_Type_Elastic_With_Moment_Capacity) {
         s.Section_Top_Depth = top;
         s.Section_Bottom_Depth = bottom;
     }
@@ -256,8 +258,9 @@ void Add_Section_End_Points(int k) {
         case Section_Type_H_Pile_Strong_Axis:
         case Section_Type_H_Pile_Weak_Axis: {
             const double bf = s.Section_Width, d = s.Section_Depth, tf = s.Flange_Thickness, tw = s.Web_Thickness;
-            const double inertia = s.Section_Type == Section_Type_H_Pile_Strong_Axis ? H_Strong_Axis_Inertia(bf, d, tf, tw)
-                                                                                       : H_Weak_Axis_Inertia(bf, d, tf, tw);
+            const double inertia = s.Section_Type == Section_Type_H_Pile_Strong_Axis
+                                       ? H_Strong_Axis_Inertia(bf, d, tf, tw)
+                                       : H_Weak_Axis_Inertia(bf, d, tf, tw);
             Set_Steel_End_Points(k, bf, inertia, s.Steel_Modulus, H_Area(bf, d, tf, tw));
             break;
         }
@@ -368,7 +371,8 @@ void Read_Elastoplastic_Option() {
 }
 
 void Read_Section_Core() {
-    Run_Message_File.Line("Reading core property data for Section " + std::to_string(Run_Control.Current_Section_Number));
+    Run_Message_File.Line("Reading core property data for Section " +
+                          std::to_string(Run_Control.Current_Section_Number));
     Pile_Section& s = Current_Section();
     std::string line;
     if (!Read_Section_Text(line)) return;

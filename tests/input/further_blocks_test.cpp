@@ -195,7 +195,8 @@ TEST_F(FurtherBlocks, CheckOfOneCombination) {
 
 std::vector<double> Output_Depths() {
     std::vector<double> depths;
-    for (int k = 1; k <= PY_Output_Depths.Num_PY_Output_Depths; ++k) depths.push_back(PY_Output_Depths.PY_Output_Depth(k));
+    for (int k = 1; k <= PY_Output_Depths.Num_PY_Output_Depths; ++k)
+        depths.push_back(PY_Output_Depths.PY_Output_Depth(k));
     return depths;
 }
 

@@ -51,23 +51,37 @@ TEST_F(LoadBlocks, LRFDLoadErrors) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"0\n", 198, {"***** Input Data Error No. 98 *****", "Number of LRFD loads specified is 0",
-                      "This is outside of the valid range to 1 to 100"}},
+        {"0\n",
+         198,
+         {"***** Input Data Error No. 98 *****", "Number of LRFD loads specified is 0",
+          "This is outside of the valid range to 1 to 100"}},
         {"101\n", 198, {"Number of LRFD loads specified is 101"}},
-        {"1\n2 1 0 0 0 0\n", 197, {"***** Input Data Error No. 97 *****", "Input appears to be out-of-order for LRFD loading",
-                                   "Input load number is 2 and the expected load number is 1"}},
-        {"1\n1 1 0 0 0 2\n1 0 1\n3 10 1\n", 196,
+        {"1\n2 1 0 0 0 0\n",
+         197,
+         {"***** Input Data Error No. 97 *****", "Input appears to be out-of-order for LRFD loading",
+          "Input load number is 2 and the expected load number is 1"}},
+        {"1\n1 1 0 0 0 2\n1 0 1\n3 10 1\n",
+         196,
          {"***** Input Data Error No. 96 *****", "Input appears to be out-of-order for LRFD distributed load 1",
           "Input distributed load point is 3", " and the expected point number is 2"}},
-        {"1\n1 1 0 0 0 1\n", 195, {"***** Input Data Error No. 95 *****",
-                                   "Number of distributed load points for LRFD load number 1 is outside of the valid "
-                                   "range of 0 or 2 to 100.",
-                                   "The input number of distributed load points is 1"}},
+        {"1\n1 1 0 0 0 1\n",
+         195,
+         {"***** Input Data Error No. 95 *****",
+          "Number of distributed load points for LRFD load number 1 is outside of the valid "
+          "range of 0 or 2 to 100.",
+          "The input number of distributed load points is 1"}},
         {"1\n1 1 0 0 0 101\n", 195, {"The input number of distributed load points is 101"}},
         {"1\n1 1 0 0 0 -2\n", 195, {"The input number of distributed load points is -2"}},
-        {fifty_one, 192, {"Problem:  The number of distributed load points of an LRFD load is 51, which is more than the limit of 50."}},
-        {"1\n1 14 0 0 0 0\n", 193, {"Problem:  The LRFD load type 14 is not known or is not supported. The LRFD load types are 1 to 13."}},
-        {"1\n1 0 0 0 0 0\n", 193, {"Problem:  The LRFD load type 0 is not known or is not supported. The LRFD load types are 1 to 13."}},
+        {fifty_one,
+         192,
+         {"Problem:  The number of distributed load points of an LRFD load is 51, which is more than the limit of "
+          "50."}},
+        {"1\n1 14 0 0 0 0\n",
+         193,
+         {"Problem:  The LRFD load type 14 is not known or is not supported. The LRFD load types are 1 to 13."}},
+        {"1\n1 0 0 0 0 0\n",
+         193,
+         {"Problem:  The LRFD load type 0 is not known or is not supported. The LRFD load types are 1 to 13."}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -188,7 +202,8 @@ TEST_F(LoadBlocks, SoilMovementCountsOutsideTwoToAHundred) {
         const std::string messages = input.Messages();
         EXPECT_TRUE(Contains(messages, "**** Input Data Error No. 53 ****\n\nNumber of lines specified for soil "
                                        "movement data = " + std::to_string(count) + "\n"));
-        EXPECT_TRUE(Contains(messages, "The number of lines of soil movement data cannot be less than 2 or exceed 100."));
+        EXPECT_TRUE(
+            Contains(messages, "The number of lines of soil movement data cannot be less than 2 or exceed 100."));
         EXPECT_TRUE(Contains(input.Report(), "**** Input Data Error No. 53 ****"));
     }
 }
@@ -208,7 +223,8 @@ std::vector<double> Thrust_List() {
 
 void Set_Case_Thrusts(const std::vector<double>& thrusts) {
     Load_Cases.Num_Load_Cases = static_cast<int32_t>(thrusts.size());
-    for (std::size_t j = 0; j < thrusts.size(); ++j) Load_Cases.Axial_Thrust_Force(static_cast<int>(j) + 1) = thrusts[j];
+    for (std::size_t j = 0; j < thrusts.size(); ++j)
+        Load_Cases.Axial_Thrust_Force(static_cast<int>(j) + 1) = thrusts[j];
 }
 
 TEST_F(LoadBlocks, ThrustListIsSortedDistinctAndInKips) {
