@@ -214,3 +214,54 @@ TEST(ErrorDump, NodeTableAfterARuntimeError) {
 }
 
 }  // namespace
+
+namespace {
+
+// The run reads a complete input; the hook then stands for a phase that goes wrong.
+class FailingPhase : public ::testing::Test {
+protected:
+    void TearDown() override { Set_After_Input_Test_Hook(nullptr); }
+};
+
+TEST_F(FailingPhase, IndexOutOfRangeEndsTheRunAsInternalError999) {
+    Set_After_Input_Test_Hook([] { Pile_Nodes.Y(Max_Node_Index + 1) = 1.0; });
+    test_support::Temp_Dir dir;
+    Write_File(dir / "NAMES.DAT", Standard_Names);
+    Write_File(dir / "input.dat", Read_File(fs::path(RAMLO_EXAMPLES_DIR) / "pipe-pile-layered-us.inp"));
+    EXPECT_EQ(Run_LGO_In(dir.Path()), 999);
+    const std::string report = Read_File(dir / "report.out");
+    EXPECT_TRUE(Contains(report, "**** Internal Error ****"));
+    EXPECT_TRUE(Contains(report, "table index 506 outside -2..505"));
+    EXPECT_TRUE(Contains(Read_File(dir / "run.msg"), "Total runtime for analysis"));
+}
+
+TEST_F(FailingPhase, AnyExceptionStopsAtTheEntry) {
+    Set_After_Input_Test_Hook([] { throw 42; });
+    test_support::Temp_Dir dir;
+    Write_File(dir / "NAMES.DAT", Standard_Names);
+    Write_File(dir / "input.dat", Read_File(fs::path(RAMLO_EXAMPLES_DIR) / "pipe-pile-layered-us.inp"));
+    EXPECT_EQ(Run_LGO_In(dir.Path()), 999);
+    EXPECT_TRUE(Contains(Read_File(dir / "report.out"), "an unexpected failure"));
+}
+
+}  // namespace
+
+namespace {
+
+std::string Example_With(const std::string& example, const std::string& from, const std::string& to) {
+    std::string text = Read_File(fs::path(RAMLO_EXAMPLES_DIR) / example);
+    const auto at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(PlotLine1, AnalysisTypeUnitsAndStiffnessMatrixFlagInFifteenCharacters) {
+    const std::string input = Example_With("pipe-pile-layered-si.inp", "ComputeKmatrix NO",
+                                           "ComputeKmatrix YES\nComputeEIOnly NO");
+    const auto run = test_support::Run_Input(input);
+    const auto plot = run.Plot_Lines();
+    ASSERT_FALSE(plot.empty()) << run.report;
+    EXPECT_EQ(plot[0], "    3    2    1");
+}
+
+}  // namespace
