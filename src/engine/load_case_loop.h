@@ -1,5 +1,7 @@
 #pragma once
-// The load cases of a lateral run: set-up, iteration and results of each case.
+// The load cases of a lateral run: for every case the set-up and iteration of one pile trial (pile_trial.h),
+// then the results of a converged case (with the length study when asked), or the report of a case without
+// solution (Runtime Errors 9, 10, 28), after which the next case follows. Any other error ends the run.
 
 #include <cstdint>
 

@@ -1,5 +1,29 @@
 #pragma once
-// The pile divided into nodes: sections and soil layers assigned to the nodes.
+// The pile divided into nodes: the pile section and the soil layer of every node, and the soil movement at
+// the nodes. Called for every load case and analysis trial once the node depths X and X_Vertical are placed.
 
-// Gives each of the first `count` nodes the section whose end points bracket its depth.
+#include <cstdint>
+
+// Gives each of the first `count` nodes the section whose end points bracket its depth X (top < X <= bottom,
+// so a node at a section boundary belongs to the upper section; node 1 to section 1) and records the first and
+// last node of every section. A node in no range, and a section without nodes, keeps what it had.
 void Assign_Nodes_To_Sections(int count);
+
+// Records the first and last of the first `count` nodes whose vertical depth X_Vertical lies in each soil layer
+// (0 when none) and the layer of every node (0 outside every layer). A node at a layer boundary belongs to
+// the lower layer; nodes below the last layer reached belong to it.
+void Assign_Nodes_To_Layers(int count);
+
+// The same ranges for the first `count` entries of X_Vertical while they hold the depths of the printed p-y
+// curves; Node_Layer is left alone.
+void Assign_PY_Output_Depths_To_Layers(int count);
+
+// The lateral soil movement of profile `profile` (0 the profile of all load cases, else the load case) at the
+// first `count` nodes, linear between the profile points, 0 above and below the profile.
+void Interpolate_Soil_Movement_To_Nodes(int count, int32_t profile);
+
+// The first node within h/1000 of depth x along the pile, 0 when none.
+int Find_Node_At_Depth(double x);
+
+// True for the elastic section types 11 and 12.
+bool Is_Elastic_Section(int section);

@@ -1,0 +1,31 @@
+#pragma once
+// What the report and the runtime message file show for a load case that ends without a solution: the last
+// passes, Runtime Errors 9, 10 and 28, the convergence recommendations and the line that names the error.
+
+#include <cstdint>
+
+#include "engine/pile_trial.h"
+
+// The "failed to converge" header and the iteration lines of the kept last passes (report only); nothing when
+// no pass of the last five was completed.
+void Write_Last_Passes(int32_t load_case, const Trial_Result& result);
+
+// Runtime Error 9: the pile-head deflection reached the deflection limit. Records 209.
+void Write_Deflection_Limit_Error(int32_t load_case);
+
+// Runtime Error 10 (report only, no number recorded) with the convergence recommendations.
+void Write_Convergence_Failure(int32_t load_case);
+
+// The recommendations on the iterations limit and the convergence tolerance after Runtime Error 10.
+void Write_Convergence_Recommendations();
+
+// Runtime Error 28: the pile-head deflection or the largest change is not a number after pass `it`; the nodes
+// whose deflection, soil modulus or bending stiffness is not a number are listed. Sets 228.
+void Write_Not_A_Number_Error(int32_t load_case, int32_t it);
+
+// The runtime message lines for every node whose Y, Es or EI is not a number after pass `it`.
+void Check_Nan_Results(int32_t it);
+
+// (blank), "The analysis ended due to input error No. n." or "... runtime error No. n.", (blank) to the runtime
+// message file and then to the report, for error numbers 100 .. 299; nothing for other numbers.
+void Write_Error_Ending_Line(int32_t error_number);

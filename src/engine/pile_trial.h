@@ -1,0 +1,112 @@
+#pragma once
+// One trial of the pile under one pile-head condition: the set-up of the nodes, loads, initial soil moduli,
+// head condition and nodal bending stiffness, then solver passes, each followed by the convergence tests and
+// the update of the secant soil moduli (and, with nonlinear bending stiffness, of the nodal stiffness) until the
+// trial converges or fails. The load-case loop runs one trial per load case; the length-study, pushover,
+// stiffness-matrix and buckling analyses run theirs with the switches set to their differences. What differs
+// beyond the switches (pile length and increment, clearing W, Y and Tip_Shear before the set-up, messages
+// and results) is the caller's.
+//
+// Set-up, in this order:
+//   1. nodes: X (the tip exactly at Pile_Length), X_Vertical, W and W2 (`distributed_loads`), EI from the
+//      section properties (and EI_Elastic with `set_elastic_stiffness`);
+//   2. Assign_Nodes_To_Sections, Assign_Nodes_To_Layers; LRFD_Distributed_Loads in LRFD runs
+//      (`lrfd_distributed_loads`); the soil movement at the nodes (`soil_movement`);
+//   3. the progress line to the runtime message file; the warning log cleared (`clear_warning_log`); Y cleared;
+//      in LRFD runs W and W2 := the factored loads of combination `load_case` (`factored_lrfd_loads`);
+//   4. initial soil moduli: Es = 0 above the ground surface, else 50000; the "Vuggy LS" layers (and the
+//      "MassRock" layers with `massive_rock_in_setup`) run their p-y model once for every node;
+//   5. the head condition; with nonlinear bending stiffness Update_Node_EI at the axial load;
+//   6. Compute_Py_Curves(1) (`initial_py_curves`); an error it records ends the trial after the first pass.
+// Iteration, pass it = 1 .. IterationsLimit: the running extremes cleared; Solve_Pile_Deflections(it);
+// not-a-number test (`test_not_a_number`); the iteration line (`write_iteration_lines`); converged when
+// |Max_Change| <= ConvergenceTolerance from pass 6 on; the deflection limit when Max_Change is above the
+// tolerance and |Y(1)| >= MaxDeflectionLimit from pass `deflection_limit_from_pass` on; otherwise the p-y
+// models of every layer (Runtime Error 29 for a layer without nodes in pass 1 with
+// `check_layers_without_nodes`) and, with nonlinear bending stiffness, Update_Node_EI.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/number_format.h"
+#include "state/table.h"
+
+// Where the soil movement at the nodes comes from.
+enum class Soil_Movement_Source {
+    Per_Load_Case_Option,  // "UseSoilMovement ONE": profile 0; "ALL": the profile of `load_case`
+    Profile_0_When_Given,  // profile 0 whenever it holds more than one point
+};
+
+struct Pile_Trial_Switches {
+    bool set_elastic_stiffness = true;
+    bool distributed_loads = true;        // not in LRFD runs
+    bool lrfd_distributed_loads = true;
+    bool factored_lrfd_loads = true;
+    Soil_Movement_Source soil_movement = Soil_Movement_Source::Per_Load_Case_Option;
+    bool clear_warning_log = true;
+    bool massive_rock_in_setup = true;
+    bool initial_py_curves = true;
+    bool test_not_a_number = true;
+    bool write_iteration_lines = true;
+    int32_t deflection_limit_from_pass = 11;
+    bool check_layers_without_nodes = true;
+};
+// The defaults above are the load-case loop's.
+
+// The pile-head condition of a trial: Loading Type 1..5, its two values (Condition_1, Condition_2 of a load
+// case) and the axial load.
+struct Pile_Head_Condition {
+    int32_t loading_type = 0;
+    double condition_1 = 0.0;
+    double condition_2 = 0.0;
+    double axial_load = 0.0;
+};
+
+struct Pile_Trial {
+    int32_t load_case = 0;      // soil-movement profile and LRFD combination of the trial
+    std::string progress_line;  // runtime message line of the set-up; none when empty
+    Pile_Head_Condition head;
+    Pile_Trial_Switches switches;
+};
+
+enum class Trial_Ending {
+    Converged,
+    Deflection_Limit,  // |Y(1)| reached MaxDeflectionLimit without convergence
+    Iteration_Limit,   // IterationsLimit passes without convergence
+    Not_A_Number,      // Y(1) or Max_Change not a number (with `test_not_a_number`)
+    Run_Error,         // an error recorded in Run_Control ends the run
+};
+
+// The values of one pass, as its iteration line shows them.
+struct Iteration_Record {
+    int32_t it = 0;
+    double y_top = 0.0;
+    double max_change = 0.0;
+    int32_t node = 0;
+    double change_of_max_change = 0.0;
+};
+
+constexpr int Kept_Iteration_Count = 5;
+
+struct Trial_Result {
+    Trial_Ending ending = Trial_Ending::Run_Error;
+    int32_t iterations = 0;  // the pass of the ending; IterationsLimit + 1 when the passes ran out
+    // The passes after IterationsLimit - 5 that were completed, for the report of a trial without solution.
+    Table<Iteration_Record, Kept_Iteration_Count> last_passes;
+    int32_t last_pass_count = 0;
+};
+
+// The set-up alone (steps 1 to 6); the caller tests Run_Has_Error() afterwards.
+void Set_Up_Pile_Trial(const Pile_Trial& trial);
+// The passes alone, after the set-up.
+void Iterate_Pile_Trial(const Pile_Trial& trial, Trial_Result& result);
+// Set-up and passes.
+void Run_Pile_Trial(const Pile_Trial& trial, Trial_Result& result);
+
+// Sets Q, i_Type_BC, the two head values of the Loading Type and Tip_Shear := 0.
+void Apply_Pile_Head_Condition(const Pile_Head_Condition& head);
+
+// "Iteration 12,     Y(top) = 1.2345E-01, dYmax = ..."; `label` is "Y(top) =" in the runtime message file,
+// " Y(top) =" in the report.
+std::string Iteration_Line_Text(const Iteration_Record& pass, std::string_view label, Decimal_Mark mark);
