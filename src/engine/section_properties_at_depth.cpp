@@ -52,6 +52,16 @@ double Circle_Inertia(double d) { return Pi * d * d * d * d / 64.0; }
 double Pipe_Area(double d, double wall) { return Circle_Area(d) - Circle_Area(d - 2.0 * wall); }
 double Pipe_Inertia(double d, double wall) { return Circle_Inertia(d) - Circle_Inertia(d - 2.0 * wall); }
 
+// True when the stored area and inertia at both ends are those of the shape of the stored width and second
+// dimension.
+template <typename Area, typename Inertia>
+bool Ends_Match_Shape(const Pile_Section& s, Area area, Inertia inertia) {
+    return Near(s.Area_Top, area(s.Width_Top, s.Second_Dimension_Top)) &&
+           Near(s.Inertia_Top, inertia(s.Width_Top, s.Second_Dimension_Top)) &&
+           Near(s.Area_Bottom, area(s.Width_Bottom, s.Second_Dimension_Bottom)) &&
+           Near(s.Inertia_Bottom, inertia(s.Width_Bottom, s.Second_Dimension_Bottom));
+}
+
 // Width, area and inertia of the end point at the top of the interval; the bending stiffness with the
 // section's modulus.
 void Take_Top_Point_Section(const Section_Interval& span, double modulus) {
@@ -77,11 +87,7 @@ void Refine_Rectangle(const Pile_Section& s, const Section_Interval& span) {
     const double d = depth.At(span.x);
     c.Current_Width = b;
     c.Current_Second_Dimension = d;
-    const bool solid = Near(s.Area_Top, s.Width_Top * s.Second_Dimension_Top) &&
-                       Near(s.Inertia_Top, Rectangle_Inertia(s.Width_Top, s.Second_Dimension_Top)) &&
-                       Near(s.Area_Bottom, s.Width_Bottom * s.Second_Dimension_Bottom) &&
-                       Near(s.Inertia_Bottom, Rectangle_Inertia(s.Width_Bottom, s.Second_Dimension_Bottom));
-    if (solid) {
+    if (Ends_Match_Shape(s, [](double w, double h) { return w * h; }, Rectangle_Inertia)) {
         c.Current_Area = b * d;
         c.Current_Inertia = Rectangle_Inertia(b, d);
     } else if (b <= 0.0) {
@@ -109,10 +115,8 @@ void Refine_Circle(const Pile_Section& s, const Section_Interval& span) {
     }
     const double d = diameter.At(span.x);
     c.Current_Width = d;
-    const bool solid = Near(s.Area_Top, Circle_Area(s.Width_Top)) && Near(s.Inertia_Top, Circle_Inertia(s.Width_Top)) &&
-                       Near(s.Area_Bottom, Circle_Area(s.Width_Bottom)) &&
-                       Near(s.Inertia_Bottom, Circle_Inertia(s.Width_Bottom));
-    if (solid) {
+    if (Ends_Match_Shape(s, [](double d, double) { return Circle_Area(d); },
+                         [](double d, double) { return Circle_Inertia(d); })) {
         c.Current_Area = Circle_Area(d);
         c.Current_Inertia = Circle_Inertia(d);
     } else {
@@ -149,12 +153,7 @@ void Refine_Pipe(const Pile_Section& s, const Section_Interval& span) {
     }
     const double d = diameter.At(span.x);
     c.Current_Width = d;
-    const bool solid =
-        Near(s.Area_Top, Pipe_Area(s.Width_Top, s.Second_Dimension_Top)) &&
-        Near(s.Inertia_Top, Pipe_Inertia(s.Width_Top, s.Second_Dimension_Top)) &&
-        Near(s.Area_Bottom, Pipe_Area(s.Width_Bottom, s.Second_Dimension_Bottom)) &&
-        Near(s.Inertia_Bottom, Pipe_Inertia(s.Width_Bottom, s.Second_Dimension_Bottom));
-    if (solid) {
+    if (Ends_Match_Shape(s, Pipe_Area, Pipe_Inertia)) {
         const double w = wall.At(span.x);
         c.Current_Area = Pipe_Area(d, w);
         c.Current_Inertia = Pipe_Inertia(d, w);

@@ -56,14 +56,7 @@ protected:
     }
     static double Beta() { return std::pow(Initial_Modulus / (4.0 * 1.0e11), 0.25); }
     // A tip spring far stiffer than the soil: the passes swing the tip from side to side and never settle.
-    static void Use_Stiff_Tip_Spring() {
-        Program_Options.UseTipShear = true;
-        Tip_Resistance_Curves.Num_Tip_Shear_Points = 2;
-        Tip_Resistance_Curves.Tip_Shear_Displacement(1) = 0.0;
-        Tip_Resistance_Curves.Tip_Shear_Force(1) = 0.0;
-        Tip_Resistance_Curves.Tip_Shear_Displacement(2) = 1.0;
-        Tip_Resistance_Curves.Tip_Shear_Force(2) = 1.0e9;
-    }
+    static void Use_Stiff_Tip_Spring() { test_support::Set_Tip_Shear_Curve(1.0, 1.0e9); }
 };
 
 TEST_F(Load_Case_Loop_Test, ElasticCaseConvergesAtTheSixthPass) {
@@ -118,17 +111,10 @@ TEST_F(Load_Case_Loop_Test, CaseConvergingInItsLastPassesIsNotReportedAsFailed) 
 TEST_F(Load_Case_Loop_Test, RigidShortPileWithTipSpringsConverges) {
     const double length = 100.0, k = Initial_Modulus, kt = 0.05 * k * length, km = 0.2 * k * length * length * length / 12.0;
     Set_Up_Elastic_Pile({length, 40, 5.0e11, 1.0e4});  // EI = 5e15: k L^4 / EI = 1e-3
-    Program_Options.UseTipShear = true;
-    Program_Options.UseTipMoment = true;
     Program_Options.ConvergenceTolerance = 1e-12;
     Program_Options.IterationsLimit = 200;
-    Tip_Resistance_Curves_Record& tip = Tip_Resistance_Curves;
-    tip.Num_Tip_Shear_Points = 2;
-    tip.Tip_Shear_Displacement(1) = 0.0, tip.Tip_Shear_Force(1) = 0.0;
-    tip.Tip_Shear_Displacement(2) = 10.0, tip.Tip_Shear_Force(2) = 10.0 * kt;
-    tip.Num_Tip_Moment_Points = 2;
-    tip.Tip_Moment_Rotation(1) = 0.0, tip.Tip_Moment_Resistance(1) = 0.0;
-    tip.Tip_Moment_Rotation(2) = 1.0, tip.Tip_Moment_Resistance(2) = km;
+    test_support::Set_Tip_Shear_Curve(10.0, 10.0 * kt);
+    test_support::Set_Tip_Moment_Curve(1.0, km);
     const double V = 1.0e4, M = 2.0e5;
     Set_Load_Case(1, Loading_Shear_And_Moment, V, M);
     Run();

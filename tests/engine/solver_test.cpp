@@ -354,12 +354,7 @@ TEST(Tip_Curve, ValueOfTheCurveAtAMotion) {
 
 TEST_F(Solver_Test, TipShearBeyondTheCurveHasTheSignOfTheTipDeflection) {
     Set_Up_Winkler_Pile({100.0, 40, 1.0e12, 1000.0, 0.0});
-    Program_Options.UseTipShear = true;
-    Tip_Resistance_Curves.Num_Tip_Shear_Points = 2;
-    Tip_Resistance_Curves.Tip_Shear_Displacement(1) = 0.0;
-    Tip_Resistance_Curves.Tip_Shear_Force(1) = 0.0;
-    Tip_Resistance_Curves.Tip_Shear_Displacement(2) = 0.01;
-    Tip_Resistance_Curves.Tip_Shear_Force(2) = 500.0;
+    test_support::Set_Tip_Shear_Curve(0.01, 500.0);
     for (double y_tip : {0.5, -0.5}) {
         for (int k = 1; k <= Solver_State.Num_Nodes; ++k) Pile_Nodes.Y(k) = y_tip;
         Apply_Pile_Head_Condition({1, 0.0, 0.0, 0.0});

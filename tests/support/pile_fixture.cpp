@@ -93,4 +93,20 @@ void Set_Load_Case(int index, int32_t loading_type, double condition_1, double c
     Run_Control.Number_Of_Load_Cases_In_Run = index;
 }
 
+void Set_Tip_Shear_Curve(double displacement, double force) {
+    Tip_Resistance_Curves_Record& tip = Tip_Resistance_Curves;
+    Program_Options.UseTipShear = true;
+    tip.Num_Tip_Shear_Points = 2;
+    tip.Tip_Shear_Displacement(1) = 0.0, tip.Tip_Shear_Force(1) = 0.0;
+    tip.Tip_Shear_Displacement(2) = displacement, tip.Tip_Shear_Force(2) = force;
+}
+
+void Set_Tip_Moment_Curve(double rotation, double moment) {
+    Tip_Resistance_Curves_Record& tip = Tip_Resistance_Curves;
+    Program_Options.UseTipMoment = true;
+    tip.Num_Tip_Moment_Points = 2;
+    tip.Tip_Moment_Rotation(1) = 0.0, tip.Tip_Moment_Resistance(1) = 0.0;
+    tip.Tip_Moment_Rotation(2) = rotation, tip.Tip_Moment_Resistance(2) = moment;
+}
+
 }  // namespace test_support

@@ -87,4 +87,9 @@ void Set_Up_Elastic_Pile(const Elastic_Pile& pile);
 // Load case `index` of the given Loading Type, head values and axial thrust; the run holds `index` cases.
 void Set_Load_Case(int index, int32_t loading_type, double condition_1, double condition_2, double thrust = 0.0);
 
+// Two-point tip resistance curves from the origin, switched on: `force` at tip displacement `displacement`,
+// `moment` at tip rotation `rotation` (the last value holds beyond the last point).
+void Set_Tip_Shear_Curve(double displacement, double force);
+void Set_Tip_Moment_Curve(double rotation, double moment);
+
 }  // namespace test_support
