@@ -38,21 +38,35 @@ enum class Soil_Movement_Source {
     Profile_0_When_Given,  // profile 0 whenever it holds more than one point
 };
 
+// The defaults are the load-case loop's; each comment says what the switch does and who turns it off.
 struct Pile_Trial_Switches {
+    // EI_Elastic := the section's EI at the node set-up. Off: length study, pushover, stiffness matrix,
+    // buckling.
     bool set_elastic_stiffness = true;
-    bool distributed_loads = true;        // not in LRFD runs
+    // W and W2 := the distributed load of profile Run_Control.Distributed_Load_Profile (never in LRFD runs).
+    // Off: pushover and stiffness matrix, whose steps keep the load terms the analysis before them left.
+    bool distributed_loads = true;
+    // LRFD runs: LRFD_Distributed_Loads after the node assignment. Off: length study (never in LRFD runs).
     bool lrfd_distributed_loads = true;
+    // LRFD runs: W and W2 := the factored nodal loads of combination `load_case`. Load-case loop only.
     bool factored_lrfd_loads = true;
+    // Profile_0_When_Given: pushover, stiffness matrix, buckling.
     Soil_Movement_Source soil_movement = Soil_Movement_Source::Per_Load_Case_Option;
+    // The warning log starts afresh. Load-case loop only.
     bool clear_warning_log = true;
+    // "MassRock" layers build initial moduli with the "Vuggy LS" layers. Load-case loop only.
     bool massive_rock_in_setup = true;
+    // Compute_Py_Curves(1) before the first pass. Off: pushover and stiffness matrix.
     bool initial_py_curves = true;
+    // End on a pile-head deflection or largest change that is not a number. Off: length study, buckling.
     bool test_not_a_number = true;
+    // One runtime message line per pass. Load-case loop only.
     bool write_iteration_lines = true;
+    // First pass at which the deflection limit ends the trial: 6 for the stiffness matrix.
     int32_t deflection_limit_from_pass = 11;
+    // Runtime Error 29 for a layer above the tip without nodes, in the first update pass. Load-case loop only.
     bool check_layers_without_nodes = true;
 };
-// The defaults above are the load-case loop's.
 
 // The pile-head condition of a trial: Loading Type 1..5, its two values (Condition_1, Condition_2 of a load
 // case) and the axial load.
