@@ -1,15 +1,15 @@
 #include "engine/section_properties_at_depth.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "state/current_section_properties.h"
+#include "state/pi_value.h"
 #include "state/pile_sections.h"
 #include "state/section_end_points.h"
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
+constexpr double Pi = Pi_Value;
 // Stored top and bottom values that match the solid shape's formulas within this margin describe that shape.
 constexpr double Shape_Match_Margin = 1e-6;
 
