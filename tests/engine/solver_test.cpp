@@ -194,8 +194,11 @@ TEST_F(Solver_Test, SolvedPileIsInEquilibrium) {
         Set_Up_Winkler_Pile({Test_Length, 240, Test_EI, Test_K, c.Q});
         const Head_Response head = Solve(c.loading_type, c.c1, c.c2);
         const test_support::Pile_Equilibrium e = Pile_Equilibrium_Of_Solution(head.shear, head.moment);
-        EXPECT_LT(std::fabs(e.shear_imbalance), 2e-3 * e.shear_scale) << "type " << c.loading_type;
-        EXPECT_LT(std::fabs(e.moment_imbalance), 2e-3 * e.moment_scale) << "type " << c.loading_type;
+        // The scheme balances the trapezoidal soil reactions exactly; the head shear of a fixed head comes from
+        // a one-sided difference of second order.
+        const double shear_margin = c.loading_type == Loading_Deflection_And_Slope ? 1e-3 : 1e-10;
+        EXPECT_LT(std::fabs(e.shear_imbalance), shear_margin * e.shear_scale) << "type " << c.loading_type;
+        EXPECT_LT(std::fabs(e.moment_imbalance), 1e-10 * e.moment_scale) << "type " << c.loading_type;
     }
 }
 
