@@ -104,35 +104,45 @@ TEST_F(Load_Case_Loop_Test, CaseConvergingInItsLastPassesIsNotReportedAsFailed) 
     EXPECT_FALSE(Contains(output_.Report(), "Y(top)"));
 }
 
-// A short rigid pile with springs at the tip, against its closed form: y = a + b x with
+// A short rigid pile, with and without springs at the tip, against its closed form: y = a + b x with
 //   V = kt (a + b L) + k (a L + b L^2 / 2)
 //   -M = km b + kt L (a + b L) + k (a L^2 / 2 + b L^3 / 3)
-// (the tip shear kt y(L) and the tip moment -km y'(L) resist the tip's motion).
+// (the tip shear kt y(L) and the tip moment -km y'(L) resist the tip's motion); without springs
+// y(0) = 4 V / (k L) + 6 M / (k L^2).
 TEST_F(Load_Case_Loop_Test, RigidShortPileWithTipSpringsConverges) {
-    const double length = 100.0, k = Initial_Modulus, kt = 0.05 * k * length, km = 0.2 * k * length * length * length / 12.0;
-    Set_Up_Elastic_Pile({length, 40, 5.0e11, 1.0e4});  // EI = 5e15: k L^4 / EI = 1e-3
-    Program_Options.ConvergenceTolerance = 1e-12;
-    Program_Options.IterationsLimit = 200;
-    test_support::Set_Tip_Shear_Curve(10.0, 10.0 * kt);
-    test_support::Set_Tip_Moment_Curve(1.0, km);
-    const double V = 1.0e4, M = 2.0e5;
-    Set_Load_Case(1, Loading_Shear_And_Moment, V, M);
-    Run();
-    ASSERT_EQ(converged_, 1) << output_.Messages();
+    const double length = 100.0, k = Initial_Modulus, V = 1.0e4, M = 2.0e5;
+    struct Case {
+        double kt, km;
+    };
+    for (const Case& c : {Case{0.05 * k * length, 0.2 * k * length * length * length / 12.0}, Case{0.0, 0.0}}) {
+        Set_Up_Elastic_Pile({length, 40, 5.0e11, 1.0e4});  // EI = 5e15: k L^4 / EI = 1e-3
+        Program_Options.ConvergenceTolerance = 1e-12;
+        Program_Options.IterationsLimit = 200;
+        if (c.kt > 0.0) {
+            test_support::Set_Tip_Shear_Curve(10.0, 10.0 * c.kt);
+            test_support::Set_Tip_Moment_Curve(1.0, c.km);
+        }
+        Set_Load_Case(1, Loading_Shear_And_Moment, V, M);
+        Run_Load_Cases(converged_);
+        ASSERT_EQ(converged_, 1) << "tip springs " << c.kt;
 
-    const double k11 = kt + k * length, k12 = kt * length + k * length * length / 2.0;
-    const double k22 = km + kt * length * length + k * length * length * length / 3.0;
-    const double det = k11 * k22 - k12 * k12;
-    const double a = (V * k22 - k12 * (-M)) / det;
-    const double b = (k11 * (-M) - k12 * V) / det;
-    Node_Response_From_Deflections(1);
-    EXPECT_NEAR(Pile_Nodes.Y(1), a, 0.005 * std::fabs(a));
-    EXPECT_NEAR(Pile_Nodes.S(1), b, 0.005 * std::fabs(b));
-    EXPECT_NEAR(Solver_State.Tip_Shear, kt * (a + b * length), 0.005 * kt * std::fabs(a + b * length));
-    EXPECT_NEAR(Solver_State.Tip_Moment, -km * b, 0.005 * km * std::fabs(b));
-    const test_support::Pile_Equilibrium e = test_support::Pile_Equilibrium_Of_Solution(V, M);
-    EXPECT_LT(std::fabs(e.shear_imbalance), 1e-3 * e.shear_scale);
-    EXPECT_LT(std::fabs(e.moment_imbalance), 1e-3 * e.moment_scale);
+        const double k11 = c.kt + k * length, k12 = c.kt * length + k * length * length / 2.0;
+        const double k22 = c.km + c.kt * length * length + k * length * length * length / 3.0;
+        const double det = k11 * k22 - k12 * k12;
+        const double a = (V * k22 - k12 * (-M)) / det;
+        const double b = (k11 * (-M) - k12 * V) / det;
+        if (c.kt == 0.0) {
+            EXPECT_NEAR(a, 4.0 * V / (k * length) + 6.0 * M / (k * length * length), 1e-12);
+        }
+        Node_Response_From_Deflections(1);
+        EXPECT_NEAR(Pile_Nodes.Y(1), a, 0.005 * std::fabs(a)) << "tip springs " << c.kt;
+        EXPECT_NEAR(Pile_Nodes.S(1), b, 0.005 * std::fabs(b)) << "tip springs " << c.kt;
+        EXPECT_NEAR(Solver_State.Tip_Shear, c.kt * (a + b * length), 0.005 * c.kt * std::fabs(a + b * length));
+        EXPECT_NEAR(Solver_State.Tip_Moment, -c.km * b, 0.005 * c.km * std::fabs(b));
+        const test_support::Pile_Equilibrium e = test_support::Pile_Equilibrium_Of_Solution(V, M);
+        EXPECT_LT(std::fabs(e.shear_imbalance), 1e-3 * e.shear_scale);
+        EXPECT_LT(std::fabs(e.moment_imbalance), 1e-3 * e.moment_scale);
+    }
 }
 
 TEST_F(Load_Case_Loop_Test, DeflectionLimitEndsOnlyItsCase) {
