@@ -400,14 +400,7 @@ std::string Seconds_Text(double seconds) { return Format_Fixed_Trimmed(seconds, 
 
 int32_t End_Run(const Run_Marks& marks) {
     const int32_t error = Run_Control.Error_Number;
-    if (error >= 100 && error <= 299) {
-        const bool input_error = error <= 199;
-        const std::string line = std::string(input_error ? "The analysis ended due to input error No. "
-                                                         : "The analysis ended due to runtime error No. ") +
-                                 std::to_string(error - (input_error ? Input_Error_Base : Runtime_Error_Base)) + ".";
-        Write_Lines(Run_Message_File, {"", line, ""});
-        Write_Lines(Report_File, {"", line, ""});
-    }
+    Write_Error_Ending_Line(error);
 
     int32_t warning_status = 0;
     if (Warning_Log.Warning_Kinds > 0) {

@@ -26,6 +26,3 @@ void Write_Not_A_Number_Error(int32_t load_case, int32_t it);
 // The runtime message lines for every node whose Y, Es or EI is not a number after pass `it`.
 void Check_Nan_Results(int32_t it);
 
-// (blank), "The analysis ended due to input error No. n." or "... runtime error No. n.", (blank) to the runtime
-// message file and then to the report, for error numbers 100 .. 299; nothing for other numbers.
-void Write_Error_Ending_Line(int32_t error_number);

@@ -22,6 +22,10 @@ void Write_Warning_Summary();
 // -300 when more were, 0 when none.
 int32_t Warning_Status();
 
+// "The analysis ended due to input error No. n." or "... runtime error No. n.", between empty lines, to the
+// runtime message file and then to the report, for error numbers 100 .. 299; nothing for other numbers.
+void Write_Error_Ending_Line(int32_t error_number);
+
 // Writes lines to a file; an empty text is an empty line.
 void Write_Lines(Text_Output& file, std::initializer_list<std::string_view> lines);
 // The same lines to the report and then to the runtime message file.
