@@ -8,22 +8,12 @@
 #include <vector>
 
 #include "engine/report_primitives.h"
+#include "support/saved_record.h"
 
 namespace echo_test {
 
-// Keeps a copy of a shared record on the heap (some records are megabytes) and puts it back at the end.
 template <typename Record>
-class Record_Restorer {
-public:
-    explicit Record_Restorer(Record& record) : record_(record), saved_(std::make_unique<Record>(record)) {}
-    ~Record_Restorer() { record_ = *saved_; }
-    Record_Restorer(const Record_Restorer&) = delete;
-    Record_Restorer& operator=(const Record_Restorer&) = delete;
-
-private:
-    Record& record_;
-    std::unique_ptr<Record> saved_;
-};
+using Record_Restorer = test_support::Saved_Record<Record>;
 
 // Gives a shared record its initial values without building the large record on the stack.
 template <typename Record>
