@@ -111,6 +111,14 @@ double Layering_Depth(int layer, double depth, double below_ground, double toler
     return z;
 }
 
+double Layer_K_At_Depth(int layer, double depth) {
+    const double top = Soil_Layers.Layer_K_Top(layer);
+    const double bottom = Soil_Layers.Layer_K_Bottom(layer);
+    const double thickness = Soil_Layers.XLayerBottom(layer) - Soil_Layers.XLayerTop(layer);
+    if (top == bottom || thickness == 0.0) return top;
+    return top + (bottom - top) * (depth - Soil_Layers.XLayerTop(layer)) / thickness;
+}
+
 double Down_Slope_Factor(double slope) { return 1.0 / (1.0 + std::tan(std::fabs(slope))); }
 
 double Up_Slope_Factor(double slope, double root_half) {

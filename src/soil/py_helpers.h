@@ -50,6 +50,10 @@ void Set_Soil_Movement_Load(const Py_Point& point);
 // the top of the first layer.
 double Layering_Depth(int layer, double depth, double below_ground, double tolerance);
 
+// The layer's modulus of subgrade reaction k at vertical depth `depth`: linear between Layer_K_Top at the layer
+// top and Layer_K_Bottom at its bottom (the top value when the two are equal or the layer has no thickness).
+double Layer_K_At_Depth(int layer, double depth);
+
 // Sloping-ground factors of the clay criteria for the effective slope angle (radians): movement down the
 // slope, and up the slope with the constant 1/sqrt(2) as each criterion gives it.
 double Down_Slope_Factor(double slope);

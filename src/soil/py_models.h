@@ -12,6 +12,11 @@
 
 void Py_Soft_Clay(int layer);              // "SoftClay"
 void Py_API_Soft_Clay_J(int layer);        // "SoftClyJ"
+void Py_Stiff_Clay_Free_Water(int layer);  // "StfClyBW"
+void Py_Stiff_Clay_No_Water(int layer);    // "StfClyAW"
+void Py_Stiff_Clay_No_Water_K(int layer);  // "StfClyAK"
+void Py_Reese_Sand(int layer);             // "Sand    "
+void Py_API_Sand(int layer);               // "API Sand"
 void Py_Loess(int layer);                  // "KS Loess"
 void Py_Elastic_Subgrade(int layer);       // "Elast SG"
 
