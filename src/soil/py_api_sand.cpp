@@ -32,10 +32,7 @@ constexpr double Kilonewtons_Per_Cubic_Metre_Per_Pci = 271.4471378;
 const Py_Curve_Labels Labels = {"API sand p-y curve depth (in), no. p-y points on curve no. ",
                                 "API sand p-y curve depth (m), no. p-y points on curve no. ", {}, {}, "API sand"};
 
-struct Curve_Values {
-    double b = 0.0, gamma = 0.0, phi_degrees = 0.0, k = 0.0;
-    bool default_k = false;
-    double below_ground = 0.0, z = 0.0;
+struct Curve_Values : Sand_Point {
     API_Sand_Coefficients coefficients;
     double pus = 0.0, pud = 0.0, pu = 0.0, A = 0.0, kx = 0.0;
 };
@@ -113,9 +110,7 @@ void Write_Report_Block(int layer, const Py_Point& point, int direction, const C
     Write_Py_Title({Program_Options.Cyclic_Loading ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                                                    : "p-y Curve Computed Using API Sand Criteria for Static Loading"});
     Write_Py_Layer_Number(layer, 12);
-    Write_Py_Layer_Top(layer);
-    Write_Py_Depth("Depth of p-y curve below pile head", point.depth);
-    Write_Py_Depth("Depth of p-y curve below ground surface", v.below_ground);
+    Write_Py_Curve_Depths(layer, point.depth, v.below_ground);
     Write_Py_Depth(us ? "Equiv. depth of p-y curve below ground surface"
                       : "Equivalent depth of p-y curve below ground surface",
                    v.z);
@@ -184,16 +179,7 @@ API_Sand_Coefficients Make_API_Sand_Coefficients(const Sand_Angles& angles, doub
 
 double API_Sand_Shallow_Resistance(const Sand_Angles& angles, double gamma, double z, double b, double ka_slope,
                                    const Sand_Wedge_Factors& factors) {
-    const double tan_phi = std::tan(angles.phi);
-    const double tan_beta = std::tan(angles.beta);
-    const double tan_alpha = std::tan(angles.alpha);
-    const double sin_beta = std::sin(angles.beta);
-    const double tan_beta_phi = std::tan(angles.beta - angles.phi);
-    const double g = factors.g;
-    return gamma * z *
-           (Sand_K0 * z * tan_phi * sin_beta * g / (std::cos(angles.alpha) * tan_beta_phi) - ka_slope * b +
-            g * Sand_K0 * z * tan_beta * (tan_phi * sin_beta - tan_alpha) +
-            tan_beta / tan_beta_phi * (factors.h * b + z * tan_alpha * tan_beta * factors.k * factors.k));
+    return Sand_Wedge_Resistance(angles, gamma, z, b, ka_slope, factors.g, factors.h, factors.k * factors.k);
 }
 
 double API_Sand_Factor(bool cyclic, double d, double b) {
@@ -228,48 +214,30 @@ double Default_K_API_Sand(double phi, double gamma, int units) {
 }
 
 void Py_API_Sand(int layer) {
-    Py_Curve_Context_Record& context = Py_Curve_Context;
     const double theta = std::fabs(Pile_Batter_And_Slope.Effective_Slope_Angle);
-    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i) {
-        const Py_Point point = Py_Point_At(i);
-        for (int d = 1; d <= Py_Curve_Directions(); ++d) {
-            context.Current_Curve_Direction = d;
-            Curve_Values v;
-            v.b = Pile_Width_At(point.x);
-            v.gamma = Average_Unit_Weight_To_Depth(point.depth);
-            if (Run_Has_Error()) return;
-            context.Current_Average_Unit_Weight = v.gamma;
-            v.phi_degrees = Friction_Angle_At_Depth(point.depth);
-            if (Run_Has_Error()) return;
-            context.Current_Friction_Angle = v.phi_degrees;
-            const Sand_Angles angles = Make_Sand_Angles(v.phi_degrees * Pi / 180.0);
-            const double pm = P_Multiplier_At_Depth(point.depth);
-            const double ym = Y_Multiplier_At_Depth(point.depth);
-            v.k = Sand_Subgrade_Modulus(layer, point.depth, angles.phi, v.gamma, v.default_k);
-            if (Run_Has_Error()) return;
-            // A point above the ground surface counts as lying on it.
-            v.below_ground = std::fmax(point.below_ground, 0.0);
-            context.Current_Depth_Below_Ground = v.below_ground;
-            v.z = Sand_Depth(layer, point.depth, point.below_ground);
-            Keep_Sand_Angles(angles);
+    For_Each_Curve([&](const Py_Point& point, int d) {
+        Curve_Values v;
+        if (!Read_Sand_Point(layer, point, v) || Run_Has_Error()) return false;
+        const Sand_Angles& angles = v.angles;
+        const double pm = v.pm, ym = v.ym;
 
-            if (v.phi_degrees < 20.0 || v.phi_degrees > 48.0) Record_Warning(-303);
-            if (v.default_k && (v.phi_degrees < 29.0 || v.phi_degrees > 41.0)) Record_Warning(-3030);
-            // A zero friction angle is accepted at the top of the range only.
-            if (i > Solver_State.Layer_First_Node && angles.phi < 1.0e-10) {
-                Write_Zero_Friction_Error(layer);
-                return;
-            }
-            if (theta > Sloping && std::pow(std::cos(theta), 2) - std::pow(std::cos(angles.phi), 2) < 1.0e-10) {
-                Write_Slope_Too_Steep_Error(layer, v.phi_degrees);
-                return;
-            }
-
-            Set_Ultimate_Resistance(v, angles, Movement_Direction(i, d));
-            v.kx = v.k * v.below_ground;
-
-            if (Py_Print_Mode_On()) Print_Curve(layer, point, d, v, pm, ym);
-            else Set_Node_Modulus(point, v, pm, ym);
+        if (v.phi_degrees < 20.0 || v.phi_degrees > 48.0) Record_Warning(-303);
+        if (v.default_k && (v.phi_degrees < 29.0 || v.phi_degrees > 41.0)) Record_Warning(-3030);
+        // A zero friction angle is accepted at the top of the range only.
+        if (point.index > Solver_State.Layer_First_Node && angles.phi < 1.0e-10) {
+            Write_Zero_Friction_Error(layer);
+            return false;
         }
-    }
+        if (theta > Sloping && std::pow(std::cos(theta), 2) - std::pow(std::cos(angles.phi), 2) < 1.0e-10) {
+            Write_Slope_Too_Steep_Error(layer, v.phi_degrees);
+            return false;
+        }
+
+        Set_Ultimate_Resistance(v, angles, Movement_Direction(point.index, d));
+        v.kx = v.k * v.below_ground;
+
+        if (Py_Print_Mode_On()) Print_Curve(layer, point, d, v, pm, ym);
+        else Set_Node_Modulus(point, v, pm, ym);
+        return true;
+    });
 }

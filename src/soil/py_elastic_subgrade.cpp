@@ -22,9 +22,7 @@ void Print_Curve(int layer, const Py_Point& point, double b, double modulus, dou
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
     Write_Py_Title({"p-y Curve for Elastic Subgrade"});
     Write_Py_Layer_Number(layer, 10);
-    Write_Py_Layer_Top(layer);
-    Write_Py_Depth("Depth of p-y curve below pile head", point.depth);
-    Write_Py_Depth("Depth of p-y curve below ground surface", point.below_ground);
+    Write_Py_Curve_Depths(layer, point.depth, point.below_ground);
     Write_Py_Value("Pile diameter", b, 3, units.Length_Unit);
     Write_Py_Value("Elastic subgrade modulus", modulus, 3, units.Subgrade_Modulus_Unit);
     Write_Py_Multipliers(pm, ym, 5);

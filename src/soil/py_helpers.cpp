@@ -144,3 +144,25 @@ std::optional<int> Strength_Class(double c, const Strength_Limits& limits) {
     while (class_index < 3 && c >= (*bounds)[static_cast<std::size_t>(class_index)]) ++class_index;
     return class_index;
 }
+
+double Clay_Eps50(const Clay_Defaults& defaults, double c, double given) {
+    if (given > 0.0) return given;
+    const std::optional<int> strength_class = Strength_Class(c, defaults.classes);
+    return strength_class ? defaults.eps50[static_cast<std::size_t>(*strength_class)] : given;
+}
+
+std::optional<double> Clay_Default_K(const Clay_Defaults& defaults, double c) {
+    const std::optional<int> strength_class = Strength_Class(c, defaults.classes);
+    if (!strength_class) return std::nullopt;
+    const bool cyclic = Program_Options.Cyclic_Loading;
+    const bool us = Program_Options.IUNITS == Units_Code_USCS;
+    const std::array<double, 4>& k = us ? (cyclic ? defaults.k_cyclic_us : defaults.k_static_us)
+                                        : (cyclic ? defaults.k_cyclic_si : defaults.k_static_si);
+    return k[static_cast<std::size_t>(*strength_class)];
+}
+
+double Stiff_Clay_Layer_K(int layer, double depth) {
+    Soil_Layers_Record& layers = Soil_Layers;
+    if (layers.Layer_K_Bottom(layer) <= 0.0) layers.Layer_K_Bottom(layer) = layers.Layer_K_Top(layer);
+    return Layer_K_At_Depth(layer, depth);
+}

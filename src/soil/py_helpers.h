@@ -6,6 +6,9 @@
 #include <array>
 #include <optional>
 
+#include "state/py_curve_context.h"
+#include "state/solver_state.h"
+
 // Group-action p- and y-multipliers at depth x below the pile head (1.0 without the multiplier table).
 double P_Multiplier_At_Depth(double x);
 double Y_Multiplier_At_Depth(double x);
@@ -28,6 +31,19 @@ struct Py_Point {
     double below_ground = 0.0;  // vertical depth below the ground surface
 };
 Py_Point Py_Point_At(int index);
+
+// Runs build(point, direction) for every point of the model's range and every curve direction it is asked
+// for, with Current_Curve_Direction set; stops when build returns false (an error ended the model).
+template <typename Build>
+void For_Each_Curve(Build build) {
+    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i) {
+        const Py_Point point = Py_Point_At(i);
+        for (int d = 1; d <= Py_Curve_Directions(); ++d) {
+            Py_Curve_Context.Current_Curve_Direction = d;
+            if (!build(point, d)) return;
+        }
+    }
+}
 
 // The pile width at depth x along the pile, kept as Current_Diameter.
 double Pile_Width_At(double x);
@@ -72,3 +88,19 @@ struct Strength_Limits {
 // The class 0..3 of strength c for the run's unit system; none for another unit code or a c that is not a
 // number.
 std::optional<int> Strength_Class(double c, const Strength_Limits& limits);
+
+// The defaults of a stiff clay criterion by strength class.
+struct Clay_Defaults {
+    Strength_Limits classes;
+    std::array<double, 4> eps50;
+    std::array<double, 4> k_static_us, k_cyclic_us;  // lb/in^3
+    std::array<double, 4> k_static_si, k_cyclic_si;  // kN/m^3
+};
+// epsilon-50 of strength c: the given value when above 0, else the default of its class (the given value
+// when no class applies).
+double Clay_Eps50(const Clay_Defaults& defaults, double c, double given);
+// The default k of strength c for the run's loading; none when no class applies.
+std::optional<double> Clay_Default_K(const Clay_Defaults& defaults, double c);
+// k of a stiff clay layer at the depth; a bottom value of 0 or less first takes the top value, for the rest of
+// the run.
+double Stiff_Clay_Layer_K(int layer, double depth);

@@ -49,9 +49,7 @@ void Print_Curve(int layer, const Py_Point& point, double b, double qc, double a
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
     Write_Py_Title({"p-y Curve for Loess"});
     Write_Py_Layer_Number(layer, 10);
-    Write_Py_Layer_Top(layer);
-    Write_Py_Depth("Depth of p-y curve below pile head", point.depth);
-    Write_Py_Depth("Depth of p-y curve below ground surface", point.below_ground);
+    Write_Py_Curve_Depths(layer, point.depth, point.below_ground);
     Write_Py_Pile_Diameter("Pile diameter", b);
     if (point.x >= 2.0 * b) Write_Py_Value("Cone tip resistance", qc, 3, units.Stress_Unit);
     else Write_Py_Value("Depth Adj. Cone tip resistance", adjusted_qc, 3, units.Stress_Unit);

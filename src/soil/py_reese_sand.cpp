@@ -37,10 +37,7 @@ constexpr double Direction_Zero = 1.0e-14;
 const Py_Curve_Labels Labels = {"Reese sand p-y curve depth (in), no. p-y points on curve no. ",
                                 "Reese sand p-y curve depth (m), no. p-y points on curve no. ", {}, {}, "sand"};
 
-struct Curve_Values {
-    double b = 0.0, gamma = 0.0, phi_degrees = 0.0, k = 0.0;
-    bool default_k = false;
-    double below_ground = 0.0, z = 0.0;
+struct Curve_Values : Sand_Point {
     double pst = 0.0, psd = 0.0, ps = 0.0, A = 0.0, B = 0.0;
     Reese_Sand_Curve curve;
 };
@@ -155,9 +152,7 @@ void Write_Report_Block(int layer, const Py_Point& point, int direction, const C
     Write_Py_Title({cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
                            : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria"});
     Write_Py_Layer_Number(layer, 12);
-    Write_Py_Layer_Top(layer);
-    Write_Py_Depth("Depth of p-y curve below pile head", point.depth);
-    Write_Py_Depth("Depth of p-y curve below ground surface", v.below_ground);
+    Write_Py_Curve_Depths(layer, point.depth, v.below_ground);
     Write_Py_Depth("Equiv. depth of p-y curve below ground surface", v.z);
     Write_Py_Slope_Angles();
     Write_Py_Direction(direction);
@@ -243,17 +238,7 @@ bool Set_Node_Modulus(int layer, const Py_Point& point, const Curve_Values& v, d
 
 double Reese_Sand_Shallow_Resistance(const Sand_Angles& angles, double gamma, double z, double b, double ka_slope,
                                      const Sand_Wedge_Factors& factors) {
-    const double tan_phi = std::tan(angles.phi);
-    const double tan_beta = std::tan(angles.beta);
-    const double tan_alpha = std::tan(angles.alpha);
-    const double sin_beta = std::sin(angles.beta);
-    const double tan_beta_phi = std::tan(angles.beta - angles.phi);
-    const double g = factors.g;
-    const double h = factors.h;
-    return gamma * z *
-           (Sand_K0 * z * tan_phi * sin_beta * g / (tan_beta_phi * std::cos(angles.alpha)) +
-            tan_beta / tan_beta_phi * h * (b + h * z * tan_beta * tan_alpha) +
-            g * Sand_K0 * z * tan_beta * (tan_phi * sin_beta - tan_alpha) - ka_slope * b);
+    return Sand_Wedge_Resistance(angles, gamma, z, b, ka_slope, factors.g, factors.h, factors.h * factors.h);
 }
 
 Reese_Sand_Curve Make_Reese_Sand_Curve(double ps, double A, double B, double b, double kx, bool below_ground) {
@@ -290,50 +275,35 @@ double Reese_Sand_Resistance(const Reese_Sand_Curve& curve, double y) {
 }
 
 void Py_Reese_Sand(int layer) {
-    Py_Curve_Context_Record& context = Py_Curve_Context;
     const double theta = std::fabs(Pile_Batter_And_Slope.Effective_Slope_Angle);
     const bool cyclic = Program_Options.Cyclic_Loading;
-    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i) {
-        const Py_Point point = Py_Point_At(i);
-        for (int d = 1; d <= Py_Curve_Directions(); ++d) {
-            context.Current_Curve_Direction = d;
-            Curve_Values v;
-            v.b = Pile_Width_At(point.x);
-            v.gamma = Average_Unit_Weight_To_Depth(point.depth);
-            if (Run_Has_Error()) return;
-            context.Current_Average_Unit_Weight = v.gamma;
-            v.phi_degrees = Friction_Angle_At_Depth(point.depth);
-            if (Run_Has_Error()) return;
-            const Sand_Angles angles = Make_Sand_Angles(v.phi_degrees * Pi / 180.0);
-            const double pm = P_Multiplier_At_Depth(point.depth);
-            const double ym = Y_Multiplier_At_Depth(point.depth);
-            // A default k in generic units records its error; the layer still finishes with the value returned.
-            v.k = Sand_Subgrade_Modulus(layer, point.depth, angles.phi, v.gamma, v.default_k);
-            // A point above the ground surface counts as lying on it.
-            v.below_ground = std::fmax(point.below_ground, 0.0);
-            v.z = Sand_Depth(layer, point.depth, point.below_ground);
-            Keep_Sand_Angles(angles);
+    For_Each_Curve([&](const Py_Point& point, int d) {
+        Curve_Values v;
+        // A default k in generic units records its error; the point still finishes with the value returned.
+        if (!Read_Sand_Point(layer, point, v)) return false;
+        const Sand_Angles& angles = v.angles;
+        const double pm = v.pm, ym = v.ym;
 
-            if (angles.phi < 1.0e-10) {
-                Write_Zero_Friction_Error();
-                return;
-            }
-            if (v.phi_degrees < 20.0 || v.phi_degrees > 48.0) Warn_Unreasonable_Friction();
-            if (v.default_k && (v.phi_degrees < 29.0 || v.phi_degrees > 41.0)) Record_Warning(-3020);
-            if (std::pow(std::cos(theta), 2) - std::pow(std::cos(angles.phi), 2) < 1.0e-10) {
-                Write_Slope_Too_Steep_Error(layer, v.phi_degrees);
-                return;
-            }
-
-            v.psd = Sand_Deep_Resistance(angles, v.gamma, v.below_ground, v.b);
-            v.pst = Shallow_Resistance(angles, v.gamma, v.z, v.b, Movement_Direction(i, d), v.psd);
-            v.ps = v.pst < v.psd ? v.pst : v.psd;
-            v.A = Interpolate_Table_10(v.z, v.b, cyclic ? Sand_A_Cyclic : Sand_A_Static, Sand_Depth_Ratios);
-            v.B = Interpolate_Table_10(v.z, v.b, cyclic ? Sand_B_Cyclic : Sand_B_Static, Sand_Depth_Ratios);
-            v.curve = Make_Reese_Sand_Curve(v.ps, v.A, v.B, v.b, v.k * v.below_ground, v.below_ground > 0.0);
-
-            if (Py_Print_Mode_On()) Print_Curve(layer, point, d, v, pm, ym);
-            else if (!Set_Node_Modulus(layer, point, v, pm, ym)) return;
+        if (angles.phi < 1.0e-10) {
+            Write_Zero_Friction_Error();
+            return false;
         }
-    }
+        if (v.phi_degrees < 20.0 || v.phi_degrees > 48.0) Warn_Unreasonable_Friction();
+        if (v.default_k && (v.phi_degrees < 29.0 || v.phi_degrees > 41.0)) Record_Warning(-3020);
+        if (std::pow(std::cos(theta), 2) - std::pow(std::cos(angles.phi), 2) < 1.0e-10) {
+            Write_Slope_Too_Steep_Error(layer, v.phi_degrees);
+            return false;
+        }
+
+        v.psd = Sand_Deep_Resistance(angles, v.gamma, v.below_ground, v.b);
+        v.pst = Shallow_Resistance(angles, v.gamma, v.z, v.b, Movement_Direction(point.index, d), v.psd);
+        v.ps = v.pst < v.psd ? v.pst : v.psd;
+        v.A = Interpolate_Table_10(v.z, v.b, cyclic ? Sand_A_Cyclic : Sand_A_Static, Sand_Depth_Ratios);
+        v.B = Interpolate_Table_10(v.z, v.b, cyclic ? Sand_B_Cyclic : Sand_B_Static, Sand_Depth_Ratios);
+        v.curve = Make_Reese_Sand_Curve(v.ps, v.A, v.B, v.b, v.k * v.below_ground, v.below_ground > 0.0);
+
+        if (Py_Print_Mode_On()) Print_Curve(layer, point, d, v, pm, ym);
+        else if (!Set_Node_Modulus(layer, point, v, pm, ym)) return false;
+        return true;
+    });
 }

@@ -57,6 +57,12 @@ void Write_Py_Layer_Top(int layer, bool capital) {
     Write_Py_Depth(label, Soil_Layers.XLayerTop(layer));
 }
 
+void Write_Py_Curve_Depths(int layer, double depth, double below_ground) {
+    Write_Py_Layer_Top(layer);
+    Write_Py_Depth("Depth of p-y curve below pile head", depth);
+    Write_Py_Depth("Depth of p-y curve below ground surface", below_ground);
+}
+
 void Write_Py_Slope_Angles() {
     const Pile_Batter_And_Slope_Record& angles = Pile_Batter_And_Slope;
     Write_Py_Value("Ground slope angle", angles.Ground_Slope_Angle * Degrees_Per_Radian, 3, "degrees");

@@ -26,6 +26,8 @@ void Write_Py_Layer_Number(int layer, int width);
 void Write_Py_Depth(std::string_view label, double depth);
 // "Depth of top of Layer n below pile head" ("layer" in lower case when `capital` is false).
 void Write_Py_Layer_Top(int layer, bool capital = true);
+// The depth of the layer top, and of the curve below the pile head and below the ground surface.
+void Write_Py_Curve_Depths(int layer, double depth, double below_ground);
 // Ground slope, pile batter and effective slope angles in degrees.
 void Write_Py_Slope_Angles();
 // "Direction of movement" of curve direction 1 or 2; nothing when the curves have one direction.

@@ -156,9 +156,7 @@ void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point
                                        : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading"});
     }
     Write_Py_Layer_Number(layer, 12);
-    Write_Py_Layer_Top(layer);
-    Write_Py_Depth("Depth of p-y curve below pile head", point.depth);
-    Write_Py_Depth("Depth of p-y curve below ground surface", v.below_ground);
+    Write_Py_Curve_Depths(layer, point.depth, v.below_ground);
     Write_Py_Depth("Equiv. depth of p-y curve below ground surface", curve.z);
     Write_Py_Slope_Angles();
     Write_Py_Direction(direction);
@@ -255,45 +253,42 @@ void Run_Soft_Clay(int layer, const Variant& variant) {
                                    ? SI_Small_Modulus_Factor
                                    : 1.0;
     const double slope = Pile_Batter_And_Slope.Effective_Slope_Angle;
-    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i) {
-        const Py_Point point = Py_Point_At(i);
-        for (int d = 1; d <= Py_Curve_Directions(); ++d) {
-            context.Current_Curve_Direction = d;
-            Curve_Values v;
-            v.b = Pile_Width_At(point.x);
-            v.c = fn_c(point.depth);
-            if (Run_Has_Error()) return;
-            context.Current_Cohesion = v.c;
-            v.gamma = Average_Unit_Weight_To_Depth(point.depth);
-            if (Run_Has_Error()) return;
-            context.Current_Average_Unit_Weight = v.gamma;
-            if (variant.layer_j) context.Current_J = Soil_Property_At_Depth(point.depth);
-            v.J = context.Current_J;
-            const double pm = P_Multiplier_At_Depth(point.depth);
-            const double ym = Y_Multiplier_At_Depth(point.depth);
-            v.eps50 = Eps50_At_Depth(point.depth);
+    For_Each_Curve([&](const Py_Point& point, int d) {
+        Curve_Values v;
+        v.b = Pile_Width_At(point.x);
+        v.c = fn_c(point.depth);
+        if (Run_Has_Error()) return false;
+        context.Current_Cohesion = v.c;
+        v.gamma = Average_Unit_Weight_To_Depth(point.depth);
+        if (Run_Has_Error()) return false;
+        context.Current_Average_Unit_Weight = v.gamma;
+        if (variant.layer_j) context.Current_J = Soil_Property_At_Depth(point.depth);
+        v.J = context.Current_J;
+        const double pm = P_Multiplier_At_Depth(point.depth);
+        const double ym = Y_Multiplier_At_Depth(point.depth);
+        v.eps50 = Eps50_At_Depth(point.depth);
 
-            if (!variant.layer_j && !Apply_Default_Eps50(variant, v.c, v.eps50)) return;
-            Warn_High_Strength(v.c);
-            // A zero strength is accepted at the top of the range only, where the resistance is then 0.
-            if (i > Solver_State.Layer_First_Node && v.c < 1.0e-10) {
-                Write_Zero_Strength_Error(variant);
-                return;
-            }
-            if (variant.layer_j && !Apply_Default_Eps50(variant, v.c, v.eps50)) return;
-
-            v.below_ground = point.below_ground;
-            const double z = Layering_Depth(layer, point.depth, point.below_ground, us ? 1.0e-8 : 2.54e-10);
-            v.slope_factor = std::fabs(slope) > Flat ? Applied_Slope_Factor(slope, Movement_Direction(i, d)) : 1.0;
-            v.flat_shallow_pu = Soft_Clay_Shallow_Resistance(v.c, v.gamma, z, v.b, v.J);
-            const double pu = Soft_Clay_Ultimate_Resistance(v.c, v.gamma, z, v.b, v.J, v.slope_factor);
-            v.curve = Make_Soft_Clay_Curve(pu, v.eps50, v.b, z, Soft_Clay_Transition_Depth(v.c, v.gamma, v.b, v.J),
-                                           Program_Options.Cyclic_Loading, elim_factor);
-
-            if (Py_Print_Mode_On()) Print_Curve(variant, layer, point, d, v, pm, ym);
-            else if (!Set_Node_Modulus(variant, point, v.curve, pm, ym)) return;
+        if (!variant.layer_j && !Apply_Default_Eps50(variant, v.c, v.eps50)) return false;
+        Warn_High_Strength(v.c);
+        // A zero strength is accepted at the top of the range only, where the resistance is then 0.
+        if (point.index > Solver_State.Layer_First_Node && v.c < 1.0e-10) {
+            Write_Zero_Strength_Error(variant);
+            return false;
         }
-    }
+        if (variant.layer_j && !Apply_Default_Eps50(variant, v.c, v.eps50)) return false;
+
+        v.below_ground = point.below_ground;
+        const double z = Layering_Depth(layer, point.depth, point.below_ground, us ? 1.0e-8 : 2.54e-10);
+        v.slope_factor = std::fabs(slope) > Flat ? Applied_Slope_Factor(slope, Movement_Direction(point.index, d)) : 1.0;
+        v.flat_shallow_pu = Soft_Clay_Shallow_Resistance(v.c, v.gamma, z, v.b, v.J);
+        const double pu = Soft_Clay_Ultimate_Resistance(v.c, v.gamma, z, v.b, v.J, v.slope_factor);
+        v.curve = Make_Soft_Clay_Curve(pu, v.eps50, v.b, z, Soft_Clay_Transition_Depth(v.c, v.gamma, v.b, v.J),
+                                       Program_Options.Cyclic_Loading, elim_factor);
+
+        if (Py_Print_Mode_On()) Print_Curve(variant, layer, point, d, v, pm, ym);
+        else if (!Set_Node_Modulus(variant, point, v.curve, pm, ym)) return false;
+        return true;
+    });
 }
 
 }  // namespace

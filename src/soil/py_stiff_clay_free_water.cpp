@@ -25,14 +25,14 @@
 
 namespace {
 
-// Strength classes of the defaults: c below 1000, 2000 and 4000 psf.
-const Strength_Limits Classes = {{6.944444444444445, 13.88888888888889, 27.77777777777778},
-                                 {47.88025898033334, 95.76051796066668, 191.52103592133335}};
-constexpr std::array<double, 4> Default_Eps50 = {0.011, 0.007, 0.005, 0.004};
-constexpr std::array<double, 4> Default_K_Static_US = {250.0, 500.0, 1000.0, 2000.0};    // pci
-constexpr std::array<double, 4> Default_K_Cyclic_US = {100.0, 200.0, 400.0, 800.0};
-constexpr std::array<double, 4> Default_K_Static_SI = {67861.775, 135723.55, 271447.1, 542894.2};  // kN/m3
-constexpr std::array<double, 4> Default_K_Cyclic_SI = {27144.71, 54289.42, 108578.84, 217157.68};
+// Defaults by strength class: c below 1000, 2000 and 4000 psf.
+const Clay_Defaults Defaults = {{{6.944444444444445, 13.88888888888889, 27.77777777777778},
+                                 {47.88025898033334, 95.76051796066668, 191.52103592133335}},
+                                {0.011, 0.007, 0.005, 0.004},
+                                {250.0, 500.0, 1000.0, 2000.0},
+                                {100.0, 200.0, 400.0, 800.0},
+                                {67861.775, 135723.55, 271447.1, 542894.2},
+                                {27144.71, 54289.42, 108578.84, 217157.68}};
 
 const Py_Curve_Labels Labels = {"Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. ",
                                 "Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. ", {},
@@ -69,17 +69,9 @@ void Warn_Strength_Out_Of_Range(double c) {
 
 // k of the layer at the depth; a layer without k takes the default of its strength class.
 double Subgrade_Modulus(int layer, double depth, double c) {
-    Soil_Layers_Record& layers = Soil_Layers;
-    if (layers.Layer_K_Bottom(layer) <= 0.0) layers.Layer_K_Bottom(layer) = layers.Layer_K_Top(layer);
-    double k = Layer_K_At_Depth(layer, depth);
-    if (layers.Layer_K_Top(layer) > 0.0) return k;
-    const std::optional<int> strength_class = Strength_Class(c, Classes);
-    if (!strength_class) return k;
-    const bool cyclic = Program_Options.Cyclic_Loading;
-    const bool us = Program_Options.IUNITS == Units_Code_USCS;
-    const std::array<double, 4>& defaults = us ? (cyclic ? Default_K_Cyclic_US : Default_K_Static_US)
-                                               : (cyclic ? Default_K_Cyclic_SI : Default_K_Static_SI);
-    return defaults[static_cast<std::size_t>(*strength_class)];
+    const double k = Stiff_Clay_Layer_K(layer, depth);
+    if (Soil_Layers.Layer_K_Top(layer) > 0.0) return k;
+    return Clay_Default_K(Defaults, c).value_or(k);
 }
 
 Py_Point_Values Printed_Deflections(const Stiff_Clay_Water_Curve& curve) {
@@ -109,9 +101,7 @@ void Write_Report_Block(int layer, const Py_Point& point, int direction, const C
     Write_Py_Title({cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
                            : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water"});
     Write_Py_Layer_Number(layer, 12);
-    Write_Py_Layer_Top(layer);
-    Write_Py_Depth("Depth of p-y curve below pile head", point.depth);
-    Write_Py_Depth("Depth of p-y curve below ground surface", v.below_ground);
+    Write_Py_Curve_Depths(layer, point.depth, v.below_ground);
     Write_Py_Depth(cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", v.z);
     Write_Py_Pile_Diameter("Pile diameter", v.b);
     const std::string_view cohesion_label = cyclic ? "c (at curve depth)" : "Undrained cohesion at curve depth";
@@ -212,56 +202,49 @@ void Py_Stiff_Clay_Free_Water(int layer) {
     const double slope = Pile_Batter_And_Slope.Effective_Slope_Angle;
     int evaluations = 0;
     double previous_c = 0.0;
-    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i) {
-        const Py_Point point = Py_Point_At(i);
-        for (int d = 1; d <= Py_Curve_Directions(); ++d) {
-            context.Current_Curve_Direction = d;
-            Curve_Values v;
-            const double pm = P_Multiplier_At_Depth(point.depth);
-            const double ym = Y_Multiplier_At_Depth(point.depth);
-            v.b = Pile_Width_At(point.x);
-            v.c = fn_c(point.depth);
-            if (Run_Has_Error()) return;
-            context.Current_Cohesion = v.c;
-            // A zero strength is accepted at the top of the range only.
-            if (i > Solver_State.Layer_First_Node && v.c < 1.0e-10) {
-                Write_Zero_Strength_Error();
-                return;
-            }
-            Warn_Strength_Out_Of_Range(v.c);
-            v.gamma = Average_Unit_Weight_To_Depth(point.depth);
-            if (Run_Has_Error()) return;
-            context.Current_Average_Unit_Weight = v.gamma;
-            if (layer == 1) {
-                v.ca = Average_Shear_Strength_To_Depth(point.depth);
-                if (Run_Has_Error()) return;
-            } else {
-                // Below the first layer the average runs over this call's evaluations.
-                v.ca = evaluations == 0 ? v.c : (previous_c + v.c) / 2.0;
-            }
-            ++evaluations;
-            previous_c = v.c;
-            context.Current_Average_Cohesion = v.ca;
-            v.k = Subgrade_Modulus(layer, point.depth, v.c);
-            v.below_ground = point.below_ground;
-            v.eps50 = Eps50_At_Depth(point.depth);
-            if (v.eps50 <= 0.0) {
-                const std::optional<int> strength_class = Strength_Class(v.c, Classes);
-                if (strength_class) v.eps50 = Default_Eps50[static_cast<std::size_t>(*strength_class)];
-            }
-            v.z = Layering_Depth(layer, point.depth, point.below_ground, 1.0e-8);
-
-            v.slope_factor = Stiff_Clay_Slope_Factor(slope, Movement_Direction(i, d), Root_Half);
-            v.resistance = Stiff_Clay_Water_Ultimate(v.c, v.ca, v.gamma, v.b, v.z, v.slope_factor);
-            v.curve.pc = v.resistance.pc;
-            v.curve.y50 = v.eps50 * v.b;
-            v.curve.as = Stiff_Clay_Coef_Static(v.z / v.b);
-            v.curve.ac = Stiff_Clay_Coef_Cyclic(v.z / v.b);
-            v.curve.initial_slope = v.k * v.below_ground;
-            v.curve.cyclic = Program_Options.Cyclic_Loading;
-
-            if (Py_Print_Mode_On()) Print_Curve(layer, point, d, v, pm, ym);
-            else Set_Node_Modulus(point, v.curve, pm, ym);
+    For_Each_Curve([&](const Py_Point& point, int d) {
+        Curve_Values v;
+        const double pm = P_Multiplier_At_Depth(point.depth);
+        const double ym = Y_Multiplier_At_Depth(point.depth);
+        v.b = Pile_Width_At(point.x);
+        v.c = fn_c(point.depth);
+        if (Run_Has_Error()) return false;
+        context.Current_Cohesion = v.c;
+        // A zero strength is accepted at the top of the range only.
+        if (point.index > Solver_State.Layer_First_Node && v.c < 1.0e-10) {
+            Write_Zero_Strength_Error();
+            return false;
         }
-    }
+        Warn_Strength_Out_Of_Range(v.c);
+        v.gamma = Average_Unit_Weight_To_Depth(point.depth);
+        if (Run_Has_Error()) return false;
+        context.Current_Average_Unit_Weight = v.gamma;
+        if (layer == 1) {
+            v.ca = Average_Shear_Strength_To_Depth(point.depth);
+            if (Run_Has_Error()) return false;
+        } else {
+            // Below the first layer the average runs over this call's evaluations.
+            v.ca = evaluations == 0 ? v.c : (previous_c + v.c) / 2.0;
+        }
+        ++evaluations;
+        previous_c = v.c;
+        context.Current_Average_Cohesion = v.ca;
+        v.k = Subgrade_Modulus(layer, point.depth, v.c);
+        v.below_ground = point.below_ground;
+        v.eps50 = Clay_Eps50(Defaults, v.c, Eps50_At_Depth(point.depth));
+        v.z = Layering_Depth(layer, point.depth, point.below_ground, 1.0e-8);
+
+        v.slope_factor = Stiff_Clay_Slope_Factor(slope, Movement_Direction(point.index, d), Root_Half);
+        v.resistance = Stiff_Clay_Water_Ultimate(v.c, v.ca, v.gamma, v.b, v.z, v.slope_factor);
+        v.curve.pc = v.resistance.pc;
+        v.curve.y50 = v.eps50 * v.b;
+        v.curve.as = Stiff_Clay_Coef_Static(v.z / v.b);
+        v.curve.ac = Stiff_Clay_Coef_Cyclic(v.z / v.b);
+        v.curve.initial_slope = v.k * v.below_ground;
+        v.curve.cyclic = Program_Options.Cyclic_Loading;
+
+        if (Py_Print_Mode_On()) Print_Curve(layer, point, d, v, pm, ym);
+        else Set_Node_Modulus(point, v.curve, pm, ym);
+        return true;
+    });
 }

@@ -27,14 +27,14 @@
 
 namespace {
 
-// Strength classes of the defaults: c below 1000, 2000 and 4000 psf.
-const Strength_Limits Classes = {{6.944444444444445, 13.88888888888889, 27.77777777777778},
-                                 {47.88025694, 95.76051388, 191.5210278}};
-constexpr std::array<double, 4> Default_Eps50 = {0.011, 0.007, 0.005, 0.004};
-constexpr std::array<double, 4> Default_K_Static_US = {250.0, 500.0, 1000.0, 2000.0};  // pci
-constexpr std::array<double, 4> Default_K_Cyclic_US = {100.0, 200.0, 400.0, 800.0};
-constexpr std::array<double, 4> Default_K_Static_SI = {67861.8, 135723.6, 271447.2, 542894.4};  // kN/m3
-constexpr std::array<double, 4> Default_K_Cyclic_SI = {27144.71, 54289.4, 108578.9, 217157.7};
+// Defaults by strength class: c below 1000, 2000 and 4000 psf.
+const Clay_Defaults Defaults = {{{6.944444444444445, 13.88888888888889, 27.77777777777778},
+                                 {47.88025694, 95.76051388, 191.5210278}},
+                                {0.011, 0.007, 0.005, 0.004},
+                                {250.0, 500.0, 1000.0, 2000.0},
+                                {100.0, 200.0, 400.0, 800.0},
+                                {67861.8, 135723.6, 271447.2, 542894.4},
+                                {27144.71, 54289.4, 108578.9, 217157.7}};
 
 struct Variant {
     bool with_k;                 // "StfClyAK"
@@ -89,17 +89,16 @@ void Warn_Strength_Out_Of_Range(const Variant& variant, double c) {
 // k of the layer at the depth; a layer whose k is exactly 0 takes the default of its strength class (a
 // negative k is used as given).
 double Subgrade_Modulus(int layer, double depth, double c) {
-    Soil_Layers_Record& layers = Soil_Layers;
-    if (layers.Layer_K_Bottom(layer) <= 0.0) layers.Layer_K_Bottom(layer) = layers.Layer_K_Top(layer);
-    const double k = Layer_K_At_Depth(layer, depth);
-    if (layers.Layer_K_Top(layer) != 0.0) return k;
-    const std::optional<int> strength_class = Strength_Class(c, Classes);
-    if (!strength_class) return k;
-    const bool cyclic = Program_Options.Cyclic_Loading;
-    const bool us = Program_Options.IUNITS == Units_Code_USCS;
-    const std::array<double, 4>& defaults = us ? (cyclic ? Default_K_Cyclic_US : Default_K_Static_US)
-                                               : (cyclic ? Default_K_Cyclic_SI : Default_K_Static_SI);
-    return defaults[static_cast<std::size_t>(*strength_class)];
+    const double k = Stiff_Clay_Layer_K(layer, depth);
+    if (Soil_Layers.Layer_K_Top(layer) != 0.0) return k;
+    return Clay_Default_K(Defaults, c).value_or(k);
+}
+
+void Write_Ultimates(const Stiff_Clay_Dry_Ultimates& r) {
+    const std::string_view unit = Report_Unit_Labels.Force_Per_Length_Unit;
+    Write_Py_Value("Pct", r.pct, 3, unit);
+    Write_Py_Value("Pcd", r.pcd, 3, unit);
+    Write_Py_Value("Pu", r.pu, 3, unit);
 }
 
 void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point, int direction,
@@ -125,9 +124,7 @@ void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point
         Write_Py_Value("Average effective unit weight", v.gamma, 5, units.Subgrade_Modulus_Unit);
         if (us) Write_Py_Value("Average effective unit weight", 1728.0 * v.gamma, 3, units.Unit_Weight_Unit);
         Write_Py_Value("Epsilon-50", v.eps50, 5);
-        Write_Py_Value("Pct", r.pct, 3, units.Force_Per_Length_Unit);
-        Write_Py_Value("Pcd", r.pcd, 3, units.Force_Per_Length_Unit);
-        Write_Py_Value("Pu", r.pu, 3, units.Force_Per_Length_Unit);
+        Write_Ultimates(r);
         Write_Py_Value("y50", v.curve.y50, 5, units.Length_Unit);
         Write_Py_Multipliers(pm, ym, 5);
         Write_Py_Value("Sloping Ground Factor", v.slope_factor, 3);
@@ -138,9 +135,7 @@ void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point
                                              : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water";
     Write_Py_Title({criteria, "with Option of Defining Initial k"});
     Write_Py_Layer_Number(layer, 12);
-    Write_Py_Layer_Top(layer);
-    Write_Py_Depth("Depth of p-y curve below pile head", point.depth);
-    Write_Py_Depth("Depth of p-y curve below ground surface", v.below_ground);
+    Write_Py_Curve_Depths(layer, point.depth, v.below_ground);
     Write_Py_Depth(cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", v.z);
     Write_Py_Pile_Diameter("Pile diameter", v.b);
     const std::string_view weight_label = cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight";
@@ -155,9 +150,7 @@ void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point
     Write_Py_Direction(direction);
     Write_Py_Value(cyclic ? "kpy" : "k_py", v.k, 0, units.Subgrade_Modulus_Unit);
     Write_Py_Value(cyclic ? "Epsilon-50" : "Epsilon_50", v.eps50, 5);
-    Write_Py_Value("Pct", r.pct, 3, units.Force_Per_Length_Unit);
-    Write_Py_Value("Pcd", r.pcd, 3, units.Force_Per_Length_Unit);
-    Write_Py_Value("Pu", r.pu, 3, units.Force_Per_Length_Unit);
+    Write_Ultimates(r);
     Write_Py_Value("y50", v.curve.y50, 3, units.Length_Unit);
     Write_Py_Multipliers(pm, ym, 5);
     Write_Py_Value("Sloping Ground Factor", v.slope_factor, 3);
@@ -206,48 +199,41 @@ void Run_Stiff_Clay_No_Water(int layer, const Variant& variant) {
     Py_Curve_Context_Record& context = Py_Curve_Context;
     const double slope = Pile_Batter_And_Slope.Effective_Slope_Angle;
     const double cycles = Cycles_For_Call(variant);
-    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i) {
-        const Py_Point point = Py_Point_At(i);
-        for (int d = 1; d <= Py_Curve_Directions(); ++d) {
-            context.Current_Curve_Direction = d;
-            Curve_Values v;
-            v.below_ground = point.below_ground;
-            const double pm = P_Multiplier_At_Depth(point.depth);
-            const double ym = Y_Multiplier_At_Depth(point.depth);
-            v.b = Pile_Width_At(point.x);
-            v.c = fn_c(point.depth);
-            if (Run_Has_Error()) return;
-            context.Current_Cohesion = v.c;
-            // A zero strength is accepted at the top of the range only.
-            if (i > Solver_State.Layer_First_Node && v.c < 1.0e-10) {
-                Write_Zero_Strength_Error(variant);
-                return;
-            }
-            Warn_Strength_Out_Of_Range(variant, v.c);
-            v.gamma = Average_Unit_Weight_To_Depth(point.depth);
-            if (Run_Has_Error()) return;
-            context.Current_Average_Unit_Weight = v.gamma;
-            v.eps50 = Eps50_At_Depth(point.depth);
-            if (v.eps50 <= 0.0) {
-                const std::optional<int> strength_class = Strength_Class(v.c, Classes);
-                if (strength_class) v.eps50 = Default_Eps50[static_cast<std::size_t>(*strength_class)];
-            }
-            v.z = Layering_Depth(layer, point.depth, point.below_ground, 1.0e-8);
-            if (variant.with_k) v.k = Subgrade_Modulus(layer, point.depth, v.c);
-
-            v.slope_factor = Stiff_Clay_Slope_Factor(slope, Movement_Direction(i, d), Root_Half_Short);
-            v.resistance = Stiff_Clay_Dry_Ultimate(v.c, v.gamma, v.b, v.z, v.slope_factor);
-            v.curve.pu = v.resistance.pu;
-            v.curve.y50 = 2.5 * v.eps50 * v.b;
-            v.curve.cycles = cycles;
-            v.curve.cyclic = Program_Options.Cyclic_Loading;
-            v.curve.limited_by_k = variant.with_k;
-            v.curve.initial_slope = v.k * v.below_ground;
-
-            if (Py_Print_Mode_On()) Print_Curve(variant, layer, point, d, v, pm, ym);
-            else Set_Node_Modulus(variant, point, v.curve, v.b, pm, ym);
+    For_Each_Curve([&](const Py_Point& point, int d) {
+        Curve_Values v;
+        v.below_ground = point.below_ground;
+        const double pm = P_Multiplier_At_Depth(point.depth);
+        const double ym = Y_Multiplier_At_Depth(point.depth);
+        v.b = Pile_Width_At(point.x);
+        v.c = fn_c(point.depth);
+        if (Run_Has_Error()) return false;
+        context.Current_Cohesion = v.c;
+        // A zero strength is accepted at the top of the range only.
+        if (point.index > Solver_State.Layer_First_Node && v.c < 1.0e-10) {
+            Write_Zero_Strength_Error(variant);
+            return false;
         }
-    }
+        Warn_Strength_Out_Of_Range(variant, v.c);
+        v.gamma = Average_Unit_Weight_To_Depth(point.depth);
+        if (Run_Has_Error()) return false;
+        context.Current_Average_Unit_Weight = v.gamma;
+        v.eps50 = Clay_Eps50(Defaults, v.c, Eps50_At_Depth(point.depth));
+        v.z = Layering_Depth(layer, point.depth, point.below_ground, 1.0e-8);
+        if (variant.with_k) v.k = Subgrade_Modulus(layer, point.depth, v.c);
+
+        v.slope_factor = Stiff_Clay_Slope_Factor(slope, Movement_Direction(point.index, d), Root_Half_Short);
+        v.resistance = Stiff_Clay_Dry_Ultimate(v.c, v.gamma, v.b, v.z, v.slope_factor);
+        v.curve.pu = v.resistance.pu;
+        v.curve.y50 = 2.5 * v.eps50 * v.b;
+        v.curve.cycles = cycles;
+        v.curve.cyclic = Program_Options.Cyclic_Loading;
+        v.curve.limited_by_k = variant.with_k;
+        v.curve.initial_slope = v.k * v.below_ground;
+
+        if (Py_Print_Mode_On()) Print_Curve(variant, layer, point, d, v, pm, ym);
+        else Set_Node_Modulus(variant, point, v.curve, v.b, pm, ym);
+        return true;
+    });
 }
 
 }  // namespace

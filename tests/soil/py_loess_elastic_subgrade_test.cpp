@@ -90,12 +90,7 @@ TEST_F(Loess_And_Subgrade, ElasticSubgradeWithSoilMovementLoadsTheNode) {
 }
 
 TEST_F(Loess_And_Subgrade, PrintedElasticSubgradeCurveIsOneEvenlySpacedLine) {
-    PY_Output_Depths.PY_Print_Mode = 1;
-    PY_Output_Depths.PY_Output_Depth(1) = 180.0;
-    PY_Output_Depths.PY_Output_Depth_Vertical(1) = 180.0;
-    Pile_Nodes.X(1) = 180.0;
-    Solver_State.Layer_First_Node = 1;
-    Solver_State.Layer_Last_Node = 1;
+    Place_Printed_Curve(180.0);
     Py_Curve_Context.Num_Curve_Directions = 2;  // one curve whatever the directions asked
     PY_Output_Depths.Extend_PY_Curves = 1;
     PY_Output_Depths.PY_Output_Max_Deflection(1) = 6.4;
@@ -116,12 +111,7 @@ TEST_F(Loess_And_Subgrade, PrintedElasticSubgradeCurveIsOneEvenlySpacedLine) {
 }
 
 TEST_F(Loess_And_Subgrade, PrintedLoessCurveReportsTheAdjustedConeResistanceNearTheHead) {
-    PY_Output_Depths.PY_Print_Mode = 1;
-    PY_Output_Depths.PY_Output_Depth(1) = 12.0;
-    PY_Output_Depths.PY_Output_Depth_Vertical(1) = 12.0;
-    Pile_Nodes.X(1) = 12.0;
-    Solver_State.Layer_First_Node = 1;
-    Solver_State.Layer_Last_Node = 1;
+    Place_Printed_Curve(12.0);
     Captured_Output output;
     Py_Loess(1);
     const std::string text = output.Report();

@@ -134,13 +134,6 @@ protected:
         Place_Nodes(20);
         Use_Layer_Nodes(1);
     }
-    static void Place_Printed_Curve(double depth) {
-        PY_Output_Depths.PY_Print_Mode = 1;
-        PY_Output_Depths.PY_Output_Depth(1) = depth;
-        PY_Output_Depths.PY_Output_Depth_Vertical(1) = depth;
-        Pile_Nodes.X(1) = depth;
-        Solver_State.Layer_First_Node = Solver_State.Layer_Last_Node = 1;
-    }
 };
 
 TEST_F(Sand, ApiNodesTakeTheSecantAndNodesAtRestTheInitialSlope) {

@@ -80,16 +80,6 @@ protected:
         Place_Nodes(20);
         Use_Layer_Nodes(1);
     }
-    // The printed curve at `depth` as the p-y curve report places it.
-    static void Place_Printed_Curve(double depth) {
-        PY_Output_Depths.PY_Print_Mode = 1;
-        PY_Output_Depths.PY_Output_Depth(1) = depth;
-        PY_Output_Depths.PY_Output_Depth_Vertical(1) = depth;
-        Pile_Nodes.X(1) = depth;
-        Pile_Nodes.X_Vertical(1) = depth;
-        Solver_State.Layer_First_Node = 1;
-        Solver_State.Layer_Last_Node = 1;
-    }
 };
 
 TEST_F(Soft_Clay, ComputationModeGivesEveryNodeTheSecantOfTheCriterion) {

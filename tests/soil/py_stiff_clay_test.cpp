@@ -237,11 +237,7 @@ TEST_F(Stiff_Clay, WithKDefaultsAnExactlyZeroKAndKeepsANegativeOne) {
 
 TEST_F(Stiff_Clay, PrintedStaticCurveRisesByFifteenthsOfPu) {
     Use_Layer(Stiff_Clay_No_Water_Code, C_Dry, Gamma_Dry, 0.007, 0.0);
-    PY_Output_Depths.PY_Print_Mode = 1;
-    PY_Output_Depths.PY_Output_Depth(1) = 60.0;
-    PY_Output_Depths.PY_Output_Depth_Vertical(1) = 60.0;
-    Pile_Nodes.X(1) = 60.0;
-    Solver_State.Layer_First_Node = Solver_State.Layer_Last_Node = 1;
+    Place_Printed_Curve(60.0);
     Captured_Output output;
     Py_Stiff_Clay_No_Water(1);
     ASSERT_FALSE(Run_Has_Error());
@@ -262,11 +258,7 @@ TEST_F(Stiff_Clay, PrintedCyclicCurveWithFreeWaterUsesRealFields) {
     Use_Layer(Stiff_Clay_Free_Water_Code, C_Water, Gamma_Water, 0.005, 1.0e6);
     Program_Options.Cyclic_Loading = true;
     Solver_State.Number_Of_Cycles = 100.0;
-    PY_Output_Depths.PY_Print_Mode = 1;
-    PY_Output_Depths.PY_Output_Depth(1) = 120.0;
-    PY_Output_Depths.PY_Output_Depth_Vertical(1) = 120.0;
-    Pile_Nodes.X(1) = 120.0;
-    Solver_State.Layer_First_Node = Solver_State.Layer_Last_Node = 1;
+    Place_Printed_Curve(120.0);
     Captured_Output output;
     Py_Stiff_Clay_Free_Water(1);
     ASSERT_FALSE(Run_Has_Error());

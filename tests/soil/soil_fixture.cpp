@@ -117,4 +117,14 @@ void Soil_Fixture::Use_Layer_Nodes(int layer) {
     Py_Curve_Context.Num_Curve_Directions = 1;
 }
 
+void Soil_Fixture::Place_Printed_Curve(double depth) {
+    PY_Output_Depths.PY_Print_Mode = 1;
+    PY_Output_Depths.PY_Output_Depth(1) = depth;
+    PY_Output_Depths.PY_Output_Depth_Vertical(1) = depth;
+    Pile_Nodes.X(1) = depth;
+    Pile_Nodes.X_Vertical(1) = depth;
+    Solver_State.Layer_First_Node = 1;
+    Solver_State.Layer_Last_Node = 1;
+}
+
 }  // namespace soil_test

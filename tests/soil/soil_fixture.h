@@ -70,6 +70,9 @@ protected:
     void Place_Nodes(int increments);
     // The node range of `layer` for a model call.
     static void Use_Layer_Nodes(int layer);
+    // Print mode with one printed curve at vertical `depth` (a vertical pile), placed where the p-y curve report
+    // places it: as the first point of the node arrays.
+    static void Place_Printed_Curve(double depth);
 
 private:
     Kept<Soil_Layers_Record> soil_layers_{Soil_Layers};
