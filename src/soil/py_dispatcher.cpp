@@ -56,7 +56,8 @@ void Write_Layer_Without_Nodes_Error(int layer) {
                             : "          This layer lacks a nodal point and this prevents the correct computation of "
                               "the layer's p-y curves. ",
                      sizes, count, needed, "",
-                     "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed in Ramlo.",
+                     "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed "
+                     "in Ramlo.",
                      "          If this error occurs with the maximum number of pile increments, you will need to "
                      "combine the thinnest",
                      "          soil layer with an adjacent layer.", "", ""});

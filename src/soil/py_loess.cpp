@@ -38,7 +38,8 @@ void Write_Too_Many_Cycles_Error(int layer, double cycles) {
                  "Problem: Soil layer " + std::to_string(layer) +
                      " is a loess and the input value for the number of cycles of loading = " +
                      Format_Fixed(cycles, 12, 1, Report_File.Mark()),
-                 "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ",
+                 "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of "
+                 "loading. ",
                  "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.",
                  ""});
     Record_Error_Stop("INP00170", 170);

@@ -53,7 +53,8 @@ void Write_Zero_Friction_Error() {
 
 void Warn_Unreasonable_Friction() {
     Write_Lines(Run_Message_File,
-                {"", "**** Warning ****", "", "An unreasonable value for friction angle was input for a Reese sand layer. ",
+                {"", "**** Warning ****", "",
+                 "An unreasonable value for friction angle was input for a Reese sand layer. ",
                  "The input value is either smaller than 20 degrees or higher than 48 degrees.",
                  "The input data should be checked for correctness.", "",
                  "The input value for friction angle was used in computations.", ""});
@@ -158,7 +159,8 @@ void Write_Report_Block(int layer, const Py_Point& point, int direction, const C
     Write_Py_Direction(direction);
     Write_Py_Pile_Diameter("Pile Diameter", v.b);
     Write_Py_Value("Angle of Friction", v.phi_degrees, 3, "degrees");
-    Write_Py_Value("Average Effective Unit Weight", US_Report() ? 1728.0 * v.gamma : v.gamma, 3, units.Unit_Weight_Unit);
+    Write_Py_Value("Average Effective Unit Weight", US_Report() ? 1728.0 * v.gamma : v.gamma, 3,
+                   units.Unit_Weight_Unit);
     Write_Py_Value("k_py", v.k, 3, units.Subgrade_Modulus_Unit);
     Write_Py_Value("K active", context.Current_Ka, 3);
     Write_Py_Value("K passive", context.Current_Kp, 3);
@@ -216,8 +218,10 @@ void Print_Curve(int layer, const Py_Point& point, int direction, const Curve_Va
         }
     }
     Write_Py_Points(y, p, pm, ym, Labels);
-    if (v.default_k) Write_Lines(Report_File, {"", "The above p-y curve was computed using internal default values of k.", ""});
-    else Report_File.Blank_Lines(2);
+    if (v.default_k)
+        Write_Lines(Report_File, {"", "The above p-y curve was computed using internal default values of k.", ""});
+    else
+        Report_File.Blank_Lines(2);
 }
 
 // Secant modulus of the node; false after a modulus that is not a number.

@@ -93,7 +93,9 @@ long long Whole_Cycles(double cycles) {
     return static_cast<long long>(std::trunc(std::fmax(-Largest, std::fmin(Largest, cycles))));
 }
 
-void Write_Py_Cycles(std::string_view label, double cycles) { Write_Py_Integer(label, Whole_Cycles(cycles), 12, "cycles"); }
+void Write_Py_Cycles(std::string_view label, double cycles) {
+    Write_Py_Integer(label, Whole_Cycles(cycles), 12, "cycles");
+}
 
 void Write_Py_Line_7(int curve, int direction, const Py_Curve_Labels& labels) {
     const bool us = Program_Options.IUNITS == Units_Code_USCS;

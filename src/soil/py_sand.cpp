@@ -98,7 +98,9 @@ double Sand_Depth(int layer, double depth, double below_ground) {
 std::vector<std::string> Slope_Steeper_Than_Friction_Lines(int layer, double phi_degrees) {
     return {"In this case, for layer " + std::to_string(layer) + " the ground slope angle is " +
                 Format_Fixed(Ground_Slope_Degrees(), 0, 2, Report_File.Mark()) + " degrees ",
-            "and is greater than the friction angle of " + Format_Fixed(phi_degrees, 0, 2, Report_File.Mark()) + " degrees. ", "",
+            "and is greater than the friction angle of " + Format_Fixed(phi_degrees, 0, 2, Report_File.Mark()) +
+                " degrees. ",
+            "",
             "The friction angle of this soil must be higher than the ground slope angle in order to run."};
 }
 

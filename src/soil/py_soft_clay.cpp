@@ -187,8 +187,10 @@ void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point
     Write_Py_Value("y_50", curve.y50, 5, units.Length_Unit);
     Write_Py_Multipliers(pm, ym, 3);
     if (several_cycles) {
-        if (variant.layer_j) Write_Py_Integer("Number of cycles of loading", Whole_Cycles(Solver_State.Number_Of_Cycles), 12);
-        else Write_Py_Cycles("Number of cycles of loading", Solver_State.Number_Of_Cycles);
+        if (variant.layer_j)
+            Write_Py_Integer("Number of cycles of loading", Whole_Cycles(Solver_State.Number_Of_Cycles), 12);
+        else
+            Write_Py_Cycles("Number of cycles of loading", Solver_State.Number_Of_Cycles);
     }
     Write_Py_Line_7(point.index, direction, variant.labels);
     Write_Py_Value("Positive-y Sloping Ground Factor", flat ? 1.0 : (slope > 0.0 ? down : up), 3);
@@ -279,7 +281,7 @@ void Run_Soft_Clay(int layer, const Variant& variant) {
 
         v.below_ground = point.below_ground;
         const double z = Layering_Depth(layer, point.depth, point.below_ground, us ? 1.0e-8 : 2.54e-10);
-        v.slope_factor = std::fabs(slope) > Flat ? Applied_Slope_Factor(slope, Movement_Direction(point.index, d)) : 1.0;
+        v.slope_factor = Applied_Slope_Factor(slope, Movement_Direction(point.index, d));
         v.flat_shallow_pu = Soft_Clay_Shallow_Resistance(v.c, v.gamma, z, v.b, v.J);
         const double pu = Soft_Clay_Ultimate_Resistance(v.c, v.gamma, z, v.b, v.J, v.slope_factor);
         v.curve = Make_Soft_Clay_Curve(pu, v.eps50, v.b, z, Soft_Clay_Transition_Depth(v.c, v.gamma, v.b, v.J),

@@ -148,7 +148,8 @@ void Set_Node_Modulus(const Py_Point& point, const Stiff_Clay_Water_Curve& curve
     const double y = Relative_Deflection(point.index, ym);
     double& es = Pile_Nodes.Es(point.index);
     es = y >= 1.0e-14 ? pm * Stiff_Clay_Water_Resistance(curve, y) / (y * ym) : curve.initial_slope;
-    if (!curve.cyclic && std::isnan(es)) Run_Message_File.Line("Not-a-Number error in stiff clay with water at line 502");
+    if (!curve.cyclic && std::isnan(es))
+        Run_Message_File.Line("Not-a-Number error in stiff clay with water at line 502");
     Set_Soil_Movement_Load(point);
 }
 
@@ -183,10 +184,14 @@ double Stiff_Clay_Water_Resistance(const Stiff_Clay_Water_Curve& curve, double y
     const double as = curve.as;
     double p = 0.0;
     if (!curve.cyclic) {
-        if (y <= as * y50) p = 0.5 * pc * std::sqrt(y / y50);
-        else if (y <= 6.0 * as * y50) p = 0.5 * pc * std::sqrt(y / y50) - 0.055 * pc * std::pow(y / (as * y50) - 1.0, 1.25);
-        else if (y <= 18.0 * as * y50) p = 0.5 * pc * std::sqrt(6.0 * as) - 0.411 * pc - 0.0625 * pc * (y - 6.0 * as * y50) / y50;
-        else p = Stiff_Clay_Water_Last_Resistance(curve);
+        if (y <= as * y50)
+            p = 0.5 * pc * std::sqrt(y / y50);
+        else if (y <= 6.0 * as * y50)
+            p = 0.5 * pc * std::sqrt(y / y50) - 0.055 * pc * std::pow(y / (as * y50) - 1.0, 1.25);
+        else if (y <= 18.0 * as * y50)
+            p = 0.5 * pc * std::sqrt(6.0 * as) - 0.411 * pc - 0.0625 * pc * (y - 6.0 * as * y50) / y50;
+        else
+            p = Stiff_Clay_Water_Last_Resistance(curve);
     } else {
         const double yp = 4.1 * as * y50;
         if (y <= 0.6 * yp) p = curve.ac * pc * (1.0 - std::pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));

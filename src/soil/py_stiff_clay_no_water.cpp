@@ -131,8 +131,9 @@ void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point
         if (cyclic) Write_Py_Value("Number of cycles of loading", Solver_State.Number_Of_Cycles, 0, "cycles");
         return;
     }
-    const std::string_view criteria = cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
-                                             : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water";
+    const std::string_view criteria =
+        cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+               : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water";
     Write_Py_Title({criteria, "with Option of Defining Initial k"});
     Write_Py_Layer_Number(layer, 12);
     Write_Py_Curve_Depths(layer, point.depth, v.below_ground);

@@ -244,8 +244,10 @@ void Write_Interface_Not_Found(double x, bool tip, bool rock) {
                                   "b_XElevAtPileTip               = " + Logical(tip),
                                   "b_AtNode              = " + Logical(at_node)});
     } else {
-        Write_Lines(Report_File, {"b_AtInterface         = " + Logical(at_node), "b_InMiddle            = " + Logical(!at_node),
-                                  "b_AtTip               = " + Logical(tip), "b_AtNode              = " + Logical(at_node)});
+        Write_Lines(Report_File, {"b_AtInterface         = " + Logical(at_node),
+                                  "b_InMiddle            = " + Logical(!at_node),
+                                  "b_AtTip               = " + Logical(tip),
+                                  "b_AtNode              = " + Logical(at_node)});
     }
     Write_Lines(Report_File,
                 {"Layer index above     = " + std::to_string(above), "Layer index below     = " + std::to_string(below),
@@ -512,7 +514,9 @@ double Krm_At_Depth(double x, int layer) {
     return Layer_Profile_Value(krm, layer, x);
 }
 
-double Layer_Value_At_Depth(int layer, double x) { return Layer_Profile_Value(Profile().Intact_Rock_Modulus, layer, x); }
+double Layer_Value_At_Depth(int layer, double x) {
+    return Layer_Profile_Value(Profile().Intact_Rock_Modulus, layer, x);
+}
 
 double Layer_Profile_Value(const Column& column, int layer, double x) {
     const int top = 2 * layer - 1;

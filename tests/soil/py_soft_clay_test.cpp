@@ -137,7 +137,8 @@ TEST_F(Soft_Clay, ModulusThatIsNotANumberIsRuntimeError34) {
     Py_Soft_Clay(1);
     EXPECT_EQ(Run_Control.Error_Number, 234);
     EXPECT_TRUE(Contains(output.Report(),
-                         "The computed value of soil modulus computed in soft clay is not-a-number for node number 11\n"));
+                         "The computed value of soil modulus computed in soft clay is not-a-number for node "
+                         "number 11\n"));
 }
 
 TEST_F(Soft_Clay, StrengthAbove1250PsfWarnsAwayFromInterfaces) {

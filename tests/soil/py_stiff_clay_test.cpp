@@ -246,7 +246,8 @@ TEST_F(Stiff_Clay, PrintedStaticCurveRisesByFifteenthsOfPu) {
     EXPECT_TRUE(Contains(text, "Pu" + std::string(53, ' ') + "=     1154.167 lb/in\n"));
     const std::vector<std::string> plot = output.Plot_Lines();
     ASSERT_EQ(plot.size(), 18u);
-    EXPECT_EQ(plot[0].substr(119), "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. 1");
+    EXPECT_EQ(plot[0].substr(119),
+              "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. 1");
     // Point 4: t = 3/15, p = pu / 5; point 16 at 16 y50 = 6.72 in gives pu; point 17 at 20 y50.
     EXPECT_EQ(plot[4].substr(0, 30), "  1.0752000E-02  2.3083333E+02");
     EXPECT_EQ(plot[16].substr(0, 30), "  6.7200000E+00  1.1541667E+03");

@@ -69,7 +69,8 @@ void Soil_Fixture::Set_Layers(std::initializer_list<Layer> layers) {
     Layering_Correction_Results.Equivalent_Top_Depth.Fill(Unset_Equivalent_Top_Depth);
     Layering_Correction_Results.Equivalent_Top_Depth(1) = 0.0;
     for (int k = 2; k <= a; ++k)
-        Layering_Correction_Results.Equivalent_Top_Depth(k) = Soil_Layers.XLayerTop(k) - Solver_State.Ground_Surface_Depth;
+        Layering_Correction_Results.Equivalent_Top_Depth(k) =
+            Soil_Layers.XLayerTop(k) - Solver_State.Ground_Surface_Depth;
 }
 
 void Soil_Fixture::Set_Layer_Values(Table<double, Max_Profile_Points>& column, int layer, double top, double bottom) {
@@ -100,7 +101,9 @@ void Soil_Fixture::Place_Nodes(int increments) {
         for (int k = 1; k <= Solver_State.Num_Nodes; ++k) {
             const double x = Pile_Nodes.X_Vertical(k);
             const bool deepest_layer = a == Soil_Layers.i_Number_of_Layers;
-            if (x >= Soil_Layers.XLayerTop(a) && (x < Soil_Layers.XLayerBottom(a) || (deepest_layer && x <= Soil_Layers.XLayerBottom(a)))) {
+            const bool above_bottom =
+                x < Soil_Layers.XLayerBottom(a) || (deepest_layer && x <= Soil_Layers.XLayerBottom(a));
+            if (x >= Soil_Layers.XLayerTop(a) && above_bottom) {
                 if (first == 0) first = k;
                 last = k;
             }
