@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <tuple>
-
+#include "echo/echo_test_support.h"
 #include "state/current_section_properties.h"
 #include "state/distributed_load_profiles.h"
 #include "state/layer_node_ranges.h"
@@ -30,19 +28,8 @@
 
 namespace soil_test {
 
-// A record copied on construction and put back on destruction.
 template <typename Record>
-class Kept {
-public:
-    explicit Kept(Record& record) : record_(record), copy_(std::make_unique<Record>(record)) {}
-    ~Kept() { record_ = *copy_; }
-    Kept(const Kept&) = delete;
-    Kept& operator=(const Kept&) = delete;
-
-private:
-    Record& record_;
-    std::unique_ptr<Record> copy_;
-};
+using Kept = echo_test::Record_Restorer<Record>;
 
 // One soil layer of a test profile: its model code, top and bottom depth (internal units).
 struct Layer {
