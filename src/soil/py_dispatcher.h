@@ -13,6 +13,11 @@ void Compute_Py_Curves(int32_t pass);
 // calls are written once.
 void Run_Py_Model(int layer);
 
+// The rock bookkeeping of a computation pass after layer `layer`'s model has run: a layer whose model ran
+// after a rock-like layer is marked Layer_Below_Rock, and a rock-like layer adds to Rock_Layer_Count (a weak
+// rock layer counts itself first, so it always carries the mark). User p-y layers take no part.
+void Update_Rock_Layer_Bookkeeping(int layer);
+
 // The distributed lateral load of profile `profile` (0 the profile of all cases) over the pile increment at
 // depth x along the pile (force per length).
 double Distributed_Load_At_Depth(double x, int32_t profile);

@@ -1,0 +1,128 @@
+#include "soil/py_sand.h"
+
+#include <cmath>
+
+#include "engine/number_format.h"
+#include "engine/run_files.h"
+#include "soil/py_api_sand.h"
+#include "soil/py_helpers.h"
+#include "soil/soil_properties.h"
+#include "state/pile_batter_and_slope.h"
+#include "state/program_options.h"
+#include "state/py_curve_context.h"
+#include "state/run_control.h"
+#include "state/soil_layers.h"
+
+namespace {
+constexpr double Quarter_Pi = 0.7853981633974483;
+constexpr double Degrees_Per_Radian = 180.0 / 3.14159265358979323846;
+constexpr double Radians_Per_Degree = 3.14159265358979323846 / 180.0;
+}  // namespace
+
+Sand_Angles Make_Sand_Angles(double phi) {
+    Sand_Angles angles;
+    angles.phi = phi;
+    angles.alpha = phi / 2.0;
+    angles.beta = Quarter_Pi + phi / 2.0;
+    angles.ka = std::pow(std::tan(Quarter_Pi - phi / 2.0), 2);
+    angles.kp = std::pow(std::tan(Quarter_Pi + phi / 2.0), 2);
+    return angles;
+}
+
+void Keep_Sand_Angles(const Sand_Angles& angles) {
+    Py_Curve_Context_Record& context = Py_Curve_Context;
+    context.Current_Friction_Angle_Rad = angles.phi;
+    context.Current_Alpha = angles.alpha;
+    context.Current_Beta = angles.beta;
+    context.Current_K0 = Sand_K0;
+    context.Current_Ka = angles.ka;
+    context.Current_Kp = angles.kp;
+}
+
+double Sloping_Active_Coefficient(double theta, double phi) {
+    const double cos_theta = std::cos(theta);
+    const double root_q = std::sqrt(cos_theta * cos_theta - std::cos(phi) * std::cos(phi));
+    return cos_theta * (cos_theta - root_q) / (cos_theta + root_q);
+}
+
+double Sand_Deep_Resistance(const Sand_Angles& angles, double gamma, double x, double b) {
+    const double tan_beta = std::tan(angles.beta);
+    return b * gamma * x *
+           (Sand_K0 * std::tan(angles.phi) * std::pow(tan_beta, 4) + angles.ka * (std::pow(tan_beta, 8) - 1.0));
+}
+
+double Sand_Wedge_Resistance(const Sand_Angles& angles, double gamma, double z, double b, double ka_slope, double g,
+                             double width_factor, double depth_factor) {
+    const double tan_phi = std::tan(angles.phi);
+    const double tan_beta = std::tan(angles.beta);
+    const double tan_alpha = std::tan(angles.alpha);
+    const double sin_beta = std::sin(angles.beta);
+    const double tan_beta_phi = std::tan(angles.beta - angles.phi);
+    return gamma * z *
+           (Sand_K0 * z * tan_phi * sin_beta * g / (tan_beta_phi * std::cos(angles.alpha)) +
+            tan_beta / tan_beta_phi * (width_factor * b + depth_factor * z * tan_beta * tan_alpha) +
+            g * Sand_K0 * z * tan_beta * (tan_phi * sin_beta - tan_alpha) - ka_slope * b);
+}
+
+Sand_Wedge_Factors Make_Sand_Wedge_Factors(double F, double T) {
+    Sand_Wedge_Factors factors;
+    if (F > 1.0) {
+        const double r = T / F;
+        factors.g = 1.0 + (4.0 * r - 3.0) * r * r;
+        factors.h = 1.0 / F;
+        factors.k = 1.0 / F;
+    } else {
+        factors.g = 1.0 + 3.0 * T / (F * (1.0 + T));
+        factors.h = (1.0 + T) / F;
+        factors.k = 1.0;
+    }
+    return factors;
+}
+
+double Sand_Subgrade_Modulus(int layer, double depth, double phi, double gamma, bool& default_k) {
+    Soil_Layers_Record& layers = Soil_Layers;
+    default_k = layers.Layer_K_Top(layer) <= 0.0;
+    if (!default_k) return Layer_K_At_Depth(layer, depth);
+    layers.Layer_K_Top(layer) = 0.0;
+    layers.Layer_K_Bottom(layer) = 0.0;
+    return Default_K_API_Sand(phi, gamma, Program_Options.IUNITS);
+}
+
+double Sand_Depth(int layer, double depth, double below_ground) {
+    // A point above the ground surface has no soil above it: it lies on the surface.
+    if (below_ground < 0.0) return 0.0;
+    if (layer == 1) return depth - Soil_Layers.XLayerTop(1);
+    return Layering_Depth(layer, depth, below_ground, 1.0e-8);
+}
+
+std::vector<std::string> Slope_Steeper_Than_Friction_Lines(int layer, double phi_degrees) {
+    return {"In this case, for layer " + std::to_string(layer) + " the ground slope angle is " +
+                Format_Fixed(Ground_Slope_Degrees(), 0, 2, Report_File.Mark()) + " degrees ",
+            "and is greater than the friction angle of " + Format_Fixed(phi_degrees, 0, 2, Report_File.Mark()) +
+                " degrees. ",
+            "",
+            "The friction angle of this soil must be higher than the ground slope angle in order to run."};
+}
+
+double Ground_Slope_Degrees() { return Pile_Batter_And_Slope.Ground_Slope_Angle * Degrees_Per_Radian; }
+
+bool Read_Sand_Point(int layer, const Py_Point& point, Sand_Point& sand) {
+    Py_Curve_Context_Record& context = Py_Curve_Context;
+    sand.b = Pile_Width_At(point.x);
+    sand.gamma = Average_Unit_Weight_To_Depth(point.depth);
+    if (Run_Has_Error()) return false;
+    context.Current_Average_Unit_Weight = sand.gamma;
+    sand.phi_degrees = Friction_Angle_At_Depth(point.depth);
+    if (Run_Has_Error()) return false;
+    context.Current_Friction_Angle = sand.phi_degrees;
+    sand.angles = Make_Sand_Angles(sand.phi_degrees * Radians_Per_Degree);
+    Keep_Sand_Angles(sand.angles);
+    sand.pm = P_Multiplier_At_Depth(point.depth);
+    sand.ym = Y_Multiplier_At_Depth(point.depth);
+    sand.k = Sand_Subgrade_Modulus(layer, point.depth, sand.angles.phi, sand.gamma, sand.default_k);
+    // A point above the ground surface counts as lying on it.
+    sand.below_ground = std::fmax(point.below_ground, 0.0);
+    context.Current_Depth_Below_Ground = sand.below_ground;
+    sand.z = Sand_Depth(layer, point.depth, point.below_ground);
+    return true;
+}
