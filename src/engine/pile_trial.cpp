@@ -11,6 +11,7 @@
 #include "engine/section_properties_at_depth.h"
 #include "engine/solver.h"
 #include "soil/py_dispatcher.h"
+#include "soil/py_models.h"
 #include "state/current_section_properties.h"
 #include "state/layer_node_ranges.h"
 #include "state/layering_correction_results.h"
@@ -87,37 +88,6 @@ void Set_Factored_Load_Terms(int32_t combination) {
 // The p-y models of the layers and their rock bookkeeping
 
 // What the dispatch loops do around a layer's p-y model, by its soil-model code.
-enum class Layer_Model {
-    None,          // no p-y model ("Frz Soil", "Undefined"): the layer is passed over
-    Soil,          // marked below rock when a rock-like layer came before
-    User_Curves,   // no error test after the model, no bookkeeping
-    Weak_Rock,     // counts itself as rock first, so it always marks itself
-    Rock_Like,     // marked below rock when one came before, then counted
-};
-
-Layer_Model Layer_Model_Of(int layer) {
-    switch (Soil_Layers.i_SoilLayer_py_Type(layer)) {
-        case Soft_Clay_Code:
-        case Soft_Clay_J_Code:
-        case Stiff_Clay_Free_Water_Code:
-        case Stiff_Clay_No_Water_Code:
-        case Stiff_Clay_No_Water_K_Code:
-        case Reese_Sand_Code:
-        case API_Sand_Code:
-        case Liquefied_Sand_Code:
-        case Hybrid_Liquefied_Sand_Code:
-        case Cemented_Silt_Code:
-        case Loess_Code: return Layer_Model::Soil;
-        case User_Py_Code: return Layer_Model::User_Curves;
-        case Weak_Rock_Code: return Layer_Model::Weak_Rock;
-        case Vuggy_Limestone_Code:
-        case Massive_Rock_Code:
-        case Piedmont_Code:
-        case Elastic_Subgrade_Code: return Layer_Model::Rock_Like;
-        default: return Layer_Model::None;
-    }
-}
-
 void Set_Layer_Node_Range(int layer) {
     Solver_State.Layer_First_Node = Layer_Node_Ranges.i_TopNodeInLayer(layer);
     Solver_State.Layer_Last_Node = Layer_Node_Ranges.i_BottomNodeInLayer(layer);
@@ -150,35 +120,15 @@ void Set_Initial_Soil_Moduli(bool massive_rock) {
     }
 }
 
+// One layer's model in an update pass, then the rock bookkeeping that the next layers read.
 void Run_Layer_Model(int layer) {
-    const Layer_Model model = Layer_Model_Of(layer);
-    if (model == Layer_Model::None) return;
+    if (!Py_Model_Of_Layer(layer)) return;  // no p-y model: the layer is passed over
     Set_Layer_Node_Range(layer);
     Py_Curve_Context.Current_Curve_Direction = 0;
     Py_Curve_Context.Num_Curve_Directions = 1;
     Run_Py_Model(layer);
-    if (model == Layer_Model::User_Curves || Run_Has_Error()) return;
-    Layer_Node_Ranges_Record& ranges = Layer_Node_Ranges;
-    switch (model) {
-        case Layer_Model::Weak_Rock:
-            ++ranges.Rock_Layer_Count;
-            ranges.Layer_Below_Rock(layer) = true;
-            break;
-        case Layer_Model::Rock_Like:
-            Mark_Below_Rock_When_Counted(layer);
-            ++ranges.Rock_Layer_Count;
-            break;
-        default: Mark_Below_Rock_When_Counted(layer);
-    }
-}
-
-// A layer above the tip that holds no node gets no p-y curve, unless the layering correction placed it or it
-// lies below rock.
-bool Layer_Lacks_Nodes(int layer) {
-    return Layer_Node_Ranges.i_TopNodeInLayer(layer) == 0 &&
-           Pile_Nodes.X_Vertical(Solver_State.Num_Nodes) > Soil_Layers.XLayerTop(layer) &&
-           Layering_Correction_Results.Equivalent_Top_Depth(layer) == Unset_Equivalent_Top_Depth &&
-           !Layer_Node_Ranges.Layer_Below_Rock(layer);
+    if (Run_Has_Error()) return;
+    Update_Rock_Layer_Bookkeeping(layer);
 }
 
 // Increments needed for a node in a layer of this thickness. No number of increments places a node in a layer

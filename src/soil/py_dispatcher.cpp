@@ -65,8 +65,8 @@ void Write_Layer_Without_Nodes_Error(int layer) {
     Run_Control.Error_Number = Runtime_Error_Base + 29;
 }
 
-// A layer below the first that lies above the pile tip but holds no node gets no p-y curves, unless the
-// layering correction has placed it or it lies below rock.
+}  // namespace
+
 bool Layer_Lacks_Nodes(int layer) {
     return Layer_Node_Ranges.i_TopNodeInLayer(layer) == 0 &&
            Pile_Nodes.X_Vertical(Solver_State.Num_Nodes) > Soil_Layers.XLayerTop(layer) &&
@@ -74,7 +74,6 @@ bool Layer_Lacks_Nodes(int layer) {
            !Layer_Node_Ranges.Layer_Below_Rock(layer);
 }
 
-}  // namespace
 
 void Run_Py_Model(int layer) {
     const Py_Model_Info* info = Py_Model_Of_Layer(layer);

@@ -18,6 +18,10 @@ void Run_Py_Model(int layer);
 // rock layer counts itself first, so it always carries the mark). User p-y layers take no part.
 void Update_Rock_Layer_Bookkeeping(int layer);
 
+// A layer below the first that lies above the pile tip but holds no node gets no p-y curves, unless the
+// layering correction has placed it or it lies below rock (Runtime Error 29 in the first pass).
+bool Layer_Lacks_Nodes(int layer);
+
 // The distributed lateral load of profile `profile` (0 the profile of all cases) over the pile increment at
 // depth x along the pile (force per length).
 double Distributed_Load_At_Depth(double x, int32_t profile);
