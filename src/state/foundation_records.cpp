@@ -3,6 +3,7 @@
 #include "state/program_options.h"
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
+#include "state/solver_state.h"
 
 Run_Control_Record Run_Control;
 Analysis_Files_Record Analysis_Files;
@@ -14,4 +15,7 @@ void Reset_Per_Call_Options() {
     Program_Options.Print_Full_Report = true;
     Program_Options.PrintNarrowReport = false;
     Program_Options.Cyclic_Loading = false;
+    // Only "Loading CYCLIC" gives a count; a static run counts one cycle, whatever an earlier call's input gave
+    // (the loess curves weaken with the count whatever the loading).
+    Solver_State.Number_Of_Cycles = 0.0;
 }

@@ -38,5 +38,6 @@ struct Program_Options_Record {
 };
 extern Program_Options_Record Program_Options;
 
-// The options that every call of LGO starts from, whatever the previous call's input said.
+// The options that every call of LGO starts from, whatever the previous call's input said (with the number of
+// load cycles of Solver_State, which belongs to "Loading CYCLIC").
 void Reset_Per_Call_Options();

@@ -165,6 +165,7 @@ TEST(LGOEntry, EachCallResetsExactlyWhatItMust) {
     Program_Options.Print_Full_Report = false;
     Program_Options.PrintNarrowReport = true;
     Program_Options.Cyclic_Loading = true;
+    Solver_State.Number_Of_Cycles = 100.0;
     Program_Options.UseLRFD = true;
 
     Temp_Dir dir;  // no NAMES.DAT: the run ends after the reset
@@ -182,6 +183,7 @@ TEST(LGOEntry, EachCallResetsExactlyWhatItMust) {
     EXPECT_TRUE(Program_Options.Print_Full_Report);
     EXPECT_FALSE(Program_Options.PrintNarrowReport);
     EXPECT_FALSE(Program_Options.Cyclic_Loading);
+    EXPECT_EQ(Solver_State.Number_Of_Cycles, 0.0);
     // Kept until the next input sets them.
     EXPECT_EQ(Pile_Nodes.X(10), 2.5);
     EXPECT_TRUE(Program_Options.UseLRFD);

@@ -101,6 +101,18 @@ TEST_F(Steel_Pipe_Case, EverySoilConvergesInEquilibriumAndAlikeInSIUnits) {
     }
 }
 
+// Every call of LGO stands on its own input: a static run counts one load cycle, also after a cyclic run (whose
+// count would otherwise lower the loess resistance of the static run).
+TEST_F(Steel_Pipe_Case, StaticRunAfterACyclicRunCountsOneCycle) {
+    const Soil& loess = Soils[7];
+    ASSERT_EQ(std::string(loess.key), "KS Loess");
+    const std::string static_input = Pile_In_Soil(US, loess, Loadings[0]);
+    const double first = Run_Converged(static_input, 0, "static").head_deflection;
+    const double cyclic = Run_Converged(Pile_In_Soil(US, loess, Loadings[1]), 0, "cyclic").head_deflection;
+    EXPECT_GT(cyclic, 1.05 * first);
+    EXPECT_EQ(Run_Converged(static_input, 0, "static after cyclic").head_deflection, first);
+}
+
 // The published API sand curve for a friction angle of 35 degrees, in lb and in: C1 = 2.970448,
 // C2 = 3.419182, C3 = 53.7935 (the chart reads about 3.0, 3.4 and 56); pus = (C1 z + C2 b) gamma' z,
 // pud = C3 b gamma' z, pu the smaller; A = 0.9 cyclic, max(3 - 0.8 z / b, 0.9) static; p = A pu tanh(k z y / (A pu)).
