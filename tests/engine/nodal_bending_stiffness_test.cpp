@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "input/record_reset.h"
 #include "support/pile_fixture.h"
 
 namespace {
@@ -32,6 +33,8 @@ protected:
     void SetUp() override {
         Set_Up_Winkler_Pile({400.0, 40, Initial_EI, 0.0, 0.0});
         Program_Options.IUNITS = Units_Code_USCS;
+        // A fresh section: an earlier run's elastic section values would give the elastic stiffness.
+        Clear_Record(Pile_Sections);
         Pile_Sections.Number_Of_Sections = 1;
         Pile_Sections.Section(1).Section_Type = Section_Type_Drilled_Shaft;
         Node_Sections.Node_Section.Fill(1);
