@@ -20,8 +20,8 @@ using case_test::With_Only_Load_Case;
 
 struct Loading {
     const char* name;
-    const char* options;      // the OPTIONS line(s) of the loading
-    double curve_limit;       // y / y50 up to which p / pu = 0.5 (y / y50)^(1/3) holds
+    const char* options;  // the OPTIONS line(s) of the loading
+    double curve_limit;   // y / y50 up to which p / pu = 0.5 (y / y50)^(1/3) holds
 };
 // Cyclic loading follows the static curve up to 3 y50.
 const Loading Loadings[] = {{"static", "Loading STATIC", 8.0}, {"cyclic", "Loading CYCLIC\n100", 3.0}};
@@ -43,26 +43,26 @@ std::string Soft_Clay_Input(const Model& model, const Loading& loading) {
 
 // The published soft clay criterion for static loading at depth z below the ground, in lb and in:
 // pu = min((3 + gamma' z / c + J z / b) c b, 9 c b), y50 = 2.5 eps50 b, p = 0.5 pu (y / y50)^(1/3).
-struct Soft_Clay_Curve {
+struct Matlock_Curve {
     double pu = 0.0;
     double y50 = 0.0;
     double P(double y) const { return 0.5 * pu * std::cbrt(y / y50); }
 };
-Soft_Clay_Curve Published_Soft_Clay(double c_psf, double gamma_pcf, double eps50, double b, double J, double z_ft) {
+Matlock_Curve Published_Soft_Clay(double c_psf, double gamma_pcf, double eps50, double b, double J, double z_ft) {
     const double c = c_psf / 144.0, gamma = gamma_pcf / 1728.0, z = 12.0 * z_ft;
     return {std::fmin((3.0 + gamma * z / c + J * z / b) * c * b, 9.0 * c * b), 2.5 * eps50 * b};
 }
 
-class Soft_Clay_Case : public case_test::Case_Run_Test {};
-
-TEST_F(Soft_Clay_Case, PublishedCurveAtTenFeetMatchesTheHandValues) {
+TEST(Published_Soft_Clay, TenFeetDownGivesTheHandValues) {
     // c = 500 psf, gamma' = 50 pcf, eps50 = 0.01, b = 24 in, J = 0.5, z = 10 ft: Np = 3 + 1 + 2.5 = 6.5,
     // pu = 6.5 x 500 psf x 2 ft = 6500 lb/ft, y50 = 0.6 in.
-    const Soft_Clay_Curve curve = Published_Soft_Clay(500.0, 50.0, 0.01, 24.0, 0.5, 10.0);
+    const Matlock_Curve curve = Published_Soft_Clay(500.0, 50.0, 0.01, 24.0, 0.5, 10.0);
     EXPECT_NEAR(curve.pu, 6500.0 / 12.0, 1e-9);
     EXPECT_NEAR(curve.y50, 0.6, 1e-12);
     EXPECT_NEAR(curve.P(8.0 * 0.6), curve.pu, 1e-9);
 }
+
+class Soft_Clay_Case : public case_test::Case_Run_Test {};
 
 TEST_F(Soft_Clay_Case, TheUserFileConverges) {
     const auto run = test_support::Run_Input(Case_Input("soft-clay", "soft-clay-us.inp"));
@@ -71,17 +71,19 @@ TEST_F(Soft_Clay_Case, TheUserFileConverges) {
 }
 
 TEST_F(Soft_Clay_Case, EveryRunConvergesInEquilibriumOnThePublishedCurve) {
-    const Soft_Clay_Curve curve = Published_Soft_Clay(500.0, 50.0, 0.01, 24.0, 0.5, 10.0);
+    const Matlock_Curve curve = Published_Soft_Clay(500.0, 50.0, 0.01, 24.0, 0.5, 10.0);
     const int loading_types[] = {Loading_Shear_And_Moment, Loading_Shear_And_Slope};
     for (const Model& model : Models) {
         double free_head_deflection[2] = {};
         for (int l = 0; l < 2; ++l) {
             const Loading& loading = Loadings[l];
             for (int j = 1; j <= 2; ++j) {
-                const std::string what = std::string(model.key) + " " + loading.name + " load case " + std::to_string(j);
+                const std::string what =
+                    std::string(model.key) + " " + loading.name + " load case " + std::to_string(j);
                 const auto run = test_support::Run_Input(With_Only_Load_Case(Soft_Clay_Input(model, loading), j));
                 ASSERT_EQ(run.status, 0) << what << "\n" << run.messages;
-                ASSERT_TRUE(test_support::Contains(run.messages, "The convergence criteria have been met for load case 1"))
+                ASSERT_TRUE(
+                    test_support::Contains(run.messages, "The convergence criteria have been met for load case 1"))
                     << what;
                 const case_test::Solved_Pile solved = case_test::Evaluate_Solution();
                 case_test::Expect_Equilibrium(solved, loading_types[j - 1], what);

@@ -50,9 +50,10 @@ const Soil Soils[] = {
 struct Units {
     const char* file;
     const char* pile_length;
+    bool si;
 };
-const Units US = {"steel-pipe-api-sand-us.inp", "60.0"};
-const Units SI = {"steel-pipe-api-sand-si.inp", "18.288"};
+const Units US = {"steel-pipe-api-sand-us.inp", "60.0", false};
+const Units SI = {"steel-pipe-api-sand-si.inp", "18.288", true};
 
 struct Loading {
     const char* name;
@@ -61,7 +62,7 @@ struct Loading {
 const Loading Loadings[] = {{"static", "Loading STATIC"}, {"cyclic", "Loading CYCLIC\n10"}};
 
 std::string Pile_In_Soil(const Units& units, const Soil& soil, const Loading& loading) {
-    const std::string values = &units == &SI ? soil.si_values : soil.us_values;
+    const std::string values = units.si ? soil.si_values : soil.us_values;
     const std::string layers = "SOIL LAYERS\n1\n" + std::to_string(soil.code) + "   0.0  " + units.pile_length + "\n" +
                                values + "\n" + values + "\n";
     return Replace_Block(Replace_Line(Case_Input(Folder, units.file), "Loading STATIC", loading.options),
@@ -96,7 +97,7 @@ TEST_F(Steel_Pipe_Case, EverySoilConvergesInEquilibriumAndAlikeInSIUnits) {
             const double y = us.head_deflection * Metres_Per_Inch;
             EXPECT_NEAR(si.head_deflection, y, 2.0 * 2.54e-7 + 1e-6 * std::fabs(y)) << what;
             const double m = us.largest_moment * Kilonewton_Metres_Per_Inch_Pound;
-            EXPECT_NEAR(si.largest_moment, m, 1e-4 * std::fabs(m)) << what;
+            EXPECT_NEAR(si.largest_moment, m, 1e-5 * std::fabs(m)) << what;
         }
     }
 }
