@@ -35,6 +35,8 @@ void Soil_Fixture::Use_Units(int unit_code) {
 }
 
 void Soil_Fixture::Set_Pile(double width, double length) {
+    // A section of no particular type: the end points alone give its properties.
+    echo_test::Reset_Record(Pile_Sections);
     Pile_Sections.Number_Of_Sections = 1;
     Pile_Sections.Pile_Length = length;
     Section_End_Points_Record& points = Section_End_Points;
