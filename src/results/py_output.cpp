@@ -1,5 +1,177 @@
 #include "results/py_output.h"
 
-#include "engine/not_built.h"
+#include <cmath>
+#include <string>
+#include <string_view>
 
-void Report_PY_Curves_At_Depths(int) { Report_Phase_Not_Built("Printing of p-y curves at given depths"); }
+#include "engine/messages.h"
+#include "engine/number_format.h"
+#include "engine/pile_discretisation.h"
+#include "engine/plot_records.h"
+#include "engine/report_primitives.h"
+#include "engine/run_files.h"
+#include "soil/py_dispatcher.h"
+#include "state/layer_node_ranges.h"
+#include "state/load_case_results.h"
+#include "state/pile_batter_and_slope.h"
+#include "state/pile_nodes.h"
+#include "state/pile_sections.h"
+#include "state/program_options.h"
+#include "state/py_curve_context.h"
+#include "state/py_output_depths.h"
+#include "state/report_unit_labels.h"
+#include "state/run_control.h"
+#include "state/soil_layers.h"
+#include "state/soil_model_keys.h"
+#include "state/solver_state.h"
+#include "state/text.h"
+
+namespace {
+
+void (*Py_Model_Test_Hook)(int layer) = nullptr;
+
+// An effective slope of the ground against the pile beyond this makes the two directions of loading differ.
+constexpr double Sloping_Ground_Angle = 1e-14;
+constexpr int32_t Depth_Above_Ground_Error = Input_Error_Base + 23;
+
+void Run_Layer_Model(int layer) {
+    if (Py_Model_Test_Hook) Py_Model_Test_Hook(layer);
+    else Run_Py_Model(layer);
+}
+
+// Curves that a layer's model writes for one point: the models of the clay, sand and cemented c-phi criteria
+// write one curve for each direction of loading, the other models one; a key without a model writes none.
+int Curves_Per_Point(int layer, int directions) {
+    const std::string_view key = Trim_Right(Soil_Model_Key(Soil_Layers.i_SoilLayer_py_Type(layer)));
+    for (std::string_view both_directions :
+         {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand", "API Sand", "Cem Silt"})
+        if (key == both_directions) return directions;
+    for (std::string_view one_direction : {"Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "User p-y", "KS Loess",
+                                           "Piedmont", "Elast SG", "MassRock"})
+        if (key == one_direction) return 1;
+    return 0;
+}
+
+// The curves that the models will write: only points that lie in a layer with a p-y model count.
+int Count_Curves(int directions) {
+    const Layer_Node_Ranges_Record& ranges = Layer_Node_Ranges;
+    int count = 0;
+    for (int a = 1; a <= Soil_Layers.i_Number_of_Layers; ++a) {
+        if (ranges.i_TopNodeInLayer(a) == 0) continue;
+        const int points = ranges.i_BottomNodeInLayer(a) - ranges.i_TopNodeInLayer(a) + 1;
+        count += points * Curves_Per_Point(a, directions);
+    }
+    return count;
+}
+
+// The pile nodes as the load cases divide the pile, with their layers and sections.
+void Put_Pile_Nodes_Back() {
+    const int increments = Program_Options.NumberPileIncrements;
+    if (increments < 1) return;  // no division of the pile to go back to
+    Solver_State_Record& s = Solver_State;
+    const double length = Pile_Sections.Pile_Length;
+    const double cosine = std::cos(Pile_Batter_And_Slope.Pile_Batter_Angle);
+    s.h = length / increments;
+    s.Num_Nodes = increments + 1;
+    for (int i = 1; i <= s.Num_Nodes; ++i) {
+        Pile_Nodes.X(i) = i == s.Num_Nodes ? length : (i - 1) * s.h;
+        Pile_Nodes.X_Vertical(i) = Pile_Nodes.X(i) * cosine;
+    }
+    Assign_Nodes_To_Layers(s.Num_Nodes);
+    Assign_Nodes_To_Sections(s.Num_Nodes);
+}
+
+void Report_Depth_Above_Ground(int k, double depth) {
+    const std::string unit(Trim(Report_Unit_Labels.Length_Unit));
+    Write_Lines_To_Report_And_Messages(
+        {"**** Input Data Error No. 23 (This error is non-fatal) ****", "",
+         "p-y curves cannot be generated at depth number " + std::to_string(k),
+         "The specified depth for the generated p-y curve is " + Format_Fixed_Trimmed(depth, 0, 3) + " " + unit,
+         "This depth is above the ground surface for this soil profile.", "",
+         "The elevation of the ground surface is " + Format_Fixed_Trimmed(Solver_State.Ground_Surface_Depth, 0, 3) +
+             " " + unit + " below the top of the pile.",
+         ""});
+    Run_Control.Error_Number = Depth_Above_Ground_Error;
+    Write_Plot_Record(Plot_Real(depth) + Plot_Int(0), "Line 7:  p-y curve depth, no. p-y points");
+}
+
+// Places depth k as node k; false after Input Data Error 23 for the first depth above the ground surface.
+bool Place_Output_Depths(int count) {
+    PY_Output_Depths_Record& d = PY_Output_Depths;
+    const double cosine = std::cos(Pile_Batter_And_Slope.Pile_Batter_Angle);
+    for (int k = 1; k <= count; ++k) {
+        const double depth = d.PY_Output_Depth(k);
+        if (Solver_State.Ground_Surface_Depth > depth) {
+            Report_Depth_Above_Ground(k, depth);
+            return false;
+        }
+        Pile_Nodes.X_Vertical(k) = depth;
+        Pile_Nodes.X(k) = depth / cosine;
+        d.PY_Output_Depth_Vertical(k) = depth;
+    }
+    return true;
+}
+
+// The largest deflection of the load cases at each depth, linear between the nodes of the pile: the node
+// positions along the pile, j h, are compared with the depth itself. A depth below the last interval keeps 0.
+void Set_Largest_Deflections_At_Depths(int count) {
+    PY_Output_Depths_Record& d = PY_Output_Depths;
+    const Table<double, Max_Node_Index>& e = Load_Case_Results.Node_Max_Deflection;
+    for (int k = 1; k <= count; ++k) d.PY_Output_Max_Deflection(k) = 0.0;
+    if (Program_Options.NumberPileIncrements < 1) return;  // no nodes to interpolate between
+    const double h = Pile_Sections.Pile_Length / Program_Options.NumberPileIncrements;
+    Solver_State.h = h;
+    for (int k = 1; k <= count; ++k) {
+        const double depth = d.PY_Output_Depth_Vertical(k);
+        for (int j = 0; j <= Solver_State.Num_Nodes - 2; ++j) {
+            if (!(j * h <= depth && depth <= (j + 1) * h)) continue;
+            d.PY_Output_Max_Deflection(k) = e(j + 1) + (e(j + 2) - e(j + 1)) / h * (depth - j * h);
+            break;
+        }
+    }
+}
+
+// Every layer that holds points has its model write their curves, in layer order; false after a model error.
+bool Write_Curves_Of_Layers() {
+    Layer_Node_Ranges_Record& ranges = Layer_Node_Ranges;
+    for (int a = 1; a <= Soil_Layers.i_Number_of_Layers; ++a) {
+        ranges.Rock_Layer_Count = ranges.Layer_Below_Rock(a) ? 1 : 0;
+        if (ranges.i_TopNodeInLayer(a) == 0) continue;
+        Solver_State.Layer_First_Node = ranges.i_TopNodeInLayer(a);
+        Solver_State.Layer_Last_Node = ranges.i_BottomNodeInLayer(a);
+        Run_Layer_Model(a);
+        if (Run_Has_Error()) return false;
+        Write_Lines(Report_File, {"", ""});
+    }
+    return true;
+}
+
+// Everything but putting the nodes back.
+void Report_Curves(int report_mode) {
+    const int count = PY_Output_Depths.Num_PY_Output_Depths;
+    const int directions = std::fabs(Pile_Batter_And_Slope.Effective_Slope_Angle) > Sloping_Ground_Angle ? 2 : 1;
+    Py_Curve_Context.Current_Curve_Direction = 0;
+    Py_Curve_Context.Num_Curve_Directions = directions;
+    if (report_mode != PY_Report_Test_Depths) {
+        Run_Message_File.Line("Computing p-y curves for output at user-specified depths.");
+        Write_Section_Heading("p-y Curves Reported for Specified Depths");
+    }
+    if (!Place_Output_Depths(count)) return;
+    if (report_mode == PY_Report_Test_Depths) return;
+    if (report_mode == PY_Report_Extended) Set_Largest_Deflections_At_Depths(count);
+    Assign_PY_Output_Depths_To_Layers(count);
+    Write_Plot_Record(Plot_Int(Count_Curves(directions)), "Line 6 : number of output p-y curves");
+    Write_Curves_Of_Layers();
+}
+
+}  // namespace
+
+void Report_PY_Curves_At_Depths(int report_mode) {
+    // The models' bookkeeping of rock layers belongs to the analysis; printing leaves it as it was.
+    const int32_t rock_layer_count = Layer_Node_Ranges.Rock_Layer_Count;
+    Report_Curves(report_mode);
+    Put_Pile_Nodes_Back();
+    Layer_Node_Ranges.Rock_Layer_Count = rock_layer_count;
+}
+
+void Set_Py_Model_Test_Hook(void (*hook)(int layer)) { Py_Model_Test_Hook = hook; }
