@@ -81,18 +81,18 @@ TEST_F(Load_Case_Loop_Test, ElasticCaseConvergesAtTheSixthPass) {
     const std::vector<std::string> ending = {"",  "The convergence criteria have been met for load case 1",
                                              "",  "Completed Analysis for Load Case 1", ""};
     EXPECT_EQ(std::vector<std::string>(messages.end() - 5, messages.end()), ending);
-    EXPECT_EQ(output_.Report(), "");
-
+    // The results writer reports the case; its plot records come before the zero length-study record.
+    EXPECT_TRUE(Contains(output_.Report(), "\nOutput Summary for Load Case No. 1:\n"));
     const std::vector<std::string> plot = output_.Plot_Lines();
-    ASSERT_EQ(plot.size(), 1u);
-    EXPECT_EQ(plot[0], "    0" + std::string(114, ' ') + "Line 11: Num. points on Ytop vs. Length curve for load case 1");
+    ASSERT_EQ(plot.size(), 2u + 201u + 1u);  // Line 9, Line 9a, a Line 10 per node
+    EXPECT_TRUE(Contains(plot[1], "Line 9a:"));
+    EXPECT_EQ(plot.back(), "    0" + std::string(114, ' ') + "Line 11: Num. points on Ytop vs. Length curve for load case 1");
 
     // The solution itself: the long-pile head deflection 2 V beta / k, and equilibrium.
     EXPECT_NEAR(Pile_Nodes.Y(1), 2.0 * 1.0e4 * Beta() / Initial_Modulus, 0.003 * 2.0 * 1.0e4 * Beta() / Initial_Modulus);
     Node_Response_From_Deflections(1);
     const test_support::Pile_Equilibrium e = test_support::Pile_Equilibrium_Of_Solution(1.0e4, 0.0);
-    EXPECT_LT(std::fabs(e.shear_imbalance), 2e-3 * e.shear_scale);
-    EXPECT_LT(std::fabs(e.moment_imbalance), 2e-3 * e.moment_scale);
+    EXPECT_TRUE(test_support::Is_Balanced(e)) << test_support::Equilibrium_Text(e);
 }
 
 TEST_F(Load_Case_Loop_Test, CaseConvergingInItsLastPassesIsNotReportedAsFailed) {
@@ -140,8 +140,7 @@ TEST_F(Load_Case_Loop_Test, RigidShortPileWithTipSpringsConverges) {
         EXPECT_NEAR(Solver_State.Tip_Shear, c.kt * (a + b * length), 0.005 * c.kt * std::fabs(a + b * length));
         EXPECT_NEAR(Solver_State.Tip_Moment, -c.km * b, 0.005 * c.km * std::fabs(b));
         const test_support::Pile_Equilibrium e = test_support::Pile_Equilibrium_Of_Solution(V, M);
-        EXPECT_LT(std::fabs(e.shear_imbalance), 1e-3 * e.shear_scale);
-        EXPECT_LT(std::fabs(e.moment_imbalance), 1e-3 * e.moment_scale);
+        EXPECT_TRUE(test_support::Is_Balanced(e)) << "tip springs " << c.kt << ": " << test_support::Equilibrium_Text(e);
     }
 }
 

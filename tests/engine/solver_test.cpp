@@ -16,6 +16,8 @@
 namespace {
 
 using test_support::Contains;
+using test_support::Equilibrium_Text;
+using test_support::Is_Balanced;
 using test_support::Pile_Equilibrium_Of_Solution;
 using test_support::Set_Up_Winkler_Pile;
 using test_support::Winkler_Pile;
@@ -194,11 +196,10 @@ TEST_F(Solver_Test, SolvedPileIsInEquilibrium) {
         Set_Up_Winkler_Pile({Test_Length, 240, Test_EI, Test_K, c.Q});
         const Head_Response head = Solve(c.loading_type, c.c1, c.c2);
         const test_support::Pile_Equilibrium e = Pile_Equilibrium_Of_Solution(head.shear, head.moment);
-        // The scheme balances the trapezoidal soil reactions exactly; the head shear of a fixed head comes from
-        // a one-sided difference of second order.
-        const double shear_margin = c.loading_type == Loading_Deflection_And_Slope ? 1e-3 : 1e-10;
-        EXPECT_LT(std::fabs(e.shear_imbalance), shear_margin * e.shear_scale) << "type " << c.loading_type;
-        EXPECT_LT(std::fabs(e.moment_imbalance), 1e-10 * e.moment_scale) << "type " << c.loading_type;
+        // The scheme balances every segment to round-off; the head shear of a fixed head is reported from a
+        // one-sided difference of second order.
+        const double head_margin = c.loading_type == Loading_Deflection_And_Slope ? 1e-3 : 0.0;
+        EXPECT_TRUE(Is_Balanced(e, head_margin)) << "type " << c.loading_type << ": " << Equilibrium_Text(e);
     }
 }
 
@@ -234,7 +235,7 @@ TEST_F(Solver_Test, CantileverUnderTipMomentIsExact) {
     for (int k = 1; k < Solver_State.Num_Nodes; ++k)
         ASSERT_NEAR(Pile_Nodes.M(k), tip_moment, 1e-6 * std::fabs(tip_moment)) << "node " << k;
     const test_support::Pile_Equilibrium e = Pile_Equilibrium_Of_Solution(Pile_Nodes.V(1), Pile_Nodes.M(1));
-    EXPECT_LT(std::fabs(e.moment_imbalance), 1e-6 * e.moment_scale);
+    EXPECT_TRUE(Is_Balanced(e)) << Equilibrium_Text(e);
 }
 
 TEST_F(Solver_Test, ShearHeadWithRotationalStiffnessZeroIsAFreeHead) {
