@@ -1,7 +1,6 @@
 #include "results/load_case_writer.h"
 
 #include <cmath>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,10 +11,12 @@
 #include "engine/report_primitives.h"
 #include "engine/run_files.h"
 #include "engine/solver.h"
+#include "results/column_layout.h"
 #include "results/output_verification.h"
 #include "results/response_maxima.h"
 #include "state/load_case_results.h"
 #include "state/load_cases.h"
+#include "state/lrfd_factored_loads.h"
 #include "state/lrfd_factors.h"
 #include "state/node_plastic_hinges.h"
 #include "state/node_response.h"
@@ -113,7 +114,14 @@ std::string Head_Value_Text(double value, Value_Form form) {
                            : Format_Fixed(value, 12, form.decimals, mark);
 }
 
+// A case beyond the tables of load cases or LRFD combinations has no head condition to show.
+bool Has_Head_Condition(int32_t load_case) {
+    return Program_Options.UseLRFD ? LRFD_Factored_Loads.Factored_Shear.Contains(load_case)
+                                   : Load_Cases.Load_Type.Contains(load_case);
+}
+
 void Write_Pile_Head_Conditions(int32_t load_case) {
+    if (!Has_Head_Condition(load_case)) return;
     const Pile_Head_Condition head = Load_Case_Head(load_case);
     if (head.loading_type < Loading_Shear_And_Moment || head.loading_type > Loading_Deflection_And_Slope) return;
     if (US_Units() || SI_Units()) {
@@ -176,13 +184,7 @@ constexpr int Wide_Columns[] = {Column_Depth,  Column_Deflection,        Column_
 constexpr int Narrow_Columns[] = {Column_Depth, Column_Deflection,    Column_Moment,
                                   Column_Shear, Column_Soil_Reaction, Column_Bending_Stiffness};
 
-struct Table_Layout {
-    std::span<const int> columns;
-    int width;
-    int gap;
-};
-
-Table_Layout Results_Table_Layout() {
+Column_Layout Results_Column_Layout() {
     if (Program_Options.PrintNarrowReport) return {Narrow_Columns, 11, 2};
     return {Wide_Columns, 10, 1};
 }
@@ -191,7 +193,7 @@ bool Report_Has_Nodal_Table() {
     return !Program_Options.PrintSummaryOnly && Program_Options.i_Analysis_Type >= Analysis_Type_Lateral;
 }
 
-void Write_Results_Table_Heading(const Table_Layout& layout) {
+void Write_Results_Table_Heading(const Column_Layout& layout) {
     using Heading_Text = std::string_view Result_Column_Heading::*;
     const Heading_Text unit_line = US_Units() ? &Result_Column_Heading::unit_us : &Result_Column_Heading::unit_si;
     const bool known_units = US_Units() || SI_Units();
@@ -238,7 +240,7 @@ double Column_Value(int code, const Node_Values& v) {
     }
 }
 
-void Write_Results_Row(const Table_Layout& layout, const Node_Values& values) {
+void Write_Results_Row(const Column_Layout& layout, const Node_Values& values) {
     for (int code : layout.columns) {
         Write_Real_Field(Column_Value(code, values), layout.width);
         if (code != Column_Distributed_Load) Write_Blanks(layout.gap);
@@ -408,7 +410,7 @@ void Write_Load_Case_Results(int32_t load_case, int32_t iterations, bool converg
 
     if (!o.PrintSummaryOnly) Write_Pile_Head_Conditions(load_case);
     Start_Case_Extremes();
-    const Table_Layout layout = Results_Table_Layout();
+    const Column_Layout layout = Results_Column_Layout();
     if (Report_Has_Nodal_Table()) Write_Results_Table_Heading(layout);
 
     const int n = Solver_State.Num_Nodes;

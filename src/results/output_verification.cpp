@@ -96,15 +96,20 @@ constexpr std::string_view Imbalance_Text = "Force and moment imbalances may be 
 constexpr std::string_view Moment_Label = "Maximum internal moment imbalance for pile        = ";
 constexpr std::string_view Force_Label = "Maximum internal lateral force imbalance for pile = ";
 
+// What to examine, followed by an empty line.
+void Write_Examination_Advice(Text_Output& file) {
+    Write_Lines(file, {"Please examine curves and printed output for deflection, moment, shear force,",
+                       "and number of iterations to determine if computed values are reasonable.",
+                       "If the shear force shows large changes, increase the number of nodal points",
+                       "(pile increments) and repeat the analysis.", ""});
+}
+
 // The runtime message block of both unit systems, under its title.
 void Write_Warning_To_Messages(std::string_view title) {
     const Output_Verification_Record& v = Output_Verification;
     Write_Lines(Run_Message_File,
-                {"", "", title, "", Imbalance_Text, "", Cause_Line_1, Cause_Line_2_Top_Of_Pile, Cause_Line_3, "",
-                 "Please examine curves and printed output for deflection, moment, shear force,",
-                 "and number of iterations to determine if computed values are reasonable.",
-                 "If the shear force shows large changes, increase the number of nodal points",
-                 "(pile increments) and repeat the analysis.", ""});
+                {"", "", title, "", Imbalance_Text, "", Cause_Line_1, Cause_Line_2_Top_Of_Pile, Cause_Line_3, ""});
+    Write_Examination_Advice(Run_Message_File);
     const Decimal_Mark mark = Run_Message_File.Mark();
     Run_Message_File.Line("Maximum internal moment imbalance for pile solution         = " +
                           Format_Scientific(v.Max_Moment_Imbalance, 12, 5, mark) + " " + Moment_Unit_Text() +
@@ -138,11 +143,8 @@ void Write_Warning_SI() {
     Write_Warning_To_Messages("**** Warning - Possible Solution Error 550 ****");
     Write_Lines(Report_File,
                 {"", "", "**** Warning - Possible Solution Error 5501 ****", "", Imbalance_Text, "", Cause_Line_1,
-                 "of nonlinear bending stiffness within the top three nodal points of the pile", Cause_Line_3, "",
-                 "Please examine curves and printed output for deflection, moment, shear force,",
-                 "and number of iterations to determine if computed values are reasonable.",
-                 "If the shear force shows large changes, increase the number of nodal points",
-                 "(pile increments) and repeat the analysis.", ""});
+                 "of nonlinear bending stiffness within the top three nodal points of the pile", Cause_Line_3, ""});
+    Write_Examination_Advice(Report_File);
     Report_File.Line(Report_Imbalance_Line(Moment_Label, v.Max_Moment_Imbalance, Moment_Unit_Text()));
     Report_File.End_Line();
     Report_File.Line(Report_Imbalance_Line(Force_Label, v.Max_Force_Imbalance, Force_Unit_Text()));

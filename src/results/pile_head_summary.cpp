@@ -10,6 +10,7 @@
 #include "engine/plot_records.h"
 #include "engine/report_primitives.h"
 #include "engine/run_files.h"
+#include "results/column_layout.h"
 #include "results/lrfd_checks.h"
 #include "results/response_maxima.h"
 #include "state/load_case_results.h"
@@ -92,13 +93,7 @@ constexpr int Wide_Summary_Columns[] = {Summary_Case_Number,  Summary_Load_1_Kin
 constexpr int Narrow_Summary_Columns[] = {Summary_Case_Number, Summary_Loading_Type, Summary_Head_Deflection,
                                           Summary_Head_Rotation, Summary_Max_Shear,  Summary_Max_Moment};
 
-struct Summary_Layout {
-    std::span<const int> columns;
-    int width;
-    int gap;
-};
-
-Summary_Layout Conventional_Layout() {
+Column_Layout Conventional_Layout() {
     if (Program_Options.PrintNarrowReport) return {Narrow_Summary_Columns, 12, 3};
     return {Wide_Summary_Columns, 10, 1};
 }
@@ -126,7 +121,7 @@ void Write_Loading_Definitions() {
     }
 }
 
-void Write_Conventional_Heading(const Summary_Layout& layout) {
+void Write_Conventional_Heading(const Column_Layout& layout) {
     using Heading_Text = std::string_view Summary_Column_Heading::*;
     const Heading_Text row_3 = US_Units() ? &Summary_Column_Heading::row_3_us : &Summary_Column_Heading::row_3_si;
     for (Heading_Text row : {&Summary_Column_Heading::row_1, &Summary_Column_Heading::row_2, row_3,
@@ -173,7 +168,7 @@ void Write_Conventional_Cell(int code, int c, int width) {
     }
 }
 
-void Write_Conventional_Row(const Summary_Layout& layout, int c) {
+void Write_Conventional_Row(const Column_Layout& layout, int c) {
     bool first = true;
     for (int code : layout.columns) {
         if (!first) Write_Blanks(layout.gap);
@@ -240,16 +235,16 @@ void Write_LRFD_Checks() {
     if (!Program_Options.PrintNarrowReport) {
         static constexpr int moment_columns[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
         static constexpr int shear_columns[] = {1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11};
-        Print_LRFD_Performance(shear_capacity ? std::span<const int>(shear_columns) : std::span<const int>(moment_columns),
-                               12, 1);
+        Print_LRFD_Performance({shear_capacity ? std::span<const int>(shear_columns) : std::span<const int>(moment_columns),
+                                12, 1});
         Print_LRFD_Extremes();
         return;
     }
     static constexpr int narrow_moment_columns[] = {1, 2, 3, 4, 5, 7};
     static constexpr int narrow_shear_columns[] = {1, 2, 12, 13, 8, 15};
-    Print_LRFD_Performance(narrow_moment_columns, 12, 4);
+    Print_LRFD_Performance({narrow_moment_columns, 12, 4});
     Write_End_Of_Line();
-    if (shear_capacity) Print_LRFD_Performance(narrow_shear_columns, 12, 4);
+    if (shear_capacity) Print_LRFD_Performance({narrow_shear_columns, 12, 4});
     Print_LRFD_Extremes();
 }
 
@@ -282,7 +277,7 @@ void Print_Pile_Head_Summary() {
     double largest_rotation = 0.0;
     Write_Section_Heading(lrfd ? "Summary of Pile Responses for LRFD Analyses"
                                : "Summary of Pile-head Responses for Conventional Analyses");
-    const Summary_Layout layout = Conventional_Layout();
+    const Column_Layout layout = Conventional_Layout();
     if (lrfd) {
         Write_LRFD_Heading();
     } else {

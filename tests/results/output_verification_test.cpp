@@ -22,6 +22,29 @@ using test_support::Contains;
 const std::string Confirmation =
     "Output Verification: Computed forces and moments are within specified convergence limits.";
 
+// The runtime message block of both unit systems: the title, the text, the two values.
+std::vector<std::string> Expected_Messages(const std::string& title, const std::string& moment, const std::string& force) {
+    return {
+        "",
+        "",
+        title,
+        "",
+        "Force and moment imbalances may be too large for a good solution.",
+        "",
+        "The cause of the imbalance may be due to extreme changes in magnitude",
+        "of nonlinear bending stiffness within three nodal points of the top of the pile",
+        "which may affect the finite difference computation of shear force.",
+        "",
+        "Please examine curves and printed output for deflection, moment, shear force,",
+        "and number of iterations to determine if computed values are reasonable.",
+        "If the shear force shows large changes, increase the number of nodal points",
+        "(pile increments) and repeat the analysis.",
+        "",
+        moment,
+        force,
+    };
+}
+
 class Output_Verification_Test : public results_test::Solved_Pile_Test {
 protected:
     // Every node and the closing call, as the load-case writer makes them.
@@ -113,29 +136,13 @@ TEST_F(Output_Verification_Test, UnbalancedLoadIsFoundAtItsSegment) {
         "Maximum internal lateral force imbalance for pile =    18.000000 lbs",
     };
     EXPECT_EQ(report, expected_report);
-    const std::vector<std::string> expected_messages = {
-        "",
-        "",
-        "**** Warning - POSSIBLE Solution ERROR 550 ****",
-        "",
-        "Force and moment imbalances may be too large for a good solution.",
-        "",
-        "The cause of the imbalance may be due to extreme changes in magnitude",
-        "of nonlinear bending stiffness within three nodal points of the top of the pile",
-        "which may affect the finite difference computation of shear force.",
-        "",
-        "Please examine curves and printed output for deflection, moment, shear force,",
-        "and number of iterations to determine if computed values are reasonable.",
-        "If the shear force shows large changes, increase the number of nodal points",
-        "(pile increments) and repeat the analysis.",
-        "",
-        "Maximum internal moment imbalance for pile solution         =  4.50000E+01 in-lbs at node 62",
-        "Maximum internal lateral force imbalance for pile  solution =  1.80000E+01 lbs at node 62",
-    };
-    EXPECT_EQ(output.Message_Lines(), expected_messages);
+    EXPECT_EQ(output.Message_Lines(),
+              Expected_Messages("**** Warning - POSSIBLE Solution ERROR 550 ****",
+                                "Maximum internal moment imbalance for pile solution         =  4.50000E+01 in-lbs at node 62",
+                                "Maximum internal lateral force imbalance for pile  solution =  1.80000E+01 lbs at node 62"));
 }
 
-TEST_F(Output_Verification_Test, SIWarningGoesFirstToTheMessagesWithDecimalComma) {
+TEST_F(Output_Verification_Test, SIWarningInBothFilesWithDecimalComma) {
     Program_Options.IUNITS = Units_Code_SI;
     Set_Unit_Labels(Units_Code_SI);
     ASSERT_TRUE(Solve(1));
@@ -166,11 +173,10 @@ TEST_F(Output_Verification_Test, SIWarningGoesFirstToTheMessagesWithDecimalComma
         "",
     };
     EXPECT_EQ(report, expected_report);
-    const std::vector<std::string> messages = output.Message_Lines();
-    ASSERT_EQ(messages.size(), 17u);
-    EXPECT_EQ(messages[2], "**** Warning - Possible Solution Error 550 ****");
-    EXPECT_EQ(messages[15], "Maximum internal moment imbalance for pile solution         = -4,50000E+01 m-kN at node 62");
-    EXPECT_EQ(messages[16], "Maximum internal lateral force imbalance for pile  solution = -1,80000E+01 kN at node 62");
+    EXPECT_EQ(output.Message_Lines(),
+              Expected_Messages("**** Warning - Possible Solution Error 550 ****",
+                                "Maximum internal moment imbalance for pile solution         = -4,50000E+01 m-kN at node 62",
+                                "Maximum internal lateral force imbalance for pile  solution = -1,80000E+01 kN at node 62"));
 }
 
 TEST_F(Output_Verification_Test, LimitOfTheMomentImbalanceIsInclusive) {
