@@ -6,6 +6,7 @@
 
 #include "engine/messages.h"
 #include "state/layer_node_ranges.h"
+#include "state/load_case_results.h"
 #include "state/layering_correction_results.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
@@ -161,6 +162,8 @@ TEST(LGOEntry, EachCallResetsExactlyWhatItMust) {
     Layering_Correction_Results.Equivalent_Top_Depth(3) = 5.0;
     Pile_Nodes.Y(10) = 1.5;
     Pile_Nodes.X(10) = 2.5;
+    Load_Case_Results.Node_Max_Deflection(10) = 3.5;   // read by the p-y curves after the load cases
+    Load_Case_Results.Case_Section_Max_Moment_Node(1, 1) = 9;
     Program_Options.PrintSummaryOnly = true;
     Program_Options.Print_Full_Report = false;
     Program_Options.PrintNarrowReport = true;
@@ -179,6 +182,8 @@ TEST(LGOEntry, EachCallResetsExactlyWhatItMust) {
     EXPECT_EQ(Layering_Correction_Results.Equivalent_Top_Depth(1), 0.0);
     EXPECT_EQ(Layering_Correction_Results.Equivalent_Top_Depth(3), -10000.0);
     EXPECT_EQ(Pile_Nodes.Y(10), 0.0);
+    EXPECT_EQ(Load_Case_Results.Node_Max_Deflection(10), 0.0);
+    EXPECT_EQ(Load_Case_Results.Case_Section_Max_Moment_Node(1, 1), 0);
     EXPECT_FALSE(Program_Options.PrintSummaryOnly);
     EXPECT_TRUE(Program_Options.Print_Full_Report);
     EXPECT_FALSE(Program_Options.PrintNarrowReport);
