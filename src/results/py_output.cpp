@@ -11,6 +11,7 @@
 #include "engine/report_primitives.h"
 #include "engine/run_files.h"
 #include "soil/py_dispatcher.h"
+#include "soil/py_models.h"
 #include "state/layer_node_ranges.h"
 #include "state/load_case_results.h"
 #include "state/pile_batter_and_slope.h"
@@ -22,7 +23,6 @@
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
 #include "state/soil_layers.h"
-#include "state/soil_model_keys.h"
 #include "state/solver_state.h"
 #include "state/text.h"
 
@@ -42,14 +42,12 @@ void Run_Layer_Model(int layer) {
 // Curves that a layer's model writes for one point: the models of the clay, sand and cemented c-phi criteria
 // write one curve for each direction of loading, the other models one; a key without a model writes none.
 int Curves_Per_Point(int layer, int directions) {
-    const std::string_view key = Trim_Right(Soil_Model_Key(Soil_Layers.i_SoilLayer_py_Type(layer)));
+    const Py_Model_Info* info = Py_Model_Of_Layer(layer);
+    if (!info) return 0;
     for (std::string_view both_directions :
          {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand", "API Sand", "Cem Silt"})
-        if (key == both_directions) return directions;
-    for (std::string_view one_direction : {"Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "User p-y", "KS Loess",
-                                           "Piedmont", "Elast SG", "MassRock"})
-        if (key == one_direction) return 1;
-    return 0;
+        if (info->key == both_directions) return directions;
+    return 1;
 }
 
 // The curves that the models will write: only points that lie in a layer with a p-y model count.

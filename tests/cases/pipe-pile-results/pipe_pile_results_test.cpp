@@ -72,6 +72,18 @@ int Index_Of(const std::vector<std::string>& lines, const std::string& part) {
     return -1;
 }
 
+int Last_Index_Of(const std::vector<std::string>& lines, const std::string& part) {
+    for (std::size_t i = lines.size(); i-- > 0;)
+        if (Contains(lines[i], part)) return static_cast<int>(i);
+    return -1;
+}
+
+// The count of the plot record "Line 6", -1 without one.
+int Curve_Count(const std::vector<std::string>& plot) {
+    const int line_6 = Index_Of(plot, "Line 6 : number of output p-y curves");
+    return line_6 < 0 ? -1 : std::stoi(plot[static_cast<std::size_t>(line_6)].substr(0, 5));
+}
+
 class PipePileResults : public input_test::Input_Reader_Test {};
 
 TEST_F(PipePileResults, EveryLoadCaseShowsItsHeadDeflectionAndLargestMoment) {
@@ -142,7 +154,7 @@ TEST_F(PipePileResults, EveryLoadCaseShowsItsHeadDeflectionAndLargestMoment) {
         for (const std::string& record : Lines_Starting_With(plot, Plot_Real(example.head_shear)))
             EXPECT_TRUE(Contains(record, "Line 13: ")) << "the head shear of both cases opens their Line 13";
         EXPECT_EQ(Lines_Starting_With(plot, Plot_Real(example.head_shear)).size(), 2u);
-        EXPECT_GT(Index_Of(plot, "Line 13: "), Index_Of(plot, "Line 10(101)"));
+        EXPECT_GT(Index_Of(plot, "Line 13: "), Last_Index_Of(plot, "Line 10("));
 
         // The last case's solution is still in the node arrays: it balances to round-off.
         const test_support::Pile_Equilibrium e = test_support::Pile_Equilibrium_Of_Solution(example.head_shear, Pile_Nodes.M(1));
@@ -175,9 +187,13 @@ TEST_F(PipePileResults, PyCurvesBeforeOrAfterTheLoadCases) {
     const int curves = Index_Of(report, "p-y Curves Reported for Specified Depths");
     ASSERT_GE(curves, 0);
     EXPECT_LT(curves, Index_Of(report, "for Lateral Loading for Load Case Number 1"));
+    EXPECT_LT(Index_Of(report, "p-y Curve Computed Using the Soft Clay Criteria"),
+              Index_Of(report, "for Lateral Loading for Load Case Number 1"));
     const std::vector<std::string> plot = before.Plot_Lines();
-    EXPECT_EQ(plot[static_cast<std::size_t>(Index_Of(plot, "Line 6 :"))].substr(0, 5), "    2");  // a clay and a sand depth
-    EXPECT_LT(Index_Of(plot, "Line 6 :"), Index_Of(plot, "Line 9:"));
+    EXPECT_EQ(Curve_Count(plot), 2);  // a clay and a sand depth
+    EXPECT_EQ(Count_Occurrences(before.plot, "Line 7:"), 2);
+    EXPECT_LT(Index_Of(plot, "Line 6 :"), Index_Of(plot, "Line 7:"));
+    EXPECT_LT(Last_Index_Of(plot, "Line 8("), Index_Of(plot, "Line 9:"));
 
     // With it, after the summary, each reaching the largest deflection of the load cases at its depth.
     SetUp();
@@ -190,7 +206,10 @@ TEST_F(PipePileResults, PyCurvesBeforeOrAfterTheLoadCases) {
     EXPECT_GT(extended_curves, Index_Of(extended, "Maximum pile-head rotation"));
     const std::vector<std::string> extended_plot = after.Plot_Lines();
     EXPECT_EQ(Count_Occurrences(after.plot, "Line 6 :"), 1);
-    EXPECT_GT(Index_Of(extended_plot, "Line 6 :"), Index_Of(extended_plot, "Line 13: "));
+    EXPECT_GT(Index_Of(extended_plot, "Line 6 :"), Last_Index_Of(extended_plot, "Line 13: "));
+    EXPECT_EQ(Curve_Count(extended_plot), 2);
+    EXPECT_EQ(Count_Occurrences(after.plot, "Line 7:"), 2);
+    EXPECT_GT(Index_Of(extended_plot, "Line 7:"), Index_Of(extended_plot, "Line 6 :"));
     const std::vector<std::string> messages = after.Message_Lines();
     EXPECT_GT(Index_Of(messages, "Computing p-y curves for output at user-specified depths."),
               Index_Of(messages, "Completed Analysis of All Pile Loading Cases"));
@@ -199,6 +218,15 @@ TEST_F(PipePileResults, PyCurvesBeforeOrAfterTheLoadCases) {
     EXPECT_GT(PY_Output_Depths.PY_Output_Max_Deflection(1), 0.0);
     EXPECT_LE(PY_Output_Depths.PY_Output_Max_Deflection(1), largest_head);
     EXPECT_EQ(PY_Output_Depths.PY_Output_Depth_Vertical(2), 240.0);
+
+    // On sloping ground the clay and sand models write a curve for each direction of loading, and the count
+    // says so.
+    SetUp();
+    const test_support::Run_Result sloping =
+        test_support::Run_Input(Replaced(with_depths, "\nEND\n", "\nPILE BATTER AND SLOPE\n5.0\n0.0\nEND\n"));
+    ASSERT_EQ(sloping.status, 0) << sloping.report;
+    EXPECT_EQ(Curve_Count(sloping.Plot_Lines()), 4);
+    EXPECT_EQ(Count_Occurrences(sloping.plot, "Line 7:"), 4);
 }
 
 }  // namespace
