@@ -53,8 +53,8 @@ void Write_Case_Title(int32_t load_case) {
     const std::string number = std::to_string(load_case);
     const std::string title = std::string(17, ' ') + "Computed Values of Pile Loading and Deflection";
     if (!Program_Options.UseLRFD) {
-        Write_Lines(Report_File, {"", "", Rule, title,
-                                  std::string(19, ' ') + "for Lateral Loading for Load Case Number " + number, Rule, ""});
+        const std::string case_line = std::string(19, ' ') + "for Lateral Loading for Load Case Number " + number;
+        Write_Lines(Report_File, {"", "", Rule, title, case_line, Rule, ""});
         return;
     }
     const std::string name = LRFD_Factors.Combination_Name.Contains(load_case)
@@ -131,8 +131,9 @@ void Write_Pile_Head_Conditions(int32_t load_case) {
         const double values[3] = {head.condition_1, head.condition_2, head.axial_load};
         for (int k = 0; k < 3; ++k) {
             const Head_Line& line = block.lines[k];
-            Report_File.Line(Pad_Text(line.label, 55) + "= " + Head_Value_Text(values[k], US_Units() ? line.us : line.si) +
-                             " " + std::string(US_Units() ? line.unit_us : line.unit_si));
+            const std::string value = Head_Value_Text(values[k], US_Units() ? line.us : line.si);
+            Report_File.Line(Pad_Text(line.label, 55) + "= " + value + " " +
+                             std::string(US_Units() ? line.unit_us : line.unit_si));
         }
         Report_File.End_Line();
     }
@@ -254,7 +255,8 @@ void Write_Stress_Note() {
     for (int s = 1; s <= sections.Number_Of_Sections; ++s)
         if (sections.Section(s).Section_Type != Section_Type_Elastic) all_elastic = false;
     if (all_elastic) {
-        Write_Lines(Report_File, {"", "* The above values of total stress are combined axial and bending stresses.", ""});
+        Write_Lines(Report_File,
+                    {"", "* The above values of total stress are combined axial and bending stresses.", ""});
         return;
     }
     Write_Lines(Report_File, {"", "* This analysis computed pile response using nonlinear moment-curvature rela-",

@@ -158,8 +158,10 @@ void Report_Verdict(int print_switch) {
     const bool within = std::fabs(Output_Verification.Max_Moment_Imbalance) <= limit;
     // Summary-only reports and the trials of the stiffness matrix show no confirmation.
     if (within && !Program_Options.PrintSummaryOnly && !Run_Control.Kmatrix_In_Progress)
-        Write_Lines(Report_File,
-                    {"", "Output Verification: Computed forces and moments are within specified convergence limits.", ""});
+        Write_Lines(Report_File, {"",
+                                  "Output Verification: Computed forces and moments are within specified "
+                                  "convergence limits.",
+                                  ""});
     if (within || print_switch != 1) return;
     if (units == Units_Code_USCS) Write_Warning_US();
     else Write_Warning_SI();

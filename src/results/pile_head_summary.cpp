@@ -191,23 +191,27 @@ void Write_LRFD_Heading() {
                                   "----   ------------   ------------   ------------   ------------"});
         return;
     }
-    const std::string_view top =
-        "                                                                          Maximum        Maximum                    ";
+    const std::string_view top = "                                                                          "
+                                 "Maximum        Maximum                    ";
     if (us) {
-        Write_Lines(Report_File,
-                    {top,
-                     "Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          Pile-Head  ",
-                     "Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         Rotation   ",
-                     " No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            radians   "});
+        Write_Lines(Report_File, {top,
+                                  "Load     Pile-head       Pile-head        Axial        Pile-head          "
+                                  "Moment          Shear          Pile-Head  ",
+                                  "Case       Shear           Moment        Loading       Deflection         "
+                                  "in Pile        in Pile         Rotation   ",
+                                  " No.        lbs            in-lbs          lbs           inches            "
+                                  "in-lbs          lbs            radians   "});
     } else {
-        Write_Lines(Report_File,
-                    {top,
-                     "Load     Pile-head       Pile-head        Axial         Pile-head         Moment          Shear          Pile-Head  ",
-                     "Case       Shear           Moment        Loading        Deflection        in Pile        in Pile         Rotation   ",
-                     " No.        kN              kN-m           kN             meters           kN-m            kN             radians   "});
+        Write_Lines(Report_File, {top,
+                                  "Load     Pile-head       Pile-head        Axial         Pile-head         "
+                                  "Moment          Shear          Pile-Head  ",
+                                  "Case       Shear           Moment        Loading        Deflection        "
+                                  "in Pile        in Pile         Rotation   ",
+                                  " No.        kN              kN-m           kN             meters           "
+                                  "kN-m            kN             radians   "});
     }
-    Report_File.Line(
-        "----  --------------  --------------  --------------  --------------  --------------  --------------  --------------");
+    Report_File.Line("----  --------------  --------------  --------------  --------------  --------------  "
+                     "--------------  --------------");
 }
 
 void Write_LRFD_Row(int c) {
@@ -219,7 +223,8 @@ void Write_LRFD_Row(int c) {
         Write_Real_Field(value, width);
     };
     if (Program_Options.PrintNarrowReport) {
-        for (double value : {r.Case_Top_Deflection(c), r.Case_Max_Moment(c), r.Case_Max_Shear(c), r.Case_Top_Rotation(c)})
+        for (double value :
+             {r.Case_Top_Deflection(c), r.Case_Max_Moment(c), r.Case_Max_Shear(c), r.Case_Top_Rotation(c)})
             cell(value, 13);
         return;
     }
@@ -235,8 +240,9 @@ void Write_LRFD_Checks() {
     if (!Program_Options.PrintNarrowReport) {
         static constexpr int moment_columns[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
         static constexpr int shear_columns[] = {1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11};
-        Print_LRFD_Performance({shear_capacity ? std::span<const int>(shear_columns) : std::span<const int>(moment_columns),
-                                12, 1});
+        const std::span<const int> columns = shear_capacity ? std::span<const int>(shear_columns)
+                                                            : std::span<const int>(moment_columns);
+        Print_LRFD_Performance({columns, 12, 1});
         Print_LRFD_Extremes();
         return;
     }

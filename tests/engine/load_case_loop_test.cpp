@@ -86,7 +86,8 @@ TEST_F(Load_Case_Loop_Test, ElasticCaseConvergesAtTheSixthPass) {
     const std::vector<std::string> plot = output_.Plot_Lines();
     ASSERT_EQ(plot.size(), 2u + 201u + 1u);  // Line 9, Line 9a, a Line 10 per node
     EXPECT_TRUE(Contains(plot[1], "Line 9a:"));
-    EXPECT_EQ(plot.back(), "    0" + std::string(114, ' ') + "Line 11: Num. points on Ytop vs. Length curve for load case 1");
+    EXPECT_EQ(plot.back(),
+              "    0" + std::string(114, ' ') + "Line 11: Num. points on Ytop vs. Length curve for load case 1");
 
     // The solution itself: the long-pile head deflection 2 V beta / k, and equilibrium.
     EXPECT_NEAR(Pile_Nodes.Y(1), 2.0 * 1.0e4 * Beta() / Initial_Modulus, 0.003 * 2.0 * 1.0e4 * Beta() / Initial_Modulus);
@@ -140,7 +141,8 @@ TEST_F(Load_Case_Loop_Test, RigidShortPileWithTipSpringsConverges) {
         EXPECT_NEAR(Solver_State.Tip_Shear, c.kt * (a + b * length), 0.005 * c.kt * std::fabs(a + b * length));
         EXPECT_NEAR(Solver_State.Tip_Moment, -c.km * b, 0.005 * c.km * std::fabs(b));
         const test_support::Pile_Equilibrium e = test_support::Pile_Equilibrium_Of_Solution(V, M);
-        EXPECT_TRUE(test_support::Is_Balanced(e)) << "tip springs " << c.kt << ": " << test_support::Equilibrium_Text(e);
+        EXPECT_TRUE(test_support::Is_Balanced(e))
+            << "tip springs " << c.kt << ": " << test_support::Equilibrium_Text(e);
     }
 }
 

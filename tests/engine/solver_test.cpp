@@ -141,8 +141,8 @@ TEST_F(Solver_Test, EveryLoadingTypeMatchesTheLongPileClosedForm) {
         Expect_Head_Matches(fd, exact, Test_K, Test_EI, what.c_str());
         // A fixed head reports its shear from a one-sided difference of second order, within the 0.3 % above.
         const test_support::Pile_Equilibrium e = Pile_Equilibrium_Of_Solution(fd.shear, fd.moment);
-        EXPECT_TRUE(Is_Balanced(e, c.loading_type == Loading_Deflection_And_Slope ? 0.003 : 0.0)) << what << ": "
-                                                                                                  << Equilibrium_Text(e);
+        const double head_margin = c.loading_type == Loading_Deflection_And_Slope ? 0.003 : 0.0;
+        EXPECT_TRUE(Is_Balanced(e, head_margin)) << what << ": " << Equilibrium_Text(e);
     }
 }
 

@@ -80,7 +80,8 @@ TEST_F(Load_Case_Writer_Test, ConvergedCaseReportsTheLongPileResponse) {
     // 0.3224 V / beta at depth pi / (4 beta); the deflection changes sign at beta x = pi/2 + n pi, four times.
     const double beta = results_test::Beta(), V = 1.0e4, k = results_test::Soil_Modulus;
     EXPECT_NEAR(Value_After(r, "Pile-head deflection "), 2.0 * V * beta / k, 0.003 * 2.0 * V * beta / k);
-    EXPECT_NEAR(Value_After(r, "Computed slope at pile head "), -2.0 * V * beta * beta / k, 0.003 * 2.0 * V * beta * beta / k);
+    EXPECT_NEAR(Value_After(r, "Computed slope at pile head "), -2.0 * V * beta * beta / k,
+                0.003 * 2.0 * V * beta * beta / k);
     EXPECT_NEAR(Value_After(r, "Maximum bending moment "), 0.322397 * V / beta, 0.003 * 0.322397 * V / beta);
     EXPECT_NEAR(Value_After(r, "Maximum shear force "), V, 1e-6 * V);
     EXPECT_NEAR(Value_After(r, "Depth of maximum bending moment "), Pi / (4.0 * beta) / 12.0, 0.25);
@@ -89,8 +90,8 @@ TEST_F(Load_Case_Writer_Test, ConvergedCaseReportsTheLongPileResponse) {
     EXPECT_EQ(Value_After(r, "Number of zero deflection points "), 4.0);
     const auto at = std::find(r.begin(), r.end(), "Output Summary for Load Case No. 1:");
     ASSERT_NE(at, r.end());
-    EXPECT_EQ(*(at + 2), "Pile-head deflection             = " + Real_Field_Text(Pile_Nodes.Y(1), 14, Decimal_Mark::Point) +
-                             " inches");
+    EXPECT_EQ(*(at + 2), "Pile-head deflection             = " +
+                             Real_Field_Text(Pile_Nodes.Y(1), 14, Decimal_Mark::Point) + " inches");
     EXPECT_EQ(*(at + 8), "Number of iterations             =              7");
     EXPECT_EQ(r.back(), "");
 
@@ -103,8 +104,9 @@ TEST_F(Load_Case_Writer_Test, ConvergedCaseReportsTheLongPileResponse) {
     const std::string node_2 = Plot_Real(3.0) + Plot_Real(Pile_Nodes.Y(2)) + Plot_Real(Pile_Nodes.S(2)) +
                                Plot_Real(Pile_Nodes.M(2)) + Plot_Real(Pile_Nodes.V(2)) +
                                Plot_Real(-k * Pile_Nodes.Y(2)) + Plot_Real(results_test::Pile_EI) + "  0";
-    EXPECT_EQ(plot[3], Plot_Record(node_2, "Line 10(  2) : nodal depth(in), y(in), slope(rad), M(in-lbs), V(lbs), "
-                                           "p(lb/in), EI(lb-in2)"));
+    EXPECT_EQ(plot[3], Plot_Record(node_2,
+                                   "Line 10(  2) : nodal depth(in), y(in), slope(rad), M(in-lbs), V(lbs), "
+                                   "p(lb/in), EI(lb-in2)"));
     EXPECT_TRUE(Contains(plot.back(), "Line 10(201) : "));
     EXPECT_EQ(Lines_Starting_With(plot, Plot_Real(0.0) + Plot_Real(Pile_Nodes.Y(1))).size(), 1u);
 
@@ -146,7 +148,8 @@ TEST_F(Load_Case_Writer_Test, SIReportAndPlotLabels) {
     const std::vector<std::string> depth = Lines_Starting_With(out.report, "Depth of maximum bending moment  = ");
     ASSERT_EQ(depth.size(), 1u);
     // SI depths are not divided by 12.
-    EXPECT_EQ(depth[0], "Depth of maximum bending moment  = " + Real_Field_Text(Node_Response.X_Max_Moment, 14, Decimal_Mark::Comma) +
+    EXPECT_EQ(depth[0], "Depth of maximum bending moment  = " +
+                            Real_Field_Text(Node_Response.X_Max_Moment, 14, Decimal_Mark::Comma) +
                             " meters below pile head");
     EXPECT_TRUE(Contains(out.plot[2], ") : nodal depth(m), y(m), slope(rad), M(kN-m), V(kN), p(kN/m), EI(kN-m2)"));
     EXPECT_TRUE(Contains(out.plot[0], "    1  201    2"));
@@ -186,13 +189,19 @@ TEST_F(Load_Case_Writer_Test, WideAndNarrowTables) {
         std::size_t row_length;
     };
     const Case cases[] = {
-        {false, Units_Code_USCS,
-         {"   Depth    Deflect.    Bending     Shear      Slope      Total     Bending   Soil Res.  Soil Spr.  Distrib.  ",
-          "     X          y       Moment      Force        S       Stress    Stiffness      p        Es*h     Lat. Load ",
-          "   feet      inches     in-lbs       lbs      radians     psi*      in-lb^2    lb/inch    lb/inch    lb/inch  ",
-          "---------- ---------- ---------- ---------- ---------- ---------- ---------- ---------- ---------- ---------- "},
+        {false,
+         Units_Code_USCS,
+         {"   Depth    Deflect.    Bending     Shear      Slope      Total     Bending   Soil Res.  Soil Spr.  "
+          "Distrib.  ",
+          "     X          y       Moment      Force        S       Stress    Stiffness      p        Es*h     Lat. "
+          "Load ",
+          "   feet      inches     in-lbs       lbs      radians     psi*      in-lb^2    lb/inch    lb/inch    "
+          "lb/inch  ",
+          "---------- ---------- ---------- ---------- ---------- ---------- ---------- ---------- ---------- "
+          "---------- "},
          10 * 10 + 9},  // no gap after the distributed load
-        {true, Units_Code_SI,
+        {true,
+         Units_Code_SI,
          {"    Depth      Deflect.      Bending       Shear      Soil Res.     Bending   ",
           "      X            y         Moment        Force          p        Stiffness  ",
           "   meters       meters        kN-m          kN          kN/m        kN-m^2    ",
@@ -214,13 +223,18 @@ TEST_F(Load_Case_Writer_Test, WideAndNarrowTables) {
         EXPECT_EQ(*(at + 9), "");
         const double depth_unit = c.units == Units_Code_USCS ? 12.0 : 1.0;
         const int width = c.narrow ? 11 : 10;
-        EXPECT_EQ(rows[1].substr(0, static_cast<std::size_t>(width)), Real_Field_Text(150.0 / depth_unit, width, Decimal_Mark::Point));
-        EXPECT_EQ(rows[4].substr(0, static_cast<std::size_t>(width)), Real_Field_Text(600.0 / depth_unit, width, Decimal_Mark::Point));
+        EXPECT_EQ(rows[1].substr(0, static_cast<std::size_t>(width)),
+                  Real_Field_Text(150.0 / depth_unit, width, Decimal_Mark::Point));
+        EXPECT_EQ(rows[4].substr(0, static_cast<std::size_t>(width)),
+                  Real_Field_Text(600.0 / depth_unit, width, Decimal_Mark::Point));
         if (!c.narrow) {
             // The soil spring Es h of an end node stands for half an increment.
-            EXPECT_EQ(rows[0].substr(88, 10), Real_Field_Text(0.5 * results_test::Soil_Modulus * 3.0, 10, Decimal_Mark::Point));
-            EXPECT_EQ(rows[1].substr(88, 10), Real_Field_Text(results_test::Soil_Modulus * 3.0, 10, Decimal_Mark::Point));
-            EXPECT_EQ(rows[4].substr(88, 10), Real_Field_Text(0.5 * results_test::Soil_Modulus * 3.0, 10, Decimal_Mark::Point));
+            EXPECT_EQ(rows[0].substr(88, 10),
+                      Real_Field_Text(0.5 * results_test::Soil_Modulus * 3.0, 10, Decimal_Mark::Point));
+            EXPECT_EQ(rows[1].substr(88, 10),
+                      Real_Field_Text(results_test::Soil_Modulus * 3.0, 10, Decimal_Mark::Point));
+            EXPECT_EQ(rows[4].substr(88, 10),
+                      Real_Field_Text(0.5 * results_test::Soil_Modulus * 3.0, 10, Decimal_Mark::Point));
             // Every section is elastic: the short stress note.
             EXPECT_EQ(*(at + 10), "* The above values of total stress are combined axial and bending stresses.");
         } else {
@@ -314,9 +328,9 @@ TEST_F(Load_Case_Writer_Test, SoilReactionAgainstTheSoilMovement) {
     const double nan = std::nan("");
     const Case cases[] = {
         {false, 0.2, 0.05, 100.0, -20.0},
-        {true, 0.2, 0.05, 100.0, -15.0},   // p = -Es (y - y_soil)
-        {false, 0.0, 0.0, nan, 0.0},       // no deflection, no reaction
-        {false, 0.1, 0.0, nan, nan},       // a modulus that is not a number shows
+        {true, 0.2, 0.05, 100.0, -15.0},  // p = -Es (y - y_soil)
+        {false, 0.0, 0.0, nan, 0.0},      // no deflection, no reaction
+        {false, 0.1, 0.0, nan, nan},      // a modulus that is not a number shows
     };
     for (const Case& c : cases) {
         Program_Options.Soil_Movement_One = c.movement;
@@ -408,34 +422,52 @@ TEST_F(Load_Case_Writer_Test, PileHeadConditionsOfEveryLoadingType) {
         std::vector<std::string> block;
     };
     const Case cases[] = {
-        {2, 1.0e4, 0.0, Units_Code_USCS,
+        {2,
+         1.0e4,
+         0.0,
+         Units_Code_USCS,
          {"Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)", "",
           "Shear force at pile head                               =      10000.0 lbs",
           "Rotation of pile head                                  =    0.000E+00 radians",
           "Axial load at pile head                                =         25.5 lbs", "",
           "(Zero slope for this load indicates fixed-head conditions)", ""}},
-        {2, 20.0, -0.002, Units_Code_SI,
+        {2,
+         20.0,
+         -0.002,
+         Units_Code_SI,
          {"Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)", "",
           "Shear force at pile head                               =         20.0 kN",
           "Rotation of pile head                                  =   -2.000E-03 radians",
           "Axial load at pile head                                =         25.5 kN", "",
           "(Non-zero slope for this load does indicates rotated pile-head condition)", ""}},
-        {3, 1.0e4, 5.0e9, Units_Code_USCS,
+        {3,
+         1.0e4,
+         5.0e9,
+         Units_Code_USCS,
          {"Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)",
           "Shear force at pile head                               =      10000.0 lb",
           "Rotational stiffness                                   = 5000000000.0 in-lb/rad",
           "Axial load at pile head                                =         25.5 lbs", ""}},
-        {3, 40.0, 1.0e5, Units_Code_SI,
+        {3,
+         40.0,
+         1.0e5,
+         Units_Code_SI,
          {"Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)",
           "Shear force at pile head                               =       40.000 kN",
           "Rotational stiffness                                   =   100000.000 kN-m/rad",
           "Axial load at pile head                                =       25.500 kN", ""}},
-        {4, 0.25, 1.0e5, Units_Code_USCS,
+        {4,
+         0.25,
+         1.0e5,
+         Units_Code_USCS,
          {"Pile-head conditions are Displacement and Moment (Loading Type 4)",
           "Displacement of pile head                              =     0.250000 inches",
           "Moment at pile head                                    =     100000.0 in-lbs",
           "Axial load at pile head                                =         25.5 lbs", ""}},
-        {5, 0.01, 0.001, Units_Code_SI,
+        {5,
+         0.01,
+         0.001,
+         Units_Code_SI,
          {"Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)",
           "Displacement of pile head                              =     0.010000 meters",
           "Rotation of pile head                                  =    1.000E-03 radians",
@@ -446,7 +478,8 @@ TEST_F(Load_Case_Writer_Test, PileHeadConditionsOfEveryLoadingType) {
         test_support::Set_Load_Case(1, c.loading_type, c.c1, c.c2, 25.5);
         const Written_Case out = Write(1, 6, true);
         ASSERT_GE(out.report.size(), 7u + c.block.size());
-        EXPECT_EQ(std::vector<std::string>(out.report.begin() + 7, out.report.begin() + 7 + static_cast<long>(c.block.size())),
+        EXPECT_EQ(std::vector<std::string>(out.report.begin() + 7,
+                                           out.report.begin() + 7 + static_cast<long>(c.block.size())),
                   c.block)
             << "Loading Type " << c.loading_type;
     }
@@ -454,7 +487,8 @@ TEST_F(Load_Case_Writer_Test, PileHeadConditionsOfEveryLoadingType) {
     test_support::Set_Load_Case(1, 6, 1.0, 1.0);
     const Written_Case out = Write(1, 6, true);
     EXPECT_EQ(out.report[7], "");
-    EXPECT_EQ(out.report[8], "Output Verification: Computed forces and moments are within specified convergence limits.");
+    EXPECT_EQ(out.report[8],
+              "Output Verification: Computed forces and moments are within specified convergence limits.");
 }
 
 TEST_F(Load_Case_Writer_Test, LRFDCaseShowsItsCombinationAndFactoredLoads) {
@@ -485,7 +519,8 @@ TEST_F(Load_Case_Writer_Test, LRFDCaseShowsItsCombinationAndFactoredLoads) {
         "Axial thrust load on pile head                         =      30000.0 lbs",
     };
     ASSERT_GE(out.report.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(out.report.begin(), out.report.begin() + static_cast<long>(expected.size())), expected);
+    EXPECT_EQ(std::vector<std::string>(out.report.begin(), out.report.begin() + static_cast<long>(expected.size())),
+              expected);
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ const std::string Confirmation =
     "Output Verification: Computed forces and moments are within specified convergence limits.";
 
 // The runtime message block of both unit systems: the title, the text, the two values.
-std::vector<std::string> Expected_Messages(const std::string& title, const std::string& moment, const std::string& force) {
+std::vector<std::string> Expected_Messages(const std::string& title, const std::string& moment,
+                                           const std::string& force) {
     return {
         "",
         "",
@@ -66,11 +67,15 @@ TEST_F(Output_Verification_Test, SolutionOfEveryHeadConditionBalancesToRoundOff)
         bool tip_curves;
     };
     const Case cases[] = {
-        {1, 1.0e4, 1.0e6, 0.0, false}, {2, 1.0e4, -0.002, 2.0e5, false}, {3, 1.0e4, 1.0e9, 0.0, false},
-        {4, 0.01, 1.0e6, 2.0e5, false}, {5, 0.01, 0.0, 0.0, false},
+        {1, 1.0e4, 1.0e6, 0.0, false},
+        {2, 1.0e4, -0.002, 2.0e5, false},
+        {3, 1.0e4, 1.0e9, 0.0, false},
+        {4, 0.01, 1.0e6, 2.0e5, false},
+        {5, 0.01, 0.0, 0.0, false},
         // Tip resistance: the last segments carry the tip shear and the tip moment (the tip node's moment, which
         // the node response leaves at 0, would otherwise show half the tip moment as an imbalance).
-        {1, 1.0e4, 1.0e6, 2.0e5, true}, {5, 0.01, 0.001, 0.0, true},
+        {1, 1.0e4, 1.0e6, 2.0e5, true},
+        {5, 0.01, 0.001, 0.0, true},
     };
     for (const Case& c : cases) {
         // A short pile, so that the tip moves and its resistance counts.
@@ -92,7 +97,8 @@ TEST_F(Output_Verification_Test, SolutionOfEveryHeadConditionBalancesToRoundOff)
         // The test support's check runs the same verification and holds it to round-off; the head shear of a
         // fixed head is reported from a one-sided difference of second order.
         const Pile_Response_Maxima maxima = Scan_Max_Moment_Shear();
-        const test_support::Pile_Equilibrium e = test_support::Pile_Equilibrium_Of_Solution(maxima.head_shear, maxima.head_moment);
+        const test_support::Pile_Equilibrium e =
+            test_support::Pile_Equilibrium_Of_Solution(maxima.head_shear, maxima.head_moment);
         const double head_margin = c.loading_type == Loading_Deflection_And_Slope ? 1e-3 : 0.0;
         EXPECT_TRUE(test_support::Is_Balanced(e, head_margin))
             << "Loading Type " << c.loading_type << ": " << test_support::Equilibrium_Text(e);
@@ -137,9 +143,10 @@ TEST_F(Output_Verification_Test, UnbalancedLoadIsFoundAtItsSegment) {
     };
     EXPECT_EQ(report, expected_report);
     EXPECT_EQ(output.Message_Lines(),
-              Expected_Messages("**** Warning - POSSIBLE Solution ERROR 550 ****",
-                                "Maximum internal moment imbalance for pile solution         =  4.50000E+01 in-lbs at node 62",
-                                "Maximum internal lateral force imbalance for pile  solution =  1.80000E+01 lbs at node 62"));
+              Expected_Messages(
+                  "**** Warning - POSSIBLE Solution ERROR 550 ****",
+                  "Maximum internal moment imbalance for pile solution         =  4.50000E+01 in-lbs at node 62",
+                  "Maximum internal lateral force imbalance for pile  solution =  1.80000E+01 lbs at node 62"));
 }
 
 TEST_F(Output_Verification_Test, SIWarningInBothFilesWithDecimalComma) {
@@ -173,10 +180,11 @@ TEST_F(Output_Verification_Test, SIWarningInBothFilesWithDecimalComma) {
         "",
     };
     EXPECT_EQ(report, expected_report);
-    EXPECT_EQ(output.Message_Lines(),
-              Expected_Messages("**** Warning - Possible Solution Error 550 ****",
-                                "Maximum internal moment imbalance for pile solution         = -4,50000E+01 m-kN at node 62",
-                                "Maximum internal lateral force imbalance for pile  solution = -1,80000E+01 kN at node 62"));
+    EXPECT_EQ(
+        output.Message_Lines(),
+        Expected_Messages("**** Warning - Possible Solution Error 550 ****",
+                          "Maximum internal moment imbalance for pile solution         = -4,50000E+01 m-kN at node 62",
+                          "Maximum internal lateral force imbalance for pile  solution = -1,80000E+01 kN at node 62"));
 }
 
 TEST_F(Output_Verification_Test, LimitOfTheMomentImbalanceIsInclusive) {
@@ -186,9 +194,8 @@ TEST_F(Output_Verification_Test, LimitOfTheMomentImbalanceIsInclusive) {
         bool within;
     };
     const Case cases[] = {
-        {Units_Code_USCS, 1.0, true},        {Units_Code_USCS, -1.0, true},
-        {Units_Code_USCS, 1.0000001, false}, {Units_Code_SI, 0.00011298, true},
-        {Units_Code_SI, -0.000113, false},
+        {Units_Code_USCS, 1.0, true},      {Units_Code_USCS, -1.0, true},     {Units_Code_USCS, 1.0000001, false},
+        {Units_Code_SI, 0.00011298, true}, {Units_Code_SI, -0.000113, false},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Solve(1));
@@ -252,7 +259,8 @@ TEST_F(Output_Verification_Test, ScanGivesTheHeadValuesAndTheSignedMaxima) {
     EXPECT_NEAR(m.head_shear, -1.0e4, 1e-6);
     // The fixed-head long pile: y(0) = V beta / k and M(0) = -V / (2 beta).
     const double beta = results_test::Beta();
-    EXPECT_NEAR(m.head_deflection, -1.0e4 * beta / results_test::Soil_Modulus, 0.003 * 1.0e4 * beta / results_test::Soil_Modulus);
+    EXPECT_NEAR(m.head_deflection, -1.0e4 * beta / results_test::Soil_Modulus,
+                0.003 * 1.0e4 * beta / results_test::Soil_Modulus);
     EXPECT_NEAR(m.max_moment, 1.0e4 / (2.0 * beta), 0.003 * 1.0e4 / (2.0 * beta));
     EXPECT_EQ(m.max_moment, m.head_moment);
     EXPECT_NEAR(m.max_shear, -1.0e4, 1e-6);

@@ -50,8 +50,8 @@ protected:
         Set_Case(2, Loading_Shear_And_Slope, 20000.0, 0.0, 50000.0, false, 9.0, 9.0, 9.0, 9.0, 9.0);
         Set_Case(3, Loading_Shear_And_Rot_Stiffness, 15000.0, 1.0e9, 0.0, true, -0.5, -0.006, 15000.0, -9.0e5, 15000.0);
     }
-    static void Set_Case(int c, int32_t type, double c1, double c2, double thrust, bool completed, double y, double rotation,
-                         double shear, double moment, double max_shear) {
+    static void Set_Case(int c, int32_t type, double c1, double c2, double thrust, bool completed, double y,
+                         double rotation, double shear, double moment, double max_shear) {
         Load_Cases.Load_Type(c) = type;
         Load_Cases.Condition_1(c) = c1;
         Load_Cases.Condition_2(c) = c2;
@@ -110,8 +110,10 @@ TEST_F(Pile_Head_Summary_Test, WideConventionalTableOfTheSolvedCases) {
 
     const std::string label = "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)";
     const std::vector<std::string> plot = {
-        Plot_Record(Plot_Real(15000.0) + Plot_Real(0.5) + Plot_Real(1.2e6) + Plot_Real(-15000.5) + Plot_Real(-0.004), label),
-        Plot_Record(Plot_Real(15000.0) + Plot_Real(-0.5) + Plot_Real(-9.0e5) + Plot_Real(15000.0) + Plot_Real(-0.006), label),
+        Plot_Record(Plot_Real(15000.0) + Plot_Real(0.5) + Plot_Real(1.2e6) + Plot_Real(-15000.5) + Plot_Real(-0.004),
+                    label),
+        Plot_Record(Plot_Real(15000.0) + Plot_Real(-0.5) + Plot_Real(-9.0e5) + Plot_Real(15000.0) + Plot_Real(-0.006),
+                    label),
     };
     EXPECT_EQ(out.plot, plot);
 }
@@ -134,8 +136,10 @@ TEST_F(Pile_Head_Summary_Test, NarrowSITableShowsTheLoadingType) {
         "Case   Load    Deflection      Rotation        in Pile        in Pile  ",
         " No.   Type      meters         radians          kN            kN-m    ",
         "----   ----   ------------   ------------   ------------   ------------",
-        "  1      1    " + Field(0.5, 12) + "   " + Field(-0.004, 12) + "   " + Field(-15000.5, 12) + "   " + Field(1.2e6, 12),
-        "  3      3    " + Field(-0.5, 12) + "   " + Field(-0.006, 12) + "   " + Field(15000.0, 12) + "   " + Field(-9.0e5, 12),
+        "  1      1    " + Field(0.5, 12) + "   " + Field(-0.004, 12) + "   " + Field(-15000.5, 12) + "   " +
+            Field(1.2e6, 12),
+        "  3      3    " + Field(-0.5, 12) + "   " + Field(-0.006, 12) + "   " + Field(15000.0, 12) + "   " +
+            Field(-9.0e5, 12),
         "",
         "",
         "Maximum pile-head deflection = 0.5000000000 meters",
@@ -143,7 +147,8 @@ TEST_F(Pile_Head_Summary_Test, NarrowSITableShowsTheLoadingType) {
     };
     EXPECT_EQ(From(out.report, "Definitions of Pile-head Loading Conditions:"), expected);
     ASSERT_EQ(out.plot.size(), 2u);
-    EXPECT_EQ(out.plot[0].substr(119), "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)");
+    EXPECT_EQ(out.plot[0].substr(119),
+              "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)");
 }
 
 TEST_F(Pile_Head_Summary_Test, NoSolvedCaseLeavesHeadingsAndZeroMaxima) {
@@ -174,15 +179,20 @@ TEST_F(Pile_Head_Summary_Test, LRFDTablesOfFixedHeadings) {
         "                   Summary of Pile Responses for LRFD Analyses",
         std::string(80, '-'),
         "",
-        "                                                                          Maximum        Maximum                    ",
-        "Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          Pile-Head  ",
-        "Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         Rotation   ",
-        " No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            radians   ",
-        "----  --------------  --------------  --------------  --------------  --------------  --------------  --------------",
-        "  1   " + Field(1000.0, 14) + "  " + Field(2000.0, 14) + "  " + Field(3000.0, 14) + "  " + Field(0.5, 14) + "  " +
-            Field(1.2e6, 14) + "  " + Field(-15000.5, 14) + "  " + Field(-0.004, 14),
-        "  3   " + Field(3000.0, 14) + "  " + Field(6000.0, 14) + "  " + Field(9000.0, 14) + "  " + Field(-0.5, 14) + "  " +
-            Field(-9.0e5, 14) + "  " + Field(15000.0, 14) + "  " + Field(-0.006, 14),
+        "                                                                          Maximum        Maximum              "
+        "      ",
+        "Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          "
+        "Pile-Head  ",
+        "Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         "
+        "Rotation   ",
+        " No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            "
+        "radians   ",
+        "----  --------------  --------------  --------------  --------------  --------------  --------------  "
+        "--------------",
+        "  1   " + Field(1000.0, 14) + "  " + Field(2000.0, 14) + "  " + Field(3000.0, 14) + "  " + Field(0.5, 14) +
+            "  " + Field(1.2e6, 14) + "  " + Field(-15000.5, 14) + "  " + Field(-0.004, 14),
+        "  3   " + Field(3000.0, 14) + "  " + Field(6000.0, 14) + "  " + Field(9000.0, 14) + "  " + Field(-0.5, 14) +
+            "  " + Field(-9.0e5, 14) + "  " + Field(15000.0, 14) + "  " + Field(-0.006, 14),
         "",
         "",
         "Maximum pile-head deflection = 0.5000000000 inches",

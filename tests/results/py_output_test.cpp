@@ -21,8 +21,8 @@ using test_support::Saved_Record;
 
 constexpr double Degree = std::numbers::pi / 180.0;
 const std::string Progress_Line = "Computing p-y curves for output at user-specified depths.";
-const std::vector<std::string> Heading = {"", std::string(80, '-'), "                    p-y Curves Reported for Specified Depths",
-                                          std::string(80, '-'), ""};
+const std::vector<std::string> Heading = {
+    "", std::string(80, '-'), "                    p-y Curves Reported for Specified Depths", std::string(80, '-'), ""};
 const std::string Line_6_Label = "Line 6 : number of output p-y curves";
 
 // What a p-y model sees when it is called in print mode.
@@ -37,9 +37,13 @@ std::vector<Model_Call> Calls;
 int32_t Error_Of_Layer_1 = 0;
 
 void Record_Model_Call(int layer) {
-    Model_Call call{layer, Solver_State.Layer_First_Node, Solver_State.Layer_Last_Node, {}, {}, {}, {},
-                    Layer_Node_Ranges.Rock_Layer_Count, Py_Curve_Context.Current_Curve_Direction,
-                    Py_Curve_Context.Num_Curve_Directions};
+    Model_Call call{};
+    call.layer = layer;
+    call.first = Solver_State.Layer_First_Node;
+    call.last = Solver_State.Layer_Last_Node;
+    call.rock_layer_count = Layer_Node_Ranges.Rock_Layer_Count;
+    call.curve_direction = Py_Curve_Context.Current_Curve_Direction;
+    call.curve_directions = Py_Curve_Context.Num_Curve_Directions;
     for (int k = call.first; k <= call.last; ++k) {
         call.x.push_back(Pile_Nodes.X(k));
         call.x_vertical.push_back(Pile_Nodes.X_Vertical(k));
@@ -88,7 +92,8 @@ protected:
         PY_Output_Depths = PY_Output_Depths_Record{};
         PY_Output_Depths.PY_Print_Mode = 1;
         PY_Output_Depths.Num_PY_Output_Depths = static_cast<int32_t>(depths.size());
-        for (std::size_t k = 0; k < depths.size(); ++k) PY_Output_Depths.PY_Output_Depth(static_cast<int>(k) + 1) = depths[k];
+        for (std::size_t k = 0; k < depths.size(); ++k)
+            PY_Output_Depths.PY_Output_Depth(static_cast<int>(k) + 1) = depths[k];
     }
     struct Output {
         std::vector<std::string> report, plot, messages;
@@ -163,15 +168,22 @@ TEST_F(Py_Output_Test, Line6CountsTheCurvesTheModelsWrite) {
     };
     // Three points in each of the first two layers, two in the third.
     const Case cases[] = {
-        {"sand in both directions, weak rock in one", 5.0,
-         {{Reese_Sand_Code, 0.0, 100.0}, {Weak_Rock_Code, 100.0, 300.0}, {Frozen_Soil_Code, 300.0, 700.0}}, 6 + 3 + 0},
-        {"one direction: a curve per point with a model", 0.0,
-         {{Reese_Sand_Code, 0.0, 100.0}, {Weak_Rock_Code, 100.0, 300.0}, {Frozen_Soil_Code, 300.0, 700.0}}, 3 + 3 + 0},
-        {"the other clay, sand and c-phi criteria", -1.0,
+        {"sand in both directions, weak rock in one",
+         5.0,
+         {{Reese_Sand_Code, 0.0, 100.0}, {Weak_Rock_Code, 100.0, 300.0}, {Frozen_Soil_Code, 300.0, 700.0}},
+         6 + 3 + 0},
+        {"one direction: a curve per point with a model",
+         0.0,
+         {{Reese_Sand_Code, 0.0, 100.0}, {Weak_Rock_Code, 100.0, 300.0}, {Frozen_Soil_Code, 300.0, 700.0}},
+         3 + 3 + 0},
+        {"the other clay, sand and c-phi criteria",
+         -1.0,
          {{Stiff_Clay_No_Water_K_Code, 0.0, 100.0}, {Cemented_Silt_Code, 100.0, 300.0}, {API_Sand_Code, 300.0, 700.0}},
          6 + 6 + 4},
-        {"the one-direction models", 1.0,
-         {{User_Py_Code, 0.0, 100.0}, {Massive_Rock_Code, 100.0, 300.0}, {Elastic_Subgrade_Code, 300.0, 700.0}}, 8},
+        {"the one-direction models",
+         1.0,
+         {{User_Py_Code, 0.0, 100.0}, {Massive_Rock_Code, 100.0, 300.0}, {Elastic_Subgrade_Code, 300.0, 700.0}},
+         8},
         {"no layer: no point lies in one", 1.0, {}, 0},
     };
     for (const Case& c : cases) {
@@ -218,12 +230,12 @@ TEST_F(Py_Output_Test, DepthAboveTheGroundSurfaceIsInputDataError23) {
         std::vector<std::string> report = mode == PY_Report_Now ? Heading : std::vector<std::string>{};
         report.insert(report.end(), block.begin(), block.end());
         EXPECT_EQ(out.report, report) << mode;
-        std::vector<std::string> messages = mode == PY_Report_Now ? std::vector<std::string>{Progress_Line}
-                                                                  : std::vector<std::string>{};
+        std::vector<std::string> messages =
+            mode == PY_Report_Now ? std::vector<std::string>{Progress_Line} : std::vector<std::string>{};
         messages.insert(messages.end(), block.begin(), block.end());
         EXPECT_EQ(out.messages, messages) << mode;
-        EXPECT_EQ(out.plot, std::vector<std::string>{Plot_Record(Plot_Real(20.0) + "    0",
-                                                                 "Line 7:  p-y curve depth, no. p-y points")});
+        EXPECT_EQ(out.plot, std::vector<std::string>{
+                                Plot_Record(Plot_Real(20.0) + "    0", "Line 7:  p-y curve depth, no. p-y points")});
         EXPECT_TRUE(Calls.empty());
         Expect_Pile_Nodes_Put_Back();
     }

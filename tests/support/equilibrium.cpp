@@ -55,7 +55,8 @@ Pile_Equilibrium Pile_Equilibrium_Of_Solution(double head_shear, double head_mom
     for (int k = 1; k <= s.Num_Nodes; ++k) {
         const double net_load = nodes.W(k) - nodes.Es(k) * nodes.Y(k);
         e.shear_scale = std::max({e.shear_scale, std::fabs(nodes.V(k)), std::fabs(h * net_load)});
-        e.moment_scale = std::max({e.moment_scale, std::fabs(nodes.M(k)), std::fabs(s.Q * (nodes.Y(k + 1) - nodes.Y(k)))});
+        const double axial_moment = s.Q * (nodes.Y(k + 1) - nodes.Y(k));
+        e.moment_scale = std::max({e.moment_scale, std::fabs(nodes.M(k)), std::fabs(axial_moment)});
         largest_EI = std::max(largest_EI, std::fabs(nodes.EI(k)));
         largest_y = std::max({largest_y, std::fabs(nodes.Y(k)), std::fabs(nodes.Y(k + 1))});
     }

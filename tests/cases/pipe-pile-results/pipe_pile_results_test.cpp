@@ -98,10 +98,13 @@ TEST_F(PipePileResults, EveryLoadCaseShowsItsHeadDeflectionAndLargestMoment) {
         for (int j = 1; j <= 2; ++j) {
             const std::vector<std::string> block = Case_Block(report, j);
             ASSERT_FALSE(block.empty()) << example.file << " case " << j;
-            EXPECT_EQ(Lines_Starting_With(block, "Output Verification: Computed forces and moments are within").size(), 1u)
+            EXPECT_EQ(Lines_Starting_With(block, "Output Verification: Computed forces and moments are within").size(),
+                      1u)
                 << example.file << " case " << j;
-            EXPECT_EQ(Lines_Starting_With(block, "Output Summary for Load Case No. " + std::to_string(j) + ":").size(), 1u);
-            const std::vector<std::string> deflection = Lines_Starting_With(block, "Pile-head deflection             = ");
+            EXPECT_EQ(Lines_Starting_With(block, "Output Summary for Load Case No. " + std::to_string(j) + ":").size(),
+                      1u);
+            const std::vector<std::string> deflection =
+                Lines_Starting_With(block, "Pile-head deflection             = ");
             ASSERT_EQ(deflection.size(), 1u);
             EXPECT_EQ(deflection[0].substr(deflection[0].size() - length_unit.size()), length_unit);
             const std::vector<std::string> depth = Lines_Starting_With(block, "Depth of maximum bending moment  = ");
@@ -157,7 +160,8 @@ TEST_F(PipePileResults, EveryLoadCaseShowsItsHeadDeflectionAndLargestMoment) {
         EXPECT_GT(Index_Of(plot, "Line 13: "), Last_Index_Of(plot, "Line 10("));
 
         // The last case's solution is still in the node arrays: it balances to round-off.
-        const test_support::Pile_Equilibrium e = test_support::Pile_Equilibrium_Of_Solution(example.head_shear, Pile_Nodes.M(1));
+        const test_support::Pile_Equilibrium e =
+            test_support::Pile_Equilibrium_Of_Solution(example.head_shear, Pile_Nodes.M(1));
         EXPECT_TRUE(test_support::Is_Balanced(e)) << example.file << ": " << test_support::Equilibrium_Text(e);
     }
 }
@@ -197,8 +201,8 @@ TEST_F(PipePileResults, PyCurvesBeforeOrAfterTheLoadCases) {
 
     // With it, after the summary, each reaching the largest deflection of the load cases at its depth.
     SetUp();
-    const test_support::Run_Result after =
-        test_support::Run_Input(Replaced(with_depths, "PrintPYCurves YES", "PrintPYCurves YES\nExtendPYCurvesMaximumDisp YES"));
+    const test_support::Run_Result after = test_support::Run_Input(
+        Replaced(with_depths, "PrintPYCurves YES", "PrintPYCurves YES\nExtendPYCurvesMaximumDisp YES"));
     ASSERT_EQ(after.status, 0) << after.report;
     const std::vector<std::string> extended = after.Report_Lines();
     const int extended_curves = Index_Of(extended, "p-y Curves Reported for Specified Depths");
@@ -214,7 +218,8 @@ TEST_F(PipePileResults, PyCurvesBeforeOrAfterTheLoadCases) {
     EXPECT_GT(Index_Of(messages, "Computing p-y curves for output at user-specified depths."),
               Index_Of(messages, "Completed Analysis of All Pile Loading Cases"));
     // At 5 ft the largest deflection lies between the head's (both cases) and zero.
-    const double largest_head = std::max(Load_Case_Results.Case_Top_Deflection(1), Load_Case_Results.Case_Top_Deflection(2));
+    const double largest_head =
+        std::max(Load_Case_Results.Case_Top_Deflection(1), Load_Case_Results.Case_Top_Deflection(2));
     EXPECT_GT(PY_Output_Depths.PY_Output_Max_Deflection(1), 0.0);
     EXPECT_LE(PY_Output_Depths.PY_Output_Max_Deflection(1), largest_head);
     EXPECT_EQ(PY_Output_Depths.PY_Output_Depth_Vertical(2), 240.0);
