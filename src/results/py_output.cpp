@@ -129,26 +129,25 @@ void Set_Largest_Deflections_At_Depths(int count) {
     }
 }
 
-// Every layer that holds points has its model write their curves, in layer order; false after a model error.
-bool Write_Curves_Of_Layers() {
+// Every layer that holds points has its model write their curves, in layer order, until a model error.
+void Write_Curves_Of_Layers() {
     Layer_Node_Ranges_Record& ranges = Layer_Node_Ranges;
     for (int a = 1; a <= Soil_Layers.i_Number_of_Layers; ++a) {
         ranges.Rock_Layer_Count = ranges.Layer_Below_Rock(a) ? 1 : 0;
         if (ranges.i_TopNodeInLayer(a) == 0) continue;
         Solver_State.Layer_First_Node = ranges.i_TopNodeInLayer(a);
         Solver_State.Layer_Last_Node = ranges.i_BottomNodeInLayer(a);
+        Py_Curve_Context.Current_Curve_Direction = 0;
         Run_Layer_Model(a);
-        if (Run_Has_Error()) return false;
+        if (Run_Has_Error()) return;
         Write_Lines(Report_File, {"", ""});
     }
-    return true;
 }
 
 // Everything but putting the nodes back.
 void Report_Curves(int report_mode) {
     const int count = PY_Output_Depths.Num_PY_Output_Depths;
     const int directions = std::fabs(Pile_Batter_And_Slope.Effective_Slope_Angle) > Sloping_Ground_Angle ? 2 : 1;
-    Py_Curve_Context.Current_Curve_Direction = 0;
     Py_Curve_Context.Num_Curve_Directions = directions;
     if (report_mode != PY_Report_Test_Depths) {
         Run_Message_File.Line("Computing p-y curves for output at user-specified depths.");
