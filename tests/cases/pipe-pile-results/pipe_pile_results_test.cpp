@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "echo/echo_test_records.h"
 #include "engine/plot_records.h"
 #include "input/input_test_support.h"
 #include "results/results_fixture.h"
@@ -232,6 +233,38 @@ TEST_F(PipePileResults, PyCurvesBeforeOrAfterTheLoadCases) {
     ASSERT_EQ(sloping.status, 0) << sloping.report;
     EXPECT_EQ(Curve_Count(sloping.Plot_Lines()), 4);
     EXPECT_EQ(Count_Occurrences(sloping.plot, "Line 7:"), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The report opens with the complete echo of the input, in the order an engineer checks it, then the results.
+TEST_F(PipePileResults, ReportOpensWithTheCompleteEchoThenTheResults) {
+    const std::vector<std::string> expected = {
+        "Files Used for Analysis",
+        "Date and Time of Analysis",
+        "Problem Title",
+        "Program Options and Settings",
+        "Pile Structural Properties and Geometry",
+        "Ground Slope and Pile Batter Angles",
+        "Soil and Rock Layering Information",
+        "Summary of Input Soil Properties",
+        "Static Loading Type",
+        "Pile-head Loading and Pile-head Fixity Conditions",
+        "Summary of Pile-head Responses for Conventional Analyses",
+    };
+    for (const Example& example : Examples) {
+        SetUp();
+        const test_support::Run_Result run = test_support::Run_Input(Example_Text(example));
+        ASSERT_EQ(run.status, 0) << example.file;
+        EXPECT_EQ(echo_test::Section_Titles(run.Report_Lines()), expected) << example.file;
+        // The echo shows the input as read, in the input's units.
+        EXPECT_TRUE(Contains(run.report, example.us ? "Total length of pile                                   =       60.000 ft"
+                                                    : "Total length of pile                                   =       18.300 m"))
+            << example.file;
+        EXPECT_TRUE(Contains(run.report, "The soil profile is modelled using 2 layers")) << example.file;
+    }
 }
 
 }  // namespace
