@@ -3,7 +3,7 @@
 #include <string>
 
 #include "echo/control_data_echo.h"
-#include "echo/echo_text.h"
+#include "echo/echo_lines.h"
 #include "echo/loading_echo.h"
 #include "echo/pile_head_loads_echo.h"
 #include "echo/pile_sections_echo.h"

@@ -1,9 +1,13 @@
 #include "echo/echo_lines.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/messages.h"
+#include "engine/number_format.h"
 #include "engine/report_primitives.h"
 #include "engine/run_files.h"
 #include "state/pile_sections.h"
@@ -12,31 +16,50 @@
 #include "state/text.h"
 
 namespace {
-constexpr std::size_t Value_Line_Label_Columns = 55;
+constexpr std::size_t Value_Label_Columns = 55;
 }  // namespace
 
-std::string Value_Line_Label(std::string_view label) { return Pad_Text(label, Value_Line_Label_Columns); }
+std::string Value_Label(std::string_view label) { return Pad_Text(label, Value_Label_Columns) + "= "; }
+
+void Append_At_Column(std::string& line, int column, std::string_view text) {
+    const std::size_t start = column > 1 ? static_cast<std::size_t>(column - 1) : 0;
+    if (line.size() < start) line.append(start - line.size(), ' ');
+    line += text;
+}
+
+void Write_Lines_To_Messages_And_Report(std::initializer_list<std::string_view> lines) {
+    Write_Lines(Run_Message_File, lines);
+    Write_Lines(Report_File, lines);
+}
+
+std::string Report_Fixed(double value, int width, int decimals) {
+    return Format_Fixed(value, width, decimals, Report_File.Mark());
+}
+
+std::string Report_Scientific(double value, int width, int decimals) {
+    return Format_Scientific(value, width, decimals, Report_File.Mark());
+}
+
+long long Truncated_Count(double value) {
+    constexpr double Lowest = std::numeric_limits<int32_t>::min();
+    constexpr double Highest = std::numeric_limits<int32_t>::max();
+    if (std::isnan(value)) return 0;
+    if (value <= Lowest) return static_cast<long long>(Lowest);
+    if (value >= Highest) return static_cast<long long>(Highest);
+    return static_cast<long long>(std::trunc(value));
+}
 
 void Write_Text_Value_Line(std::string_view label, std::string_view text) {
-    Report_File.Line(Value_Line_Label(label) + std::string(text));
+    Report_File.Line(Pad_Text(label, Value_Label_Columns) + std::string(text));
 }
 
 void Write_Value_Line_Without_Unit(std::string_view label, double value) {
-    Report_File.Line(Value_Line_Label(label) + "= " + Real_Field_Text(value, 12, Report_File.Mark()));
+    Report_File.Line(Value_Label(label) + Real_Field_Text(value, 12, Report_File.Mark()));
 }
 
 std::string Unit_Text(std::string_view unit_label) { return std::string(Trim_Right(unit_label)); }
 
 int Bounded_Count(int count, int room) { return std::clamp(count, 0, room); }
-
-void Write_Echo_Input_Error(int error, std::initializer_list<std::string> lines) {
-    std::vector<std::string> block = {"", "**** Input Data Error No. " + std::to_string(error) + " ****", ""};
-    block.insert(block.end(), lines.begin(), lines.end());
-    block.emplace_back();
-    for (Text_Output* file : {&Report_File, &Run_Message_File})
-        for (const std::string& line : block) file->Line(line);
-    Record_Error_Stop(Error_Stop_Code("INP", error), Input_Error_Base + error);
-}
 
 void Write_Section_Title(int section, std::string_view kind_text) {
     Report_File.Line("   Section " + std::to_string(section) + std::string(kind_text));

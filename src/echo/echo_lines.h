@@ -8,8 +8,20 @@
 
 struct Pile_Section;
 
-// The label blank-padded to the 55 columns in front of the "= " of a value line.
-std::string Value_Line_Label(std::string_view label);
+// The label padded with blanks so that "= " starts at column 56, followed by "= ".
+std::string Value_Label(std::string_view label);
+// Pads the line with blanks so that `text` starts at `column` (counted from 1), then appends it.
+void Append_At_Column(std::string& line, int column, std::string_view text);
+// The lines to the runtime message file and then the same lines to the report: the order in which the echo
+// writes most of its error blocks.
+void Write_Lines_To_Messages_And_Report(std::initializer_list<std::string_view> lines);
+// Fixed and scientific forms with the report's decimal mark, for fields that stand in a report line.
+std::string Report_Fixed(double value, int width, int decimals);
+std::string Report_Scientific(double value, int width, int decimals);
+// A real truncated toward zero, for printing as an integer: a value beyond the 32-bit range is held at the
+// end of the range and a value that is not a number gives 0, so the conversion is always defined.
+long long Truncated_Count(double value);
+
 // The label, then `text` from column 56 (the text carries its own "= ").
 void Write_Text_Value_Line(std::string_view label, std::string_view text);
 // The label, "= " and the value in a 12-character field; nothing follows the value.
@@ -20,11 +32,6 @@ std::string Unit_Text(std::string_view unit_label);
 // The count of entries to visit in a table of `room` entries: a count beyond the room (which the readers and
 // the echo's own cross-checks report) never makes the echo read past the table.
 int Bounded_Count(int count, int room);
-
-// An input data error found by the echo: a blank line, "**** Input Data Error No. n ****", a blank line, the
-// lines of the problem and its solution and a blank line, to the report and then to the runtime message
-// file; then the error is recorded as "INP" and n in five digits with the number 100 + n.
-void Write_Echo_Input_Error(int error, std::initializer_list<std::string> lines);
 
 // "   Section k" followed by the text of the section's kind.
 void Write_Section_Title(int section, std::string_view kind_text);

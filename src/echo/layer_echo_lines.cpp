@@ -5,6 +5,7 @@
 #include <string>
 
 #include "echo/echo_lines.h"
+#include "engine/messages.h"
 #include "engine/number_format.h"
 #include "engine/report_primitives.h"
 #include "engine/run_files.h"
@@ -177,7 +178,7 @@ void Check_Subgrade_K_Not_Negative(int layer) {
     const double bottom = Soil_Layers.Layer_K_Bottom(layer);
     if (!(top < 0.0 || bottom < 0.0)) return;
     const std::string unit = Unit_Text(Report_Unit_Labels.Subgrade_Modulus_Unit);
-    Write_Echo_Input_Error(
+    Write_Input_Data_Error(
         Negative_Subgrade_K_Error,
         {"Problem:  A negative subgrade modulus k was entered for layer " + std::to_string(layer) + " (" +
              std::string(Trim_Right(Soil_Model_Key(Soil_Layers.i_SoilLayer_py_Type(layer)))) + ").",

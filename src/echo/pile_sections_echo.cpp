@@ -6,6 +6,7 @@
 
 #include "echo/echo_lines.h"
 #include "echo/elastic_section_echo.h"
+#include "engine/messages.h"
 #include "engine/number_format.h"
 #include "engine/report_primitives.h"
 #include "engine/run_files.h"
@@ -51,11 +52,11 @@ void Write_Pile_Summary() {
     const Decimal_Mark mark = Report_File.Mark();
     const std::string& depth_unit = Report_Unit_Labels.Depth_Unit;
     Write_Section_Heading("Pile Structural Properties and Geometry");
-    Report_File.Line(Value_Line_Label("Number of pile sections defined") + "= " +
+    Report_File.Line(Value_Label("Number of pile sections defined") +
                      Format_Integer(Pile_Sections.Number_Of_Sections, 12));
-    Report_File.Line(Value_Line_Label("Total length of pile") + "= " +
+    Report_File.Line(Value_Label("Total length of pile") +
                      Format_Fixed(Pile_Sections.Pile_Length, 12, 3, mark) + " " + depth_unit);
-    Report_File.Line(Value_Line_Label("Depth of ground surface below top of pile") + "= " +
+    Report_File.Line(Value_Label("Depth of ground surface below top of pile") +
                      Format_Fixed(Solver_State.Ground_Surface_Depth, 12, 4, mark) + " " + depth_unit);
     Report_File.End_Line();
     Report_File.Line("Pile diameters used for p-y curve computations are defined using " +
@@ -170,7 +171,7 @@ void Write_User_Curve_Heading(User_Curve_Form form, int j, int32_t point_count) 
     const std::string label = std::string(stiffness_given ? "   Number of Moment-vs.-EI Points on Curve "
                                                           : "   Number of Moment-vs.-Curvature Points on Curve ") +
                               std::to_string(j);
-    Report_File.Line(Value_Line_Label(label) + "= " + Format_Integer(point_count, 15));
+    Report_File.Line(Value_Label(label) + Format_Integer(point_count, 15));
     Report_File.End_Line();
     const int32_t units = Program_Options.IUNITS;
     if (stiffness_given) {
@@ -221,7 +222,7 @@ bool User_Curves_Are_Bilinear(const Pile_Section& section) {
 }
 
 void Write_User_Curve_Stiffness_Error(int k, int j, int i) {
-    Write_Echo_Input_Error(
+    Write_Input_Data_Error(
         User_Curve_Stiffness_Error,
         {"Problem:  The bending stiffness of point " + std::to_string(i) + " on moment-vs.-EI curve " +
              std::to_string(j) + " of pile section " + std::to_string(k),
@@ -237,7 +238,7 @@ void Echo_User_Curve_Section(int k) {
     Write_Section_Length_Line(section);
     Write_Section_Dimension_Line("   Section diameter", section.Section_Diameter);
     Write_Shear_Capacity_Line(section);
-    Report_File.Line(Value_Line_Label("   Number of axial thrust force values") + "= " +
+    Report_File.Line(Value_Label("   Number of axial thrust force values") +
                      Format_Integer(section.User_Curve_Count, 12));
 
     int bad_curve = 0, bad_point = 0;
@@ -361,7 +362,7 @@ void Echo_Pile_Sections() {
         Echo_Section(k);
     }
     if (!End_Point_Widths_Are_Valid()) {
-        Write_Echo_Input_Error(Pile_Diameter_Error,
+        Write_Input_Data_Error(Pile_Diameter_Error,
                                {"Problem:  Zero values for one of the following values were entered for ",
                                 "          one or more values of pile diameter.", "",
                                 "Solution: NONE of these values may be zero. Correct the pile property ",

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "echo/echo_text.h"
+#include "echo/echo_lines.h"
 #include "engine/messages.h"
 #include "engine/number_format.h"
 #include "engine/report_primitives.h"

@@ -140,7 +140,7 @@ void Echo_User_Py_Layer(int layer) {
 // Massive rock
 
 void Write_Rock_Type_Code_Error(int layer, int32_t code) {
-    Write_Echo_Input_Error(Rock_Type_Code_Error,
+    Write_Input_Data_Error(Rock_Type_Code_Error,
                            {"Problem:  The rock type code of massive rock layer " + std::to_string(layer) + " is " +
                                 std::to_string(code) + ".",
                             "          Codes 1 to 42 name a rock type and codes 43 to 71 give user-defined ",

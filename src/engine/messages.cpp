@@ -86,6 +86,16 @@ void Record_Error_Stop(std::string_view code, int32_t number) {
     Run_Control.Error_Number = number;
 }
 
+void Record_Input_Error(int number) { Record_Error_Stop(Error_Stop_Code("INP", number), Input_Error_Base + number); }
+
+void Write_Input_Data_Error(int number, std::initializer_list<std::string_view> lines) {
+    const std::string title = "**** Input Data Error No. " + std::to_string(number) + " ****";
+    Write_Lines_To_Report_And_Messages({"", title, ""});
+    Write_Lines_To_Report_And_Messages(lines);
+    Write_Lines_To_Report_And_Messages({""});
+    Record_Input_Error(number);
+}
+
 void Record_Warning(int32_t code) {
     const int index = std::abs(code);
     if (index < 1 || index > Max_Warning_Code) return;  // outside the log: a caller's defect, never a write

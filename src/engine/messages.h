@@ -15,6 +15,12 @@ class Text_Output;
 std::string Error_Stop_Code(std::string_view family, int number);
 
 void Record_Error_Stop(std::string_view code, int32_t number);
+// Records Input Data Error n: code "INP" and n in five digits, number 100 + n.
+void Record_Input_Error(int number);
+// A numbered input data error of the common form, to the report and then the runtime message file: an empty
+// line, "**** Input Data Error No. n ****", an empty line, the given "Problem:" and "Solution:" lines and an
+// empty line; then the error is recorded.
+void Write_Input_Data_Error(int number, std::initializer_list<std::string_view> lines);
 void Record_Warning(int32_t code);
 void Write_Warning_Summary();
 

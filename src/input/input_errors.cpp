@@ -23,14 +23,6 @@ void Write_Out_Of_Order_Error() {
     Record_Error_Stop("INP00099", 199);
 }
 
-void Write_Input_Data_Error(int number, std::initializer_list<std::string_view> lines) {
-    const std::string title = "**** Input Data Error No. " + std::to_string(number) + " ****";
-    Write_Lines_To_Report_And_Messages({"", title, ""});
-    Write_Lines_To_Report_And_Messages(lines);
-    Write_Lines_To_Report_And_Messages({""});
-    Record_Error_Stop(Error_Stop_Code("INP", number), Input_Error_Base + number);
-}
-
 void Refuse_Lines_Not_Readable(std::string_view what) {
     std::string line;
     if (!Read_Text_Line(line, what)) return;

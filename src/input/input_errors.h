@@ -12,10 +12,6 @@ void Write_Unrecognized_Line_Error(std::string_view line);
 // the error is recorded with number 199.
 void Write_Out_Of_Order_Error();
 
-// A numbered input data error of the common form, to the report and then the runtime message file: an empty
-// line, "**** Input Data Error No. n ****", an empty line, the given "Problem:" and "Solution:" lines and an
-// empty line; then the error is recorded with code "INP" and n, and number 100 + n.
-void Write_Input_Data_Error(int number, std::initializer_list<std::string_view> lines);
 
 // Reads the next line of a group of lines that this build cannot read yet and refuses it with the Input
 // Error 99 block, so that such input is never skipped silently.

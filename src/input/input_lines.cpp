@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/messages.h"
 #include "engine/run_files.h"
 #include "input/input_errors.h"
 #include "state/text.h"
