@@ -131,20 +131,12 @@ void Run_Layer_Model(int layer) {
     Update_Rock_Layer_Bookkeeping(layer);
 }
 
-// Increments needed for a node in a layer of this thickness. No number of increments places a node in a layer
-// without thickness: the estimate is then one more than allowed.
-long long Increments_For_Layer(double thickness) {
-    const double estimate = Pile_Sections.Pile_Length / thickness;
-    if (!(thickness > 0.0) || !(std::fabs(estimate) < 1e15)) return Max_Pile_Increments + 1;
-    return static_cast<long long>(estimate);
-}
-
 void Write_Layer_Without_Nodes_Error(int layer) {
     const std::string a = std::to_string(layer);
     const std::string unit(Trim_Right(Report_Unit_Labels.Length_Unit));
     const double thickness = Soil_Layers.XLayerBottom(layer) - Soil_Layers.XLayerTop(layer);
     const int increments = Solver_State.Num_Nodes - 1;
-    const std::string needed = std::to_string(Increments_For_Layer(thickness));
+    const std::string needed = Increments_Needed_Text(thickness);
     auto thickness_line = [&](Decimal_Mark mark) {
         return "          The thickness of layer " + a + " is " + Format_Fixed(thickness, 0, 3, mark) + " " + unit +
                " and the pile increment length is " + Format_Fixed(Pile_Sections.Pile_Length / increments, 0, 3, mark) +

@@ -22,15 +22,6 @@
 
 namespace {
 
-// The estimated number of increments that puts a node into a layer of thickness t: the pile length over t.
-// A layer without thickness, or an estimate beyond any integer, gets no number.
-std::string Increments_Needed_Text(double thickness) {
-    constexpr double Largest_Count = 2147483647.0;
-    const double estimate = thickness > 0.0 ? Pile_Sections.Pile_Length / thickness : NAN;
-    if (!std::isfinite(estimate) || estimate < 0.0 || estimate > Largest_Count) return "more than 500";
-    return std::to_string(static_cast<long long>(std::trunc(estimate)));
-}
-
 // Runtime Error 29: a layer above the pile tip that holds no node.
 void Write_Layer_Without_Nodes_Error(int layer) {
     const Decimal_Mark mark = Report_File.Mark();
@@ -66,6 +57,15 @@ void Write_Layer_Without_Nodes_Error(int layer) {
 }
 
 }  // namespace
+
+// The estimated number of increments that puts a node into a layer of thickness t: the pile length over t.
+// A layer without thickness, or an estimate beyond any integer, gets no number.
+std::string Increments_Needed_Text(double thickness) {
+    constexpr double Largest_Count = 2147483647.0;
+    const double estimate = thickness > 0.0 ? Pile_Sections.Pile_Length / thickness : NAN;
+    if (!std::isfinite(estimate) || estimate < 0.0 || estimate > Largest_Count) return "more than 500";
+    return std::to_string(static_cast<long long>(std::trunc(estimate)));
+}
 
 bool Layer_Lacks_Nodes(int layer) {
     return Layer_Node_Ranges.i_TopNodeInLayer(layer) == 0 &&

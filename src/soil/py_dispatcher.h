@@ -2,6 +2,7 @@
 // The p-y models of every soil layer behind one calling convention, and the dispatcher by soil-model key.
 
 #include <cstdint>
+#include <string>
 
 // Builds the secant soil modulus of every node from its layer's p-y model; `pass` is the caller's iteration
 // number (1 before the first solver pass of a load case).
@@ -21,6 +22,10 @@ void Update_Rock_Layer_Bookkeeping(int layer);
 // A layer below the first that lies above the pile tip but holds no node gets no p-y curves, unless the
 // layering correction has placed it or it lies below rock (Runtime Error 29 in the first pass).
 bool Layer_Lacks_Nodes(int layer);
+
+// The estimated number of pile increments that puts a node into a layer of this thickness, as the text of
+// Runtime Error 29 shows it ("more than 500" for a layer without thickness or an estimate beyond any integer).
+std::string Increments_Needed_Text(double thickness);
 
 // The distributed lateral load of profile `profile` (0 the profile of all cases) over the pile increment at
 // depth x along the pile (force per length).
