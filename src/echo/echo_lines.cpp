@@ -6,10 +6,10 @@
 #include <limits>
 #include <vector>
 
-#include "engine/messages.h"
-#include "engine/number_format.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
+#include "engine/output/messages.h"
+#include "engine/output/number_format.h"
+#include "engine/output/report_primitives.h"
+#include "engine/output/run_files.h"
 #include "state/pile_sections.h"
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"

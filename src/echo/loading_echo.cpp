@@ -3,10 +3,10 @@
 #include <string>
 
 #include "echo/echo_lines.h"
-#include "engine/messages.h"
-#include "engine/number_format.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
+#include "engine/output/messages.h"
+#include "engine/output/number_format.h"
+#include "engine/output/report_primitives.h"
+#include "engine/output/run_files.h"
 #include "state/distributed_load_profiles.h"
 #include "state/load_cases.h"
 #include "state/program_options.h"

@@ -8,8 +8,8 @@
 
 #include "echo/echo_lines.h"
 #include "echo/layer_echo_lines.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
+#include "engine/output/report_primitives.h"
+#include "engine/output/run_files.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
 #include "state/soil_layers.h"

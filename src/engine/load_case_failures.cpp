@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/messages.h"
-#include "engine/number_format.h"
-#include "engine/run_files.h"
+#include "engine/output/messages.h"
+#include "engine/output/number_format.h"
+#include "engine/output/run_files.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
 #include "state/report_unit_labels.h"

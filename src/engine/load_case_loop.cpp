@@ -4,10 +4,10 @@
 
 #include "engine/length_study.h"
 #include "engine/load_case_failures.h"
-#include "engine/messages.h"
+#include "engine/output/messages.h"
 #include "engine/pile_trial.h"
-#include "engine/plot_records.h"
-#include "engine/run_files.h"
+#include "engine/output/plot_records.h"
+#include "engine/output/run_files.h"
 #include "results/load_case_writer.h"
 #include "state/load_case_results.h"
 #include "state/load_cases.h"

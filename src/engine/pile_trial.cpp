@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "engine/lrfd_nodal_loads.h"
-#include "engine/messages.h"
-#include "engine/nodal_bending_stiffness.h"
-#include "engine/pile_discretisation.h"
-#include "engine/run_files.h"
-#include "engine/section_properties_at_depth.h"
-#include "engine/solver.h"
+#include "engine/output/messages.h"
+#include "engine/pile/nodal_bending_stiffness.h"
+#include "engine/pile/pile_discretisation.h"
+#include "engine/output/run_files.h"
+#include "engine/pile/section_properties_at_depth.h"
+#include "engine/pile/solver.h"
 #include "soil/py_dispatcher.h"
 #include "soil/py_models.h"
 #include "state/current_section_properties.h"

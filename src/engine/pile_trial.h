@@ -29,7 +29,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/number_format.h"
+#include "engine/output/number_format.h"
 #include "state/table.h"
 
 // Where the soil movement at the nodes comes from.

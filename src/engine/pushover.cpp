@@ -1,5 +1,5 @@
 #include "engine/pushover.h"
 
-#include "engine/not_built.h"
+#include "engine/output/not_built.h"
 
 void Run_Pushover_Analysis() { Report_Phase_Not_Built("The pushover analysis"); }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/run_files.h"
+#include "engine/output/run_files.h"
 #include "input/input_lines.h"
 #include "input/section_lines.h"
 #include "state/run_control.h"

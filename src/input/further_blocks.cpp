@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/run_files.h"
+#include "engine/output/run_files.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/record_reset.h"

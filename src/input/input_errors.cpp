@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/messages.h"
-#include "engine/run_files.h"
+#include "engine/output/messages.h"
+#include "engine/output/run_files.h"
 #include "input/input_lines.h"
 #include "state/analysis_files.h"
 #include "state/run_control.h"

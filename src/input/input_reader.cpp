@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/run_files.h"
+#include "engine/output/run_files.h"
 #include "input/analysis_control_readers.h"
 #include "input/further_blocks.h"
 #include "input/input_errors.h"

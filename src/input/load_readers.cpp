@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/messages.h"
-#include "engine/run_files.h"
+#include "engine/output/messages.h"
+#include "engine/output/run_files.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/record_reset.h"

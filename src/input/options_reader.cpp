@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/messages.h"
-#include "engine/run_files.h"
+#include "engine/output/messages.h"
+#include "engine/output/run_files.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "state/program_options.h"

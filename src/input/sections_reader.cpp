@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/messages.h"
-#include "engine/run_files.h"
+#include "engine/output/messages.h"
+#include "engine/output/run_files.h"
 #include "input/concrete_section_lines.h"
 #include "input/elastic_section_reader.h"
 #include "input/input_errors.h"

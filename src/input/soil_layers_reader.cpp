@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/run_files.h"
+#include "engine/output/run_files.h"
 #include "input/input_lines.h"
 #include "input/record_reset.h"
 #include "state/soil_layers.h"

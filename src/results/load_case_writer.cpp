@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "engine/load_case_loop.h"
-#include "engine/messages.h"
-#include "engine/number_format.h"
-#include "engine/plot_records.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/solver.h"
+#include "engine/output/messages.h"
+#include "engine/output/number_format.h"
+#include "engine/output/plot_records.h"
+#include "engine/output/report_primitives.h"
+#include "engine/output/run_files.h"
+#include "engine/pile/solver.h"
 #include "results/column_layout.h"
 #include "results/output_verification.h"
 #include "results/response_maxima.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/messages.h"
-#include "engine/number_format.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
+#include "engine/output/messages.h"
+#include "engine/output/number_format.h"
+#include "engine/output/report_primitives.h"
+#include "engine/output/run_files.h"
 #include "state/node_response.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"

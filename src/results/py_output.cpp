@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/messages.h"
-#include "engine/number_format.h"
-#include "engine/pile_discretisation.h"
-#include "engine/plot_records.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
+#include "engine/output/messages.h"
+#include "engine/output/number_format.h"
+#include "engine/pile/pile_discretisation.h"
+#include "engine/output/plot_records.h"
+#include "engine/output/report_primitives.h"
+#include "engine/output/run_files.h"
 #include "soil/py_dispatcher.h"
 #include "soil/py_models.h"
 #include "state/layer_node_ranges.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/solver.h"
+#include "engine/pile/solver.h"
 #include "results/output_verification.h"
 #include "state/node_response.h"
 #include "state/pile_nodes.h"

@@ -1,8 +1,8 @@
 #include "soil/layering_correction.h"
 
-#include "engine/messages.h"
-#include "engine/not_built.h"
-#include "engine/run_files.h"
+#include "engine/output/messages.h"
+#include "engine/output/not_built.h"
+#include "engine/output/run_files.h"
 #include "state/layering_correction_results.h"
 #include "state/program_options.h"
 #include "state/soil_layers.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/messages.h"
-#include "engine/not_built.h"
-#include "engine/number_format.h"
-#include "engine/run_files.h"
+#include "engine/output/messages.h"
+#include "engine/output/not_built.h"
+#include "engine/output/number_format.h"
+#include "engine/output/run_files.h"
 #include "soil/py_models.h"
 #include "state/layer_node_ranges.h"
 #include "state/layering_correction_results.h"

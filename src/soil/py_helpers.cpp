@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/section_properties_at_depth.h"
+#include "engine/pile/section_properties_at_depth.h"
 #include "soil/py_dispatcher.h"
 #include "state/current_section_properties.h"
 #include "state/layer_node_ranges.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/number_format.h"
-#include "engine/plot_records.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
+#include "engine/output/number_format.h"
+#include "engine/output/plot_records.h"
+#include "engine/output/report_primitives.h"
+#include "engine/output/run_files.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/program_options.h"
 #include "state/py_curve_context.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/number_format.h"
-#include "engine/run_files.h"
+#include "engine/output/number_format.h"
+#include "engine/output/run_files.h"
 #include "soil/py_api_sand.h"
 #include "soil/py_helpers.h"
 #include "soil/soil_properties.h"

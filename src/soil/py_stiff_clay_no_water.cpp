@@ -9,9 +9,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/messages.h"
-#include "engine/number_format.h"
-#include "engine/run_files.h"
+#include "engine/output/messages.h"
+#include "engine/output/number_format.h"
+#include "engine/output/run_files.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/messages.h"
-#include "engine/number_format.h"
-#include "engine/run_files.h"
+#include "engine/output/messages.h"
+#include "engine/output/number_format.h"
+#include "engine/output/run_files.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
 #include "state/py_curve_context.h"

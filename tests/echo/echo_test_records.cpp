@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/report_primitives.h"
+#include "engine/output/report_primitives.h"
 #include "platform/platform.h"
 #include "state/analysis_files.h"
 #include "state/buckling_control.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/report_primitives.h"
+#include "engine/output/report_primitives.h"
 #include "support/saved_record.h"
 
 namespace echo_test {

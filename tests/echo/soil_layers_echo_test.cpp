@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "echo_test_support.h"
-#include "engine/number_format.h"
+#include "engine/output/number_format.h"
 #include "soil_layer_fixture.h"
 #include "state/text.h"
 #include "support/test_support.h"

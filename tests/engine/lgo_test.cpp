@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/messages.h"
+#include "engine/output/messages.h"
 #include "state/layer_node_ranges.h"
 #include "state/load_case_results.h"
 #include "state/layering_correction_results.h"

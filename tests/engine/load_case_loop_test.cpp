@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/load_case_failures.h"
-#include "engine/messages.h"
-#include "engine/number_format.h"
-#include "engine/report_primitives.h"
-#include "engine/solver.h"
+#include "engine/output/messages.h"
+#include "engine/output/number_format.h"
+#include "engine/output/report_primitives.h"
+#include "engine/pile/solver.h"
 #include "state/soil_model_keys.h"
 #include "support/equilibrium.h"
 #include "support/pile_fixture.h"

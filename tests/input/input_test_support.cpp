@@ -1,7 +1,7 @@
 #include "input/input_test_support.h"
 
 #include "engine/lgo.h"
-#include "engine/run_files.h"
+#include "engine/output/run_files.h"
 #include "input/record_reset.h"
 #include "state/axial_thrust_list.h"
 #include "state/buckling_control.h"

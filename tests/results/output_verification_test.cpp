@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/load_case_loop.h"
-#include "engine/number_format.h"
-#include "engine/report_primitives.h"
-#include "engine/solver.h"
+#include "engine/output/number_format.h"
+#include "engine/output/report_primitives.h"
+#include "engine/pile/solver.h"
 #include "results/response_maxima.h"
 #include "results/results_fixture.h"
 #include "support/equilibrium.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/number_format.h"
-#include "engine/plot_records.h"
-#include "engine/report_primitives.h"
+#include "engine/output/number_format.h"
+#include "engine/output/plot_records.h"
+#include "engine/output/report_primitives.h"
 #include "results/results_fixture.h"
 #include "state/load_case_results.h"
 #include "state/load_cases.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/pile_discretisation.h"
-#include "engine/plot_records.h"
+#include "engine/pile/pile_discretisation.h"
+#include "engine/output/plot_records.h"
 #include "results/results_fixture.h"
 #include "state/py_output_depths.h"
 #include "state/soil_model_keys.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/report_primitives.h"
+#include "engine/output/report_primitives.h"
 #include "state/table.h"
 
 namespace soil_test {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "engine/lgo.h"
-#include "engine/run_files.h"
+#include "engine/output/run_files.h"
 
 namespace test_support {
 

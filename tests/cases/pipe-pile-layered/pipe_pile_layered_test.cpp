@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/lgo.h"
-#include "engine/run_files.h"
+#include "engine/output/run_files.h"
 #include "input/input_test_support.h"
 #include "state/load_cases.h"
 #include "state/pile_sections.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "echo/echo_test_records.h"
-#include "engine/plot_records.h"
+#include "engine/output/plot_records.h"
 #include "input/input_test_support.h"
 #include "results/results_fixture.h"
 #include "state/load_case_results.h"

@@ -1,11 +1,11 @@
-#include "engine/report_primitives.h"
+#include "engine/output/report_primitives.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "engine/run_files.h"
+#include "engine/output/run_files.h"
 #include "state/report_unit_labels.h"
 #include "support/test_support.h"
 

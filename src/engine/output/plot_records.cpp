@@ -1,7 +1,7 @@
-#include "engine/plot_records.h"
+#include "engine/output/plot_records.h"
 
-#include "engine/number_format.h"
-#include "engine/run_files.h"
+#include "engine/output/number_format.h"
+#include "engine/output/run_files.h"
 
 std::string Plot_Int(long long value) { return Format_Integer(value, 5); }
 

@@ -1,4 +1,4 @@
-#include "engine/nodal_bending_stiffness.h"
+#include "engine/pile/nodal_bending_stiffness.h"
 
 #include <gtest/gtest.h>
 

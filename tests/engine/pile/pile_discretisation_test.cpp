@@ -1,8 +1,8 @@
-#include "engine/pile_discretisation.h"
+#include "engine/pile/pile_discretisation.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/section_properties_at_depth.h"
+#include "engine/pile/section_properties_at_depth.h"
 #include "support/pile_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/section_properties_at_depth.h"
+#include "engine/pile/section_properties_at_depth.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/plot_records.h"
+#include "engine/output/plot_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "engine/messages.h"
+#include "engine/output/messages.h"
 
 #include <cstdlib>
 #include <vector>
 
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
+#include "engine/output/report_primitives.h"
+#include "engine/output/run_files.h"
 #include "state/run_control.h"
 #include "state/warning_log.h"
 

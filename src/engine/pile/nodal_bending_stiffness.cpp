@@ -1,9 +1,9 @@
-#include "engine/nodal_bending_stiffness.h"
+#include "engine/pile/nodal_bending_stiffness.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/solver.h"
+#include "engine/pile/solver.h"
 #include "state/axial_thrust_list.h"
 #include "state/current_section_properties.h"
 #include "state/node_plastic_hinges.h"

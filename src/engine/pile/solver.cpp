@@ -1,14 +1,14 @@
-#include "engine/solver.h"
+#include "engine/pile/solver.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/messages.h"
-#include "engine/number_format.h"
-#include "engine/pile_discretisation.h"
-#include "engine/run_files.h"
-#include "engine/section_properties_at_depth.h"
+#include "engine/output/messages.h"
+#include "engine/output/number_format.h"
+#include "engine/pile/pile_discretisation.h"
+#include "engine/output/run_files.h"
+#include "engine/pile/section_properties_at_depth.h"
 #include "state/current_section_properties.h"
 #include "state/load_cases.h"
 #include "state/node_response.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/number_format.h"
+#include "engine/output/number_format.h"
 
 // Texts of the fields, for writers that compose lines elsewhere (and for tests).
 std::string Real_Field_Text(double value, int width, Decimal_Mark mark);

@@ -1,4 +1,4 @@
-#include "engine/solver.h"
+#include "engine/pile/solver.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/number_format.h"
+#include "engine/output/number_format.h"
 
 class Text_Output {
 public:

@@ -1,8 +1,8 @@
-#include "engine/not_built.h"
+#include "engine/output/not_built.h"
 
 #include <string>
 
-#include "engine/messages.h"
+#include "engine/output/messages.h"
 #include "state/run_control.h"
 
 void Report_Phase_Not_Built(std::string_view phase) {

@@ -1,4 +1,4 @@
-#include "engine/pile_discretisation.h"
+#include "engine/pile/pile_discretisation.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/run_files.h"
+#include "engine/output/run_files.h"
 
 Text_Input Input_Data_File;
 Text_Output Report_File("report");

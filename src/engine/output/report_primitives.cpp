@@ -1,8 +1,8 @@
-#include "engine/report_primitives.h"
+#include "engine/output/report_primitives.h"
 
 #include <cmath>
 
-#include "engine/run_files.h"
+#include "engine/output/run_files.h"
 #include "state/report_unit_labels.h"
 #include "state/text.h"
 
