@@ -1,0 +1,44 @@
+#pragma once
+// Helpers of the section tests: a slice stack over a given extent, and sums over the slices of an area array.
+
+#include "section/slice_areas.h"
+#include "state/polygon_table.h"
+#include "state/slice_model.h"
+#include "support/saved_record.h"
+
+namespace section_test {
+
+// Keeps Slice_Model as a test found it.
+class Slice_Model_Fixture {
+public:
+    Slice_Model_Fixture() : saved_(Slice_Model) {}
+
+private:
+    test_support::Saved_Record<Slice_Model_Record> saved_;
+};
+
+// A stack of 100 slices of the given depth whose top lies at `top`, with its slice centres.
+inline void Make_Stack(double top, double depth) {
+    Slice_Model.Number_Of_Slices = Max_Slices;
+    Slice_Model.Slice_Depth = depth;
+    Set_Slice_Levels(top, depth / Max_Slices);
+    Compute_Slice_Centers();
+}
+
+inline double Sum(const Slice_Array& area) {
+    double total = 0.0;
+    for (int k = 1; k <= Max_Slices; ++k) total += area(k);
+    return total;
+}
+
+// Second moment of the slice areas about the mid-depth of the stack (length^4), each slice's area at its centre.
+inline double Second_Moment(const Slice_Array& area) {
+    double total = 0.0;
+    for (int k = 1; k <= Max_Slices; ++k) {
+        const double lever = Slice_Model.Slice_Depth / 2.0 - Slice_Model.Slice_Y(k);
+        total += area(k) * lever * lever;
+    }
+    return total;
+}
+
+}  // namespace section_test
