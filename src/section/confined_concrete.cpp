@@ -14,7 +14,8 @@ double Arching_Factor(double clear_spacing, double core_dimension) {
 
 }  // namespace
 
-Transverse_Confinement Circular_Confinement(double ds, double s, int nt, double Asp, double dt, double As, bool spiral) {
+Transverse_Confinement Circular_Confinement(double ds, double s, int nt, double Asp, double dt, double As,
+                                           bool spiral) {
     if (ds <= 0.0 || s <= 0.0) return {};  // no core or no spacing: nothing confines
     const double rho_cc = As / (Pi_Value * ds * ds / 4.0);
     if (rho_cc >= 1.0) return {};  // no concrete left in the core

@@ -13,7 +13,8 @@ struct Transverse_Confinement {
 // ke = (1 - s' / (2 ds))^k / (1 - rho_cc) with the clear spacing s' = s - nt dt, rho_cc = As / (pi ds^2 / 4),
 // k = 1 for a spiral and 2 for circular hoops. Transverse steel that cannot confine (no spacing, no core, a core
 // full of bars, a clear spacing of twice the core or more) gives no confinement.
-Transverse_Confinement Circular_Confinement(double ds, double s, int nt, double Asp, double dt, double As, bool spiral);
+Transverse_Confinement Circular_Confinement(double ds, double s, int nt, double Asp, double dt, double As,
+                                           bool spiral);
 
 // Rectangular hoops with nx and ny legs across the core of bc by dc (to the hoop centre lines):
 // rho_s = nt Asp (nx / (bc s) + ny / (dc s)), ke = (1 - 2 (nx + ny) / (6 nx ny)) (1 - s' / (2 bc))

@@ -7,19 +7,15 @@
 
 namespace {
 
-// The clipped polygon of Polygon_Area_Below: every edge adds at most two vertices.
-struct Clip_Work {
-    Polygon_Table q;
-    int m = 0;
-    void Append(double x, double y) {
-        ++m;
-        q.X(m) = x;
-        q.Y(m) = y;
-    }
-};
+void Append(Point_List& q, double x, double y) {
+    ++q.Count;
+    q.X(q.Count) = x;
+    q.Y(q.Count) = y;
+}
 
-// One edge step of the clipping of the polygon against the half-plane y <= c.
-void Clip_Polygon_Edge(const Polygon_Table& p, int a, int b, double c, Clip_Work& work) {
+// One edge step of the clipping of the polygon against the half-plane y <= c into q: every edge adds at most two
+// vertices.
+void Clip_Polygon_Edge(const Point_List& p, int a, int b, double c, Point_List& q) {
     const bool a_inside = p.Y(a) <= c;
     const bool b_inside = p.Y(b) <= c;
     auto crossing_x = [&] {
@@ -28,32 +24,31 @@ void Clip_Polygon_Edge(const Polygon_Table& p, int a, int b, double c, Clip_Work
         return p.X(a) + (c - p.Y(a)) / slope;
     };
     if (a_inside && b_inside) {
-        if (work.m == 0) work.Append(p.X(a), p.Y(a));
-        work.Append(p.X(b), p.Y(b));
+        if (q.Count == 0) Append(q, p.X(a), p.Y(a));
+        Append(q, p.X(b), p.Y(b));
     } else if (a_inside) {
-        if (work.m == 0) work.Append(p.X(a), p.Y(a));
-        work.Append(crossing_x(), c);
+        if (q.Count == 0) Append(q, p.X(a), p.Y(a));
+        Append(q, crossing_x(), c);
     } else if (b_inside) {
-        work.Append(crossing_x(), c);
-        work.Append(p.X(b), p.Y(b));
+        Append(q, crossing_x(), c);
+        Append(q, p.X(b), p.Y(b));
     }
 }
 
 // Vertices closer than 1e-4 length units are one vertex.
-void Merge_Coincident_Vertices(Clip_Work& work) {
-    Polygon_Table& q = work.q;
+void Merge_Coincident_Vertices(Point_List& q) {
     int i = 1;
-    while (i < work.m) {
+    while (i < q.Count) {
         int j = i + 1;
-        while (j <= work.m) {
+        while (j <= q.Count) {
             const double dx = q.X(i) - q.X(j);
             const double dy = q.Y(i) - q.Y(j);
             if (dx * dx + dy * dy < 1e-8) {
-                for (int k = j; k < work.m; ++k) {
+                for (int k = j; k < q.Count; ++k) {
                     q.X(k) = q.X(k + 1);
                     q.Y(k) = q.Y(k + 1);
                 }
-                --work.m;
+                --q.Count;
                 if (i != 1) --i;
             }
             ++j;
@@ -62,14 +57,14 @@ void Merge_Coincident_Vertices(Clip_Work& work) {
     }
 }
 
-// Vertices 1..n of an outline from its coordinate lists; the result is n.
+// The vertices of an outline from its coordinate lists.
 template <int N>
-int Fill_Outline(Polygon_Table& outline, const double (&x)[N], const double (&y)[N]) {
+void Fill_Outline(Point_List& outline, const double (&x)[N], const double (&y)[N]) {
     for (int k = 1; k <= N; ++k) {
         outline.X(k) = x[k - 1];
         outline.Y(k) = y[k - 1];
     }
-    return N;
+    outline.Count = N;
 }
 
 }  // namespace
@@ -83,45 +78,44 @@ void Set_Rotation(Table2<double, 2, 2>& rotation, double angle) {
 
 bool Outline_Fits(int n) { return n <= Max_Outline_Vertices; }
 
-bool Rotate_Polygon(const Polygon_Table& source, Polygon_Table& target, int n, const Table2<double, 2, 2>& rotation) {
-    if (!Outline_Fits(n)) {
-        target.X.Fill(0.0);
-        target.Y.Fill(0.0);
-        return false;
-    }
-    Rotate_Points(source.X, source.Y, target.X, target.Y, n, rotation);
-    return true;
+bool Rotate_Polygon(const Point_List& source, Point_List& target, const Table2<double, 2, 2>& rotation) {
+    const bool fits = Outline_Fits(source.Count);
+    target.Count = fits ? source.Count : 0;
+    Rotate_Points(source.X, source.Y, target.X, target.Y, target.Count, rotation);
+    return fits;
 }
 
-void Polygon_Y_Range(const Polygon_Table& polygon, int n, double& y_min, double& y_max) {
+void Polygon_Y_Range(const Point_List& polygon, double& y_min, double& y_max) {
     y_min = polygon.Y(1);
     y_max = polygon.Y(1);
-    for (int k = 2; k <= n; ++k) {
+    for (int k = 2; k <= polygon.Count; ++k) {
         if (polygon.Y(k) < y_min) y_min = polygon.Y(k);
         if (polygon.Y(k) > y_max) y_max = polygon.Y(k);
     }
 }
 
-double Polygon_Area(const Polygon_Table& polygon, int n) {
+double Polygon_Area(const Point_List& polygon) {
+    const int n = polygon.Count;
     if (n < 3) return 0.0;
     double twice_area = polygon.X(n) * polygon.Y(1) - polygon.X(1) * polygon.Y(n);
     for (int k = 1; k < n; ++k) twice_area += polygon.X(k) * polygon.Y(k + 1) - polygon.X(k + 1) * polygon.Y(k);
     return 0.5 * twice_area;
 }
 
-double Polygon_Area_Below(const Polygon_Table& polygon, int n, double c) {
+double Polygon_Area_Below(const Point_List& polygon, double c) {
+    const int n = polygon.Count;
     if (n < 1 || !Outline_Fits(n)) return 0.0;
-    Clip_Work work;
-    for (int k = 1; k < n; ++k) Clip_Polygon_Edge(polygon, k, k + 1, c, work);
-    Clip_Polygon_Edge(polygon, n, 1, c, work);
-    if (work.m > 0 && work.q.X(work.m) == work.q.X(1) && work.q.Y(work.m) == work.q.Y(1)) --work.m;
-    Merge_Coincident_Vertices(work);
-    return Polygon_Area(work.q, work.m);
+    Point_List q;
+    for (int k = 1; k < n; ++k) Clip_Polygon_Edge(polygon, k, k + 1, c, q);
+    Clip_Polygon_Edge(polygon, n, 1, c, q);
+    if (q.Count > 0 && q.X(q.Count) == q.X(1) && q.Y(q.Count) == q.Y(1)) --q.Count;
+    Merge_Coincident_Vertices(q);
+    return Polygon_Area(q);
 }
 
-double Polygon_Area_Between(const Polygon_Table& polygon, int n, double lower, double upper) {
-    const double below_upper = Polygon_Area_Below(polygon, n, upper);
-    return below_upper - Polygon_Area_Below(polygon, n, lower);
+double Polygon_Area_Between(const Point_List& polygon, double lower, double upper) {
+    const double below_upper = Polygon_Area_Below(polygon, upper);
+    return below_upper - Polygon_Area_Below(polygon, lower);
 }
 
 double Safe_Arccos(double a) {
@@ -147,21 +141,21 @@ int fn_FindSliceY(double y) {
     return n;
 }
 
-int Build_Rectangle_Outline(Polygon_Table& outline, double b, double d) {
-    return Fill_Outline(outline, {-b / 2, b / 2, b / 2, -b / 2}, {-d / 2, -d / 2, d / 2, d / 2});
+void Build_Rectangle_Outline(Point_List& outline, double b, double d) {
+    Fill_Outline(outline, {-b / 2, b / 2, b / 2, -b / 2}, {-d / 2, -d / 2, d / 2, d / 2});
 }
 
-int Build_Octagon_Outline(Polygon_Table& outline, double w, double a) {
+void Build_Octagon_Outline(Point_List& outline, double w, double a) {
     const double h = w / 2.0;
-    return Fill_Outline(outline, {a, h, h, a, -a, -h, -h, -a}, {-h, -a, a, h, h, a, -a, -h});
+    Fill_Outline(outline, {a, h, h, a, -a, -h, -h, -a}, {-h, -a, a, h, h, a, -a, -h});
 }
 
-int Build_H_Outline(Polygon_Table& outline, double d, double b, double tf, double w) {
-    return Fill_Outline(outline, {-b, b, b, w, w, b, b, -b, -b, -w, -w, -b},
-                        {-d, -d, -d + tf, -d + tf, d - tf, d - tf, d, d, d - tf, d - tf, -d + tf, -d + tf});
+void Build_H_Outline(Point_List& outline, double d, double b, double tf, double w) {
+    Fill_Outline(outline, {-b, b, b, w, w, b, b, -b, -b, -w, -w, -b},
+                 {-d, -d, -d + tf, -d + tf, d - tf, d - tf, d, d, d - tf, d - tf, -d + tf, -d + tf});
 }
 
-int Build_Quarter_Turned_H_Outline(Polygon_Table& outline, double d, double b, double tf, double w) {
-    return Fill_Outline(outline, {-d, -d + tf, -d + tf, d - tf, d - tf, d, d, d - tf, d - tf, -d + tf, -d + tf, -d},
-                        {-b, -b, -w, -w, -b, -b, b, b, w, w, b, b});
+void Build_Quarter_Turned_H_Outline(Point_List& outline, double d, double b, double tf, double w) {
+    Fill_Outline(outline, {-d, -d + tf, -d + tf, d - tf, d - tf, d, d, d - tf, d - tf, -d + tf, -d + tf, -d},
+                 {-b, -b, -w, -w, -b, -b, b, b, w, w, b, b});
 }

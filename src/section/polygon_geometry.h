@@ -2,10 +2,14 @@
 // Plane geometry of the sliced cross-section: rotation of points by the loading angle, the vertical extent of an
 // outline, the area of the part of a polygon below a level or between two levels, the area of the cap of a
 // circle, and the slice that holds a level. Coordinates as in Slice_Model: x along the bending axis, y across it,
-// positive towards the compression edge; any consistent length unit. Nothing here writes to any output.
+// positive towards the compression edge; any consistent length unit. A polygon is a Point_List whose Count
+// vertices run counter-clockwise for a positive area. Nothing here writes to any output.
 
-#include "state/polygon_table.h"
+#include "state/point_list.h"
 #include "state/table.h"
+
+// Vertices an outline may have: clipping one at a level gives at most twice as many, within a Point_List.
+constexpr int Max_Outline_Vertices = 100;
 
 // Rotation of the loading angle a (radians): (1,1) = cos a, (2,1) = sin a, (1,2) = -sin a, (2,2) = cos a.
 void Set_Rotation(Table2<double, 2, 2>& rotation, double angle);
@@ -26,22 +30,22 @@ void Rotate_Points(const Table<double, Size>& x, const Table<double, Size>& y, T
 // An outline of n vertices fits the outline tables and their clipping.
 bool Outline_Fits(int n);
 
-// The outline of n vertices rotated into target. Refuses an outline that does not fit (more than
-// Max_Outline_Vertices vertices): the target is only cleared and the result is false, for the caller to record.
-bool Rotate_Polygon(const Polygon_Table& source, Polygon_Table& target, int n, const Table2<double, 2, 2>& rotation);
+// The outline rotated into target, with its vertex count. Refuses an outline that does not fit (more than
+// Max_Outline_Vertices vertices): the target is left empty and the result is false, for the caller to record.
+bool Rotate_Polygon(const Point_List& source, Point_List& target, const Table2<double, 2, 2>& rotation);
 
-// Lowest and highest y of vertices 1..n; with fewer than two vertices both are y(1).
-void Polygon_Y_Range(const Polygon_Table& polygon, int n, double& y_min, double& y_max);
+// Lowest and highest y of the vertices; with fewer than two vertices both are y(1).
+void Polygon_Y_Range(const Point_List& polygon, double& y_min, double& y_max);
 
-// Signed shoelace area of vertices 1..n (area unit): positive counter-clockwise, 0 below three vertices.
-double Polygon_Area(const Polygon_Table& polygon, int n);
+// Signed shoelace area (area unit): positive counter-clockwise, 0 below three vertices.
+double Polygon_Area(const Point_List& polygon);
 
 // Area of the part of the polygon at or below the level y = c (signed as the polygon runs). An outline that does
 // not fit gives 0.
-double Polygon_Area_Below(const Polygon_Table& polygon, int n, double c);
+double Polygon_Area_Below(const Point_List& polygon, double c);
 
 // Area between the levels lower and upper: the area below upper less the area below lower.
-double Polygon_Area_Between(const Polygon_Table& polygon, int n, double lower, double upper);
+double Polygon_Area_Between(const Point_List& polygon, double lower, double upper);
 
 // arccos(a) in radians, 0 to pi, with a clamped to [-1, 1] first.
 double Safe_Arccos(double a);
@@ -55,14 +59,14 @@ double Circular_Segment_Area(double d, double h);
 // bottom to slice N, so that a shape reaching past the stack keeps all its area.
 int fn_FindSliceY(double y);
 
-// Outlines of the sections, counter-clockwise about the section centre; each returns its vertex count.
+// Outlines of the sections, counter-clockwise about the section centre, with their vertex counts.
 // Rectangle of width b and depth d.
-int Build_Rectangle_Outline(Polygon_Table& outline, double b, double d);
-// Octagon of width w whose corners are cut so that each flat ends a from the centre line:
+void Build_Rectangle_Outline(Point_List& outline, double b, double d);
+// Octagon of width w whose flats end a from the centre lines:
 // (a, -h), (h, -a), (h, a), (a, h), (-a, h), (-h, a), (-h, -a), (-a, -h) with h = w / 2.
-int Build_Octagon_Outline(Polygon_Table& outline, double w, double a);
+void Build_Octagon_Outline(Point_List& outline, double w, double a);
 // H shape of half-depth d and half-flange-width b, flange thickness tf and half web thickness w: flanges
 // across the y axis (bending about the strong axis).
-int Build_H_Outline(Polygon_Table& outline, double d, double b, double tf, double w);
+void Build_H_Outline(Point_List& outline, double d, double b, double tf, double w);
 // The same H turned a quarter: flanges along the y axis (bending about the weak axis).
-int Build_Quarter_Turned_H_Outline(Polygon_Table& outline, double d, double b, double tf, double w);
+void Build_Quarter_Turned_H_Outline(Point_List& outline, double d, double b, double tf, double w);

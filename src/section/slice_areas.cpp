@@ -69,8 +69,7 @@ void Compute_Strip_Slice_Areas() {
 void Compute_Outline_Slice_Areas() {
     for (int k = 1; k <= Slice_Model.Number_Of_Slices; ++k)
         Slice_Model.Concrete_Slice_Area(k) =
-            Polygon_Area_Between(Slice_Model.Rotated_Section_Polygon, Slice_Model.Section_Vertex_Count,
-                                 Slice_Model.SliceY(k + 1), Slice_Model.SliceY(k));
+            Polygon_Area_Between(Slice_Model.Rotated_Section_Polygon, Slice_Model.SliceY(k + 1), Slice_Model.SliceY(k));
 }
 
 void Compute_Rebar_Slice_Areas(int num_bars, const Bar_Position_Column& diameters, const Bar_Position_Column& areas) {
@@ -115,14 +114,13 @@ void Compute_Core_Slice_Areas(int j, double diameter, double wall, bool filled_w
 
 void Compute_HP_Slice_Areas() {
     Slice_Model.HPSliceArea.Fill(0.0);
-    const Polygon_Table& h = Slice_Model.Rotated_HPile_Polygon;
-    const int n = Slice_Model.HPile_Vertex_Count;
+    const Point_List& h = Slice_Model.Rotated_HPile_Polygon;
     double lowest = 0.0;
     double highest = 0.0;
-    Polygon_Y_Range(h, n, lowest, highest);
+    Polygon_Y_Range(h, lowest, highest);
     Slice_Model.HPile_Slice_Range = {fn_FindSliceY(highest), fn_FindSliceY(lowest)};
     for (int k = Slice_Model.HPile_Slice_Range.First; k <= Slice_Model.HPile_Slice_Range.Last; ++k)
-        Slice_Model.HPSliceArea(k) = Polygon_Area_Between(h, n, Slice_Model.SliceY(k + 1), Slice_Model.SliceY(k));
+        Slice_Model.HPSliceArea(k) = Polygon_Area_Between(h, Slice_Model.SliceY(k + 1), Slice_Model.SliceY(k));
     Remove_From_Concrete(Slice_Model.HPSliceArea);
 }
 

@@ -29,10 +29,10 @@ double Bar_Stress(double L, double fpu) {
 }  // namespace
 
 int Strand_Law_Code(int strand_type) {
-    return strand_type >= 0 && strand_type <= 6 ? Law_PCI_250_Strand + strand_type : 0;
+    return strand_type >= 0 && strand_type <= 6 ? Reinforcement_Law_PCI_250 + strand_type : 0;
 }
 
-bool Is_Strand_Law(int law) { return law >= Law_PCI_250_Strand && law <= Law_CFCC; }
+bool Is_Strand_Law(int law) { return law >= Reinforcement_Law_PCI_250 && law <= Reinforcement_Law_CFCC; }
 
 double Elastic_Plastic_Stress(double s, double modulus, double yield) {
     return std::max(-yield, std::min(yield, modulus * s));
@@ -65,12 +65,12 @@ double Deformed_Bar_Strength_Ksi(int size_code) {
 
 double Strand_Stress_Ksi(int law, double L, int size_code) {
     switch (law) {
-        case Law_PCI_250_Strand: return Pci_Strand_Stress(L, 250.0, 0.04, 0.0064, 0.0076, true);
-        case Law_PCI_270_Strand: return Pci_Strand_Stress(L, 270.0, 0.04, 0.007, 0.0086, false);
-        case Law_PCI_300_Strand: return Pci_Strand_Stress(L, 300.0, 0.0835, 0.0071, 0.0088846, true);
-        case Law_Smooth_Bar_145: return Bar_Stress(L, 145.0);
-        case Law_Smooth_Bar_160: return Bar_Stress(L, 160.0);
-        case Law_Deformed_Bar: return Bar_Stress(L, Deformed_Bar_Strength_Ksi(size_code));
+        case Reinforcement_Law_PCI_250: return Pci_Strand_Stress(L, 250.0, 0.04, 0.0064, 0.0076, true);
+        case Reinforcement_Law_PCI_270: return Pci_Strand_Stress(L, 270.0, 0.04, 0.007, 0.0086, false);
+        case Reinforcement_Law_PCI_300: return Pci_Strand_Stress(L, 300.0, 0.0835, 0.0071, 0.0088846, true);
+        case Reinforcement_Law_Smooth_Bar_145: return Bar_Stress(L, 145.0);
+        case Reinforcement_Law_Smooth_Bar_160: return Bar_Stress(L, 160.0);
+        case Reinforcement_Law_Deformed_Bar: return Bar_Stress(L, Deformed_Bar_Strength_Ksi(size_code));
         default: return 0.0;
     }
 }
@@ -105,9 +105,10 @@ double Cfcc_Stress(double L, const Cfcc_Properties& cable) {
 }
 
 double Bar_Law_Stress(const Bar_Law& bars, double s) {
-    if (bars.law == Law_Reinforcing_Bars) return Elastic_Plastic_Stress(s, bars.modulus, bars.yield);
+    if (bars.law == Reinforcement_Law_Rebar) return Elastic_Plastic_Stress(s, bars.modulus, bars.yield);
     const double L = s + bars.strand_prestrain;
-    if (bars.law == Law_CFCC) return Cfcc_Stress(L, Cfcc_Properties_For(bars.first_size_code, bars.si_units));
+    if (bars.law == Reinforcement_Law_CFCC)
+        return Cfcc_Stress(L, Cfcc_Properties_For(bars.first_size_code, bars.si_units));
     if (!Is_Strand_Law(bars.law)) return 0.0;
     const double ksi = Strand_Stress_Ksi(bars.law, L, bars.first_size_code);
     return bars.si_units ? ksi * Kpa_Per_Ksi : ksi;

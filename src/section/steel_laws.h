@@ -1,21 +1,9 @@
 #pragma once
 // Stress-strain laws of steel shapes, reinforcing bars, prestressing strands and high-strength bars as pure
 // functions. Compression is positive, tension negative; strains unit-free; stresses in the unit of the moduli
-// given (ksi or kPa) unless a name says ksi.
+// given (ksi or kPa) unless a name says ksi. A law is chosen by the Reinforcement_Law_Code of the steel.
 
-// Law codes of the longitudinal steel (Reinforcement_Law): steel shapes, reinforcing bars, and the laws of the
-// strand types 0 to 6. There is no code 3.
-enum Reinforcement_Law_Code : int {
-    Law_Steel_Shapes = 1,
-    Law_Reinforcing_Bars = 2,
-    Law_PCI_250_Strand = 4,
-    Law_PCI_270_Strand = 5,
-    Law_PCI_300_Strand = 6,
-    Law_Smooth_Bar_145 = 7,
-    Law_Smooth_Bar_160 = 8,
-    Law_Deformed_Bar = 9,
-    Law_CFCC = 10,
-};
+#include "state/active_section.h"
 
 // The law of a strand type 0 to 6; 0 (no law) for any other type.
 int Strand_Law_Code(int strand_type);
@@ -50,7 +38,7 @@ double Cfcc_Stress(double L, const Cfcc_Properties& cable);
 // The longitudinal steel of a section as the laws need it: its law code, modulus and yield stress (fpu for
 // strands) in ksi or kPa, the strand prestrain, the catalogue size code of the first strand and the unit system.
 struct Bar_Law {
-    int law = Law_Steel_Shapes;
+    int law = Reinforcement_Law_Steel_Shape;
     double modulus = 0.0;
     double yield = 0.0;
     double strand_prestrain = 0.0;

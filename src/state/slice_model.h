@@ -10,15 +10,14 @@
 #include <cstdint>
 
 #include "state/pile_sections.h"
-#include "state/polygon_table.h"
+#include "state/point_list.h"
 #include "state/table.h"
 
 constexpr int Max_Slices = 100;
 
 using Slice_Array = Table<double, Max_Slices>;
 using Bar_Position_Column = Table<double, Max_Bars>;
-constexpr int Max_Cores = 300;  // room of the core list; the sections of this program hold at most one core
-using Core_Position_Column = Table<double, Max_Cores>;
+using Core_Position_Column = Table<double, Max_Point_List_Entries>;  // room of the core list
 
 // First and last slice that a core circle or an H shape reaches; empty when First > Last.
 struct Slice_Range {
@@ -37,10 +36,8 @@ struct Slice_Model_Record {
     Table<double, Max_Slices + 1> SliceY;  // boundaries: SliceY(1) the top; slice k between SliceY(k+1) and SliceY(k)
     Slice_Array Slice_Y;            // depth of the centre of slice k below the top
     Table2<double, 2, 2> Slice_Rotation;  // rotation by the loading angle a: (1,1) cos a, (2,1) sin a, (1,2) -sin a
-    Polygon_Table Rotated_Section_Polygon;
-    int32_t Section_Vertex_Count = 0;   // vertices of Rotated_Section_Polygon (those of the section outline)
-    Polygon_Table Rotated_HPile_Polygon;  // the H shape, or the confined core rectangle
-    int32_t HPile_Vertex_Count = 0;
+    Point_List Rotated_Section_Polygon;   // the section outline, with its vertex count
+    Point_List Rotated_HPile_Polygon;     // the H shape, or the confined core rectangle
     Bar_Position_Column Rotated_Bar_X;
     Bar_Position_Column Rotated_Bar_Y;
     Core_Position_Column Rotated_Core_X;

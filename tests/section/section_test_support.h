@@ -2,7 +2,6 @@
 // Helpers of the section tests: a slice stack over a given extent, and sums over the slices of an area array.
 
 #include "section/slice_areas.h"
-#include "state/polygon_table.h"
 #include "state/slice_model.h"
 #include "support/saved_record.h"
 

@@ -131,10 +131,10 @@ TEST_F(SliceAreas, HShapeSlicesGiveItsAreaAndInertia) {
     for (const Case& c : {Case{"strong", false, 13.61, 21.09, 717.0}, Case{"weak", true, 14.585, 21.09, 261.3}}) {
         Make_Stack(c.extent / 2.0, c.extent);
         Slice_Model.Concrete_Slice_Area.Fill(0.0);
-        Slice_Model.HPile_Vertex_Count =
-            c.quarter_turned
-                ? Build_Quarter_Turned_H_Outline(Slice_Model.Rotated_HPile_Polygon, 13.61 / 2, 14.585 / 2, 0.505, 0.2525)
-                : Build_H_Outline(Slice_Model.Rotated_HPile_Polygon, 13.61 / 2, 14.585 / 2, 0.505, 0.2525);
+        if (c.quarter_turned)
+            Build_Quarter_Turned_H_Outline(Slice_Model.Rotated_HPile_Polygon, 13.61 / 2, 14.585 / 2, 0.505, 0.2525);
+        else
+            Build_H_Outline(Slice_Model.Rotated_HPile_Polygon, 13.61 / 2, 14.585 / 2, 0.505, 0.2525);
         Compute_HP_Slice_Areas();
         EXPECT_NEAR(Sum(Slice_Model.HPSliceArea), c.area, 0.005) << c.axis;
         EXPECT_NEAR(Second_Moment(Slice_Model.HPSliceArea), c.inertia, 0.002 * c.inertia) << c.axis;
@@ -152,7 +152,7 @@ TEST_F(SliceAreas, StripsAndOutlinesGiveTheSectionArea) {
     EXPECT_NEAR(Second_Moment(Slice_Model.Concrete_Slice_Area), 12.0 * std::pow(24.0, 3) / 12.0, 2e-4 * 13824.0);
 
     Make_Stack(9.0, 18.0);
-    Slice_Model.Section_Vertex_Count = Build_Octagon_Outline(Slice_Model.Rotated_Section_Polygon, 18.0, 0.2071 * 18.0);
+    Build_Octagon_Outline(Slice_Model.Rotated_Section_Polygon, 18.0, 0.2071 * 18.0);
     Compute_Outline_Slice_Areas();
     EXPECT_NEAR(Sum(Slice_Model.Concrete_Slice_Area), 268.41, 0.005);
 }

@@ -41,15 +41,24 @@ TEST(SteelLaws, StrandLawsFollowThePublishedEquations) {
         double strain, stress;
     };
     const Case cases[] = {
-        {Law_PCI_270_Strand, 0.01, 256.667},       {Law_PCI_250_Strand, 0.01, 238.889},
-        {Law_PCI_300_Strand, 0.01, 271.207},       {Law_PCI_270_Strand, -0.01, -256.667},
-        {Law_PCI_270_Strand, 0.004, 114.0},        {Law_PCI_270_Strand, 0.0086, 245.1},
-        {Law_PCI_270_Strand, -0.0086, -245.1},     {Law_PCI_270_Strand, 0.00860001, 245.0},
-        {Law_PCI_250_Strand, 0.0076, 216.6},       {Law_PCI_250_Strand, -0.0076, -216.667},
-        {Law_PCI_300_Strand, 0.0088846, 253.211},  {Law_PCI_300_Strand, -0.0088846, -253.211},
-        {Law_Smooth_Bar_145, -0.005, -145.0},      {Law_Smooth_Bar_145, 0.005, 145.0},
-        {Law_Smooth_Bar_145, -0.02, -145.0},       {Law_Smooth_Bar_160, -160.0 / 29000.0, -160.0},
-        {Law_Smooth_Bar_160, 0.003, 87.0},         {Law_Deformed_Bar, 0.02, 150.0},
+        {Reinforcement_Law_PCI_270, 0.01, 256.667},
+        {Reinforcement_Law_PCI_250, 0.01, 238.889},
+        {Reinforcement_Law_PCI_300, 0.01, 271.207},
+        {Reinforcement_Law_PCI_270, -0.01, -256.667},
+        {Reinforcement_Law_PCI_270, 0.004, 114.0},
+        {Reinforcement_Law_PCI_270, 0.0086, 245.1},
+        {Reinforcement_Law_PCI_270, -0.0086, -245.1},
+        {Reinforcement_Law_PCI_270, 0.00860001, 245.0},
+        {Reinforcement_Law_PCI_250, 0.0076, 216.6},
+        {Reinforcement_Law_PCI_250, -0.0076, -216.667},
+        {Reinforcement_Law_PCI_300, 0.0088846, 253.211},
+        {Reinforcement_Law_PCI_300, -0.0088846, -253.211},
+        {Reinforcement_Law_Smooth_Bar_145, -0.005, -145.0},
+        {Reinforcement_Law_Smooth_Bar_145, 0.005, 145.0},
+        {Reinforcement_Law_Smooth_Bar_145, -0.02, -145.0},
+        {Reinforcement_Law_Smooth_Bar_160, -160.0 / 29000.0, -160.0},
+        {Reinforcement_Law_Smooth_Bar_160, 0.003, 87.0},
+        {Reinforcement_Law_Deformed_Bar, 0.02, 150.0},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(Strand_Stress_Ksi(c.law, c.strain, 0), c.stress, 2e-3) << c.law << " at " << c.strain;
@@ -59,7 +68,7 @@ TEST(SteelLaws, StrandLawsFollowThePublishedEquations) {
     };
     for (const Size& s : {Size{1, 157.0}, Size{2, 150.0}, Size{3, 160.0}, Size{4, 150.0}, Size{5, 160.0},
                           Size{6, 150.0}, Size{0, 150.0}, Size{9, 150.0}})
-        EXPECT_EQ(Strand_Stress_Ksi(Law_Deformed_Bar, 0.02, s.code), s.strength) << s.code;
+        EXPECT_EQ(Strand_Stress_Ksi(Reinforcement_Law_Deformed_Bar, 0.02, s.code), s.strength) << s.code;
 }
 
 // The composite cable is linear to rupture, both ends included, and carries nothing beyond; a size outside the
@@ -79,20 +88,20 @@ TEST(SteelLaws, CompositeCableIsLinearToRupture) {
 // One entry evaluates any law code: the bars on the slice strain, the strands on the slice strain plus their
 // prestrain, in kPa in SI runs.
 TEST(SteelLaws, LawCodeSelectsTheLaw) {
-    Bar_Law bars{Law_Reinforcing_Bars, 29000.0, 60.0, -0.006, 0, false};
+    Bar_Law bars{Reinforcement_Law_Rebar, 29000.0, 60.0, -0.006, 0, false};
     EXPECT_DOUBLE_EQ(Bar_Law_Stress(bars, 0.001), 29.0);  // bars ignore the strand prestrain
-    Bar_Law strands{Law_PCI_270_Strand, 28500.0, 270.0, 0.006, 0, false};
+    Bar_Law strands{Reinforcement_Law_PCI_270, 28500.0, 270.0, 0.006, 0, false};
     EXPECT_NEAR(Bar_Law_Stress(strands, 0.004), 256.667, 1e-3);
     strands.si_units = true;
     EXPECT_NEAR(Bar_Law_Stress(strands, 0.004), 256.667 * Kpa_Per_Ksi, 10.0);
-    Bar_Law cable{Law_CFCC, 0.0, 0.0, 0.0, 0, true};
+    Bar_Law cable{Reinforcement_Law_CFCC, 0.0, 0.0, 0.0, 0, true};
     EXPECT_DOUBLE_EQ(Bar_Law_Stress(cable, 0.01), 1670000.0);
-    for (int unknown : {int{Law_Steel_Shapes}, 3, 11}) {
+    for (int unknown : {int{Reinforcement_Law_Steel_Shape}, 3, 11}) {
         Bar_Law other{unknown, 29000.0, 60.0, 0.0, 0, false};
         EXPECT_EQ(Bar_Law_Stress(other, 0.001), 0.0) << unknown;
     }
-    EXPECT_EQ(Strand_Law_Code(1), Law_PCI_270_Strand);
-    EXPECT_EQ(Strand_Law_Code(6), Law_CFCC);
+    EXPECT_EQ(Strand_Law_Code(1), Reinforcement_Law_PCI_270);
+    EXPECT_EQ(Strand_Law_Code(6), Reinforcement_Law_CFCC);
     EXPECT_EQ(Strand_Law_Code(7), 0);
 }
 
