@@ -34,3 +34,12 @@ double Mander_Ultimate_Strain(double rho_s, double fyh, double eps_su, double fc
 // peak and falls away at once beyond: r is then held at Linear_Brittle_Mander_R.
 constexpr double Linear_Brittle_Mander_R = 1000.0;
 double Mander_Shape_Exponent(double modulus, double fcc, double eps_cc);
+
+// The sum of the bar areas of Active_Section (sq. in. or sq. m); 0 without bars.
+double Sum_Active_Bar_Areas();
+
+// The confined concrete of the current section (types 0 and 1 with transverse steel): Total_Bar_Area, the
+// section's strain hardening, Confined_Concrete_Parameters, and the report lines rho_s, ke, f'cc, f'l,
+// Epsilon cc, Epsilon cu and r. Spirals or hoops around a round core for a drilled shaft and for a rectangular
+// pile with a circular bar layout, rectangular hoops otherwise.
+void Compute_Confined_Concrete();

@@ -37,11 +37,6 @@ void Remove_From_Concrete(const Slice_Array& material) {
 
 }  // namespace
 
-void Set_Slice_Levels(double top, double thickness) {
-    Slice_Model.Slice_Thickness = thickness;
-    for (int j = 1; j <= Slice_Model.Number_Of_Slices + 1; ++j) Slice_Model.SliceY(j) = top - (j - 1) * thickness;
-}
-
 void Compute_Slice_Centers() {
     const int n = Slice_Model.Number_Of_Slices;
     const double step = Slice_Model.Slice_Depth / n;

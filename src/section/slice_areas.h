@@ -2,12 +2,10 @@
 // The area of every material of the sliced section, slice by slice (Slice_Model). The geometry of the stack
 // (SliceY, Slice_Depth, Slice_Width, the rotated outlines and positions) must be set first. Circles are spread
 // over the slices by the area of the circle above each slice bottom; polygons by clipping between the slice
-// boundaries. Lengths in inches or metres.
+// boundaries. Lengths in inches or metres. Compute_Slice_Areas (slice_geometry.h) chooses them by model kind.
 
 #include "state/slice_model.h"
 
-// Every slice boundary SliceY(j) = top - (j - 1) t, each by one multiplication; also Slice_Thickness := t.
-void Set_Slice_Levels(double top, double thickness);
 // Slice_Y(k), the depth of the centre of slice k below the top: D / (2N) + (k - 1) D / N, accumulated.
 void Compute_Slice_Centers();
 
