@@ -9,8 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "section/concrete_laws.h"
+#include "section/section_test_support.h"
+#include "state/report_unit_labels.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -93,6 +98,65 @@ TEST(ConfinedConcrete, RectangularHoopsByHand) {
     const double ke = (2.0 / 3.0) * (1.0 - 3.5 / 42.0) * (1.0 - 3.5 / 18.0) / (1.0 - 3.16 / 189.0);
     EXPECT_NEAR(hoops.ke, ke, 1e-12);
     EXPECT_NEAR(ke, 0.5007, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+using section_test::Section_Records_Fixture;
+
+class ConfinedConcreteReport : public ::testing::Test {
+    Section_Records_Fixture keep_;
+    test_support::Saved_Record<Report_Unit_Labels_Record> units_{Report_Unit_Labels};
+};
+
+// The shaft of the published case as input (psi, inches) with 12 bars of 1 in^2: the confinement of the spiral in
+// the records and the report lines, stresses in psi.
+TEST_F(ConfinedConcreteReport, ConfinedShaftReportsItsConfinement) {
+    Program_Options.IUNITS = Units_Code_USCS;
+    Pile_Section& shaft = Pile_Sections.Section(1);
+    shaft = Pile_Section{};
+    shaft.Section_Type = Section_Type_Drilled_Shaft;
+    shaft.Section_Diameter = 36.0;
+    shaft.Cover_Thickness = 2.0;
+    shaft.Concrete_Strength = 5000.0;
+    shaft.Transverse_Yield_Stress = 60000.0;
+    shaft.Transverse_Bar_Area = 0.31;
+    shaft.Transverse_Bar_Diameter = 0.625;
+    shaft.Transverse_Bars_Per_Spacing = 1;
+    shaft.Transverse_Spacing = 3.0;
+    shaft.Confinement_Type = Confinement_Spiral;
+    Active_Section.NumBars = 12;
+    for (int i = 1; i <= 12; ++i) Active_Section.Active_Bar_Areas(i) = 1.0;
+    Report_Unit_Labels.Stress_Unit = "psi ";
+
+    test_support::Captured_Output output;
+    Compute_Confined_Concrete();
+    output.Close();
+    EXPECT_DOUBLE_EQ(Reinforcement_Steel.Total_Bar_Area, 12.0);
+    EXPECT_FALSE(Strain_Hardening_Parameters.Use_Strain_Hardening);
+    const Confined_Concrete_Parameters_Record& c = Confined_Concrete_Parameters;
+    EXPECT_NEAR(c.Fcc, 7.198, 1e-3);
+    EXPECT_NEAR(c.Eps_Cc, 0.006396, 1e-6);
+    EXPECT_NEAR(c.Eps_Cu, 0.01731, 1e-5);
+    EXPECT_NEAR(c.Mander_R, Concrete_Modulus_Ksi(5.0) / (Concrete_Modulus_Ksi(5.0) - c.Fcc / c.Eps_Cc), 1e-12);
+
+    const std::vector<std::string> lines = output.Report_Lines();
+    ASSERT_EQ(lines.size(), 7u);
+    for (const std::string& line : lines) EXPECT_EQ(line.substr(55, 2), "= ") << line;
+    EXPECT_EQ(lines[0].substr(0, 5), "rho_s");
+    EXPECT_EQ(lines[1].substr(0, 57), "ke" + std::string(53, ' ') + "= ");
+    EXPECT_EQ(lines[2].substr(0, 4), "f'cc");
+    EXPECT_NEAR(std::stod(lines[2].substr(57, 12)), 7198.0, 1.0);
+    EXPECT_EQ(lines[2].substr(69), " psi ");
+    EXPECT_EQ(lines[3].substr(0, 3), "f'l");
+    EXPECT_NEAR(std::stod(lines[3].substr(57, 12)), 371.6, 0.1);
+    EXPECT_EQ(lines[4].substr(0, 10), "Epsilon cc");
+    EXPECT_EQ(lines[5].substr(0, 10), "Epsilon cu");
+    EXPECT_EQ(lines[6].substr(0, 1), "r");
+    for (int i : {0, 1, 4, 5, 6}) EXPECT_EQ(lines[i].size(), 69u) << lines[i];
+    EXPECT_NEAR(std::stod(lines[1].substr(57, 12)), 0.9776, 1e-4);
 }
 
 }  // namespace
