@@ -15,6 +15,7 @@
 #include "section/concrete_laws.h"
 #include "section/section_test_support.h"
 #include "state/report_unit_labels.h"
+#include "state/section_unit_labels.h"
 #include "support/test_support.h"
 
 namespace {
@@ -109,6 +110,7 @@ using section_test::Section_Records_Fixture;
 class ConfinedConcreteReport : public ::testing::Test {
     Section_Records_Fixture keep_;
     test_support::Saved_Record<Report_Unit_Labels_Record> units_{Report_Unit_Labels};
+    test_support::Saved_Record<Section_Unit_Labels_Record> section_units_{Section_Unit_Labels};
 };
 
 // The shaft of the published case as input (psi, inches) with 12 bars of 1 in^2: the confinement of the spiral in
@@ -157,6 +159,43 @@ TEST_F(ConfinedConcreteReport, ConfinedShaftReportsItsConfinement) {
     EXPECT_EQ(lines[6].substr(0, 1), "r");
     for (int i : {0, 1, 4, 5, 6}) EXPECT_EQ(lines[i].size(), 69u) << lines[i];
     EXPECT_NEAR(std::stod(lines[1].substr(57, 12)), 0.9776, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+// The same shaft in SI input (kPa, metres): the same dimensionless confinement, stresses in kPa with the
+// 8-character stress word of the section reports.
+TEST_F(ConfinedConcreteReport, SiShaftReportsStressesInKpa) {
+    constexpr double Kpa_Per_Psi = Kpa_Per_Ksi / 1000.0;
+    Program_Options.IUNITS = Units_Code_SI;
+    Section_Unit_Labels.Stress_Label = "kPa     ";
+    Pile_Section& shaft = Pile_Sections.Section(1);
+    shaft = Pile_Section{};
+    shaft.Section_Type = Section_Type_Drilled_Shaft;
+    shaft.Section_Diameter = 36.0 * 0.0254;
+    shaft.Cover_Thickness = 2.0 * 0.0254;
+    shaft.Concrete_Strength = 5000.0 * Kpa_Per_Psi;
+    shaft.Transverse_Yield_Stress = 60000.0 * Kpa_Per_Psi;
+    shaft.Transverse_Bar_Area = 0.31 * 0.0254 * 0.0254;
+    shaft.Transverse_Bar_Diameter = 0.625 * 0.0254;
+    shaft.Transverse_Bars_Per_Spacing = 1;
+    shaft.Transverse_Spacing = 3.0 * 0.0254;
+    shaft.Confinement_Type = Confinement_Spiral;
+    Active_Section.NumBars = 12;
+    for (int i = 1; i <= 12; ++i) Active_Section.Active_Bar_Areas(i) = 0.0254 * 0.0254;
+
+    test_support::Captured_Output output;
+    Compute_Confined_Concrete();
+    output.Close();
+    EXPECT_NEAR(Confined_Concrete_Parameters.Fcc, 7.198 * Kpa_Per_Ksi, 7.0);
+    EXPECT_NEAR(Confined_Concrete_Parameters.Eps_Cu, 0.01731, 1e-5);
+    const std::vector<std::string> lines = output.Report_Lines();
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_NEAR(std::stod(lines[1].substr(57, 12)), 0.9776, 1e-4);
+    EXPECT_EQ(lines[2].substr(69), " kPa     ");
+    EXPECT_NEAR(std::stod(lines[2].substr(57, 12)), 7.198 * Kpa_Per_Ksi, 7.0);
 }
 
 }  // namespace
