@@ -20,6 +20,7 @@
 #include "results/pile_head_summary.h"
 #include "results/py_output.h"
 #include "results/stiffness_results.h"
+#include "section/section_analysis_headings.h"
 #include "section/section_properties.h"
 #include "soil/layering_correction.h"
 #include "state/analysis_files.h"
@@ -222,17 +223,9 @@ void Make_Soil_Layers_Contiguous() {
     Soil_Layers.XLayerTop(1) = Solver_State.Ground_Surface_Depth;
 }
 
-void Write_Section_Analysis_Heading(std::string_view thrust_source) {
-    Write_Section_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
-    Report_File.Line(thrust_source);
-    Report_File.End_Line();
-    Report_File.Line("Number of Pile Sections Analyzed = " + std::to_string(Pile_Sections.Number_Of_Sections));
-    Report_File.End_Line();
-}
-
-void Write_Section_Number_Heading(int section) {
-    Report_File.Line("Pile Section No. " + std::to_string(section) + ":");
-    Report_File.Line("-------------------");
+Thrust_Source Lateral_Run_Thrust_Source() {
+    if (Program_Options.ComputeInteraction) return Thrust_Source::Input_Values;
+    return Program_Options.UseLRFD ? Thrust_Source::LRFD_Combinations : Thrust_Source::Load_Cases;
 }
 
 void Run_Bending_Properties_Only(Run_Marks& marks) {
@@ -241,7 +234,7 @@ void Run_Bending_Properties_Only(Run_Marks& marks) {
     for (int k = 1; k <= Pile_Sections.Number_Of_Sections; ++k) {
         Run_Control.Current_Section_Number = k;
         Run_Message_File.Line("Start computing nonlinear bending stiffness of EI only section " + std::to_string(k));
-        if (k == 1) Write_Section_Analysis_Heading("Axial thrust force values were determined from input values");
+        if (k == 1) Write_Section_Analysis_Heading(Thrust_Source::Input_Values);
         Write_Section_Number_Heading(k);
         // Section analysis rewrites the thrust list; fractions of the capacities start afresh for each section.
         if (Program_Options.Axial_Thrust_Loading_Mode <= 1) Axial_Thrust_List = kept_thrusts;
@@ -266,15 +259,7 @@ void Compute_Nonlinear_Section_Tables(Run_Marks& marks) {
     Assign_Nodes_To_Sections(Solver_State.Num_Nodes);
     for (int k = 1; k <= Pile_Sections.Number_Of_Sections; ++k) {
         Run_Control.Current_Section_Number = k;
-        if (k == 1) {
-            if (Program_Options.ComputeInteraction)
-                Write_Section_Analysis_Heading("Axial thrust force values were determined from input values");
-            else if (Program_Options.UseLRFD)
-                Write_Section_Analysis_Heading("Axial thrust force values were determined from LRFD load combinations");
-            else
-                Write_Section_Analysis_Heading(
-                    "Axial thrust force values were determined from pile-head loading conditions");
-        }
+        if (k == 1) Write_Section_Analysis_Heading(Lateral_Run_Thrust_Source());
         Write_Section_Number_Heading(k);
         Run_Message_File.Line("Starting computation of nonlinear bending stiffness for section " + std::to_string(k));
         Run_Message_File.End_Line();

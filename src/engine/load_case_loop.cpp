@@ -11,7 +11,6 @@
 #include "results/load_case_writer.h"
 #include "state/load_case_results.h"
 #include "state/load_cases.h"
-#include "state/lrfd_factored_loads.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
@@ -82,18 +81,6 @@ void Run_Load_Case(int32_t load_case, double pile_length, int32_t& converged_cas
 }
 
 }  // namespace
-
-Pile_Head_Condition Load_Case_Head(int32_t load_case) {
-    if (Program_Options.UseLRFD) {
-        // Every LRFD combination loads the head with its factored shear and moment.
-        const LRFD_Factored_Loads_Record& f = LRFD_Factored_Loads;
-        return {Loading_Shear_And_Moment, f.Factored_Shear(load_case), f.Factored_Moment(load_case),
-                f.Factored_Axial(load_case)};
-    }
-    const Load_Cases_Record& c = Load_Cases;
-    return {c.Load_Type(load_case), c.Condition_1(load_case), c.Condition_2(load_case),
-            c.Axial_Thrust_Force(load_case)};
-}
 
 void Run_Load_Cases(int32_t& converged_case_count) {
     converged_case_count = 0;

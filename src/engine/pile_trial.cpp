@@ -185,22 +185,6 @@ void Run_Py_Update_Pass(int32_t it, bool check_layers_without_nodes) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Head condition
-
-// The head values that a Loading Type prescribes, in the order of Condition_1 and Condition_2.
-struct Head_Values {
-    double Solver_State_Record::*first;
-    double Solver_State_Record::*second;
-};
-constexpr Head_Values Head_Values_By_Loading_Type[] = {
-    {&Solver_State_Record::Head_Shear, &Solver_State_Record::Head_Moment},
-    {&Solver_State_Record::Head_Shear, &Solver_State_Record::Head_Slope},
-    {&Solver_State_Record::Head_Shear, &Solver_State_Record::Head_Rot_Stiffness},
-    {&Solver_State_Record::Head_Deflection, &Solver_State_Record::Head_Moment},
-    {&Solver_State_Record::Head_Deflection, &Solver_State_Record::Head_Slope},
-};
-
-// ---------------------------------------------------------------------------------------------------------
 // Passes
 
 void Keep_Pass(Trial_Result& result, const Iteration_Record& pass) {
@@ -219,17 +203,6 @@ void Clear_Running_Extremes() {
 }
 
 }  // namespace
-
-void Apply_Pile_Head_Condition(const Pile_Head_Condition& head) {
-    Solver_State_Record& s = Solver_State;
-    s.Q = head.axial_load;
-    s.i_Type_BC = head.loading_type;
-    s.Tip_Shear = 0.0;
-    if (head.loading_type < Loading_Shear_And_Moment || head.loading_type > Loading_Deflection_And_Slope) return;
-    const Head_Values& values = Head_Values_By_Loading_Type[head.loading_type - 1];
-    s.*values.first = head.condition_1;
-    s.*values.second = head.condition_2;
-}
 
 void Set_Up_Pile_Trial(const Pile_Trial& trial) {
     const Pile_Trial_Switches& switches = trial.switches;

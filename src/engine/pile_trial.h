@@ -30,6 +30,7 @@
 #include <string_view>
 
 #include "engine/output/number_format.h"
+#include "engine/pile/pile_head_condition.h"
 #include "state/table.h"
 
 // Where the soil movement at the nodes comes from.
@@ -66,15 +67,6 @@ struct Pile_Trial_Switches {
     int32_t deflection_limit_from_pass = 11;
     // Runtime Error 29 for a layer above the tip without nodes, in the first update pass. Load-case loop only.
     bool check_layers_without_nodes = true;
-};
-
-// The pile-head condition of a trial: Loading Type 1..5, its two values (Condition_1, Condition_2 of a load
-// case) and the axial load.
-struct Pile_Head_Condition {
-    int32_t loading_type = 0;
-    double condition_1 = 0.0;
-    double condition_2 = 0.0;
-    double axial_load = 0.0;
 };
 
 struct Pile_Trial {
@@ -117,9 +109,6 @@ void Set_Up_Pile_Trial(const Pile_Trial& trial);
 void Iterate_Pile_Trial(const Pile_Trial& trial, Trial_Result& result);
 // Set-up and passes.
 void Run_Pile_Trial(const Pile_Trial& trial, Trial_Result& result);
-
-// Sets Q, i_Type_BC, the two head values of the Loading Type and Tip_Shear := 0.
-void Apply_Pile_Head_Condition(const Pile_Head_Condition& head);
 
 // "Iteration 12,     Y(top) = 1.2345E-01, dYmax = ..."; `label` is "Y(top) =" in the runtime message file,
 // " Y(top) =" in the report.

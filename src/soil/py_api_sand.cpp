@@ -27,7 +27,6 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 constexpr double Sloping = 1.0e-10;
 constexpr double Direction_Zero = 1.0e-14;
-constexpr double Kilonewtons_Per_Cubic_Metre_Per_Pci = 271.4471378;
 
 const Py_Curve_Labels Labels = {"API sand p-y curve depth (in), no. p-y points on curve no. ",
                                 "API sand p-y curve depth (m), no. p-y points on curve no. ", {}, {}, "API sand"};
@@ -62,19 +61,6 @@ void Write_Slope_Too_Steep_Error(int layer, double phi_degrees) {
             for (const std::string& line : Slope_Steeper_Than_Friction_Lines(layer, phi_degrees)) file->Line(line);
     }
     Record_Error_Stop("INP00002", 102);
-}
-
-void Write_Generic_Units_Error() {
-    Write_Lines_To_Report_And_Messages(
-        {"", "", "**** Runtime Error No. 13 ****", "",
-         "Problem:  Generic units have been selected for use in computations in      ",
-         "combination with default values of k for a layer classified as API sand    ",
-         "criteria. This combination of data cannot be used because Ramlo cannot     ",
-         "compute default values of subgrade modulus in generic units.               ", "",
-         "Solution:  You must select either US customary for SI units for the        ",
-         "units of computation to use a default value for subgrade subgrade modulus  ",
-         "for the API sand criteria or enter an appropriate proper value by entering ", "a non-zero for k."});
-    Record_Error_Stop("RUN00013", 213);
 }
 
 // The ultimate resistances of the point for the direction of movement.
@@ -191,26 +177,6 @@ double API_Sand_Resistance(double a_pu, double kx, double x, double y) {
     // At the ground surface, or without resistance, the curve is p = 0 (no tanh of 0/0).
     if (x < 1.0e-10 || !(a_pu > 0.0)) return 0.0;
     return a_pu * std::tanh(kx * y / a_pu);
-}
-
-double Default_K_API_Sand(double phi, double gamma, int units) {
-    if (units != Units_Code_USCS && units != Units_Code_SI) {
-        Write_Generic_Units_Error();
-        return 0.0;
-    }
-    const double degrees = phi * 180.0 / Pi;
-    const double limit = units == Units_Code_USCS ? 0.045 : 12.225;
-    double k = 0.0;  // lb/in^3
-    if (gamma <= limit) {
-        if (degrees < 27.6423) k = degrees * 10.206825192482938 / 27.6423;
-        else if (degrees <= 45.0) k = ((0.0166 * degrees - 1.55262) * degrees + 58.42955) * degrees - 769.18353;
-        else k = 228.76571999999987;
-    } else {
-        if (degrees < 27.6423) k = degrees * 10.206780684071944 / 27.6423;
-        else if (degrees <= 45.0) k = (0.4168 * degrees - 8.1254) * degrees - 83.664;
-        else k = 394.71299999999997;
-    }
-    return units == Units_Code_SI ? k * Kilonewtons_Per_Cubic_Metre_Per_Pci : k;
 }
 
 void Py_API_Sand(int layer) {

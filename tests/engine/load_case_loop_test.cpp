@@ -11,7 +11,7 @@
 #include "engine/output/messages.h"
 #include "engine/output/number_format.h"
 #include "engine/output/report_primitives.h"
-#include "engine/pile/solver.h"
+#include "engine/pile/node_response_from_deflections.h"
 #include "state/soil_model_keys.h"
 #include "support/equilibrium.h"
 #include "support/pile_fixture.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/load_case_loop.h"
+#include "engine/pile/pile_head_condition.h"
 #include "engine/pile_trial.h"
 
 namespace results_test {

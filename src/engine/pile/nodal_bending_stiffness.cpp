@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/pile/solver.h"
+#include "engine/pile/node_response_from_deflections.h"
 #include "state/axial_thrust_list.h"
 #include "state/current_section_properties.h"
 #include "state/node_plastic_hinges.h"

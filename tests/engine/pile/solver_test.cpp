@@ -1,3 +1,4 @@
+#include "engine/pile/node_response_from_deflections.h"
 #include "engine/pile/solver.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/pile_trial.h"
+#include "engine/pile/pile_head_condition.h"
 #include "state/load_cases.h"
 #include "support/equilibrium.h"
 #include "support/pile_fixture.h"
