@@ -248,13 +248,6 @@ void Run_Bending_Properties_Only(Run_Marks& marks) {
     marks.moment_curvature_done = true;
 }
 
-void Divide_Pile_Into_Nodes() {
-    Solver_State.Num_Nodes = Program_Options.NumberPileIncrements + 1;
-    Solver_State.h = Pile_Sections.Pile_Length / Program_Options.NumberPileIncrements;
-    for (int k = 1; k <= Solver_State.Num_Nodes; ++k) Pile_Nodes.X(k) = (k - 1) * Solver_State.h;
-    Pile_Nodes.X(Solver_State.Num_Nodes) = Pile_Sections.Pile_Length;
-}
-
 void Compute_Nonlinear_Section_Tables(Run_Marks& marks) {
     Assign_Nodes_To_Sections(Solver_State.Num_Nodes);
     for (int k = 1; k <= Pile_Sections.Number_Of_Sections; ++k) {
@@ -299,14 +292,12 @@ void Run_Stiffness_Matrix_Analysis() {
 void Run_Lateral_Analysis(Run_Marks& marks) {
     Make_Soil_Layers_Contiguous();
     Write_Plot_Line_2();
-    Divide_Pile_Into_Nodes();
+    Place_Pile_Nodes(Pile_Sections.Pile_Length, Program_Options.NumberPileIncrements);
     if (Program_Options.i_Analysis_Type == Analysis_Type_Lateral) {
         Compute_Nonlinear_Section_Tables(marks);
         if (Run_Has_Error()) return;
     }
 
-    int32_t print_mode = PY_Output_Depths.PY_Print_Mode;
-    PY_Output_Depths.PY_Print_Mode = 0;
     if (Program_Options.UseLRFD) {
         Run_Control.Number_Of_Load_Cases_In_Run = LRFD_Factors.Num_LRFD_Combinations;
         Load_Cases.Num_Load_Cases = LRFD_Factors.Num_LRFD_Combinations;
@@ -315,12 +306,13 @@ void Run_Lateral_Analysis(Run_Marks& marks) {
     }
     Layering_Correction();
     if (Run_Has_Error()) return;
-    PY_Output_Depths.PY_Print_Mode = print_mode;
 
-    if (PY_Output_Depths.PY_Print_Mode != 0) {
+    // Printed p-y curves: now, or with "ExtendPYCurvesMaximumDisp YES" after the load cases, each extended to
+    // the largest deflection at its depth (the depths are tested now).
+    const bool print_curves = PY_Output_Depths.PY_Print_Mode != 0;
+    if (print_curves) {
         Report_PY_Curves_At_Depths(PY_Output_Depths.Extend_PY_Curves);
         if (Run_Has_Error()) return;
-        PY_Output_Depths.PY_Print_Mode = 0;
     } else {
         Write_Plot_Line_6_Without_Curves();
     }
@@ -331,15 +323,8 @@ void Run_Lateral_Analysis(Run_Marks& marks) {
     Print_Pile_Head_Summary();
     Run_Message_File.Line("Completed Analysis of All Pile Loading Cases");
 
-    if (print_mode == 1) {
-        if (PY_Output_Depths.Extend_PY_Curves == 1) {
-            PY_Output_Depths.PY_Print_Mode = 1;
-            Report_PY_Curves_At_Depths(2);
-        }
-        PY_Output_Depths.PY_Print_Mode = 0;
-    } else {
-        PY_Output_Depths.PY_Print_Mode = print_mode;
-    }
+    if (PY_Output_Depths.PY_Print_Mode == 1 && PY_Output_Depths.Extend_PY_Curves == 1)
+        Report_PY_Curves_At_Depths(PY_Report_Extended);
 
     // The optional analyses run one after the other; an error one of them records reaches the end sequence.
     if (Program_Options.ib_ComputeKmatrix) Run_Stiffness_Matrix_Analysis();

@@ -20,7 +20,9 @@ namespace {
 
 Pile_Trial Load_Case_Trial(int32_t load_case) {
     Pile_Trial trial;
+    trial.kind = Trial_Kind::Load_Case;
     trial.load_case = load_case;
+    trial.distributed_load_profile = Load_Case_Distributed_Load_Profile(load_case);
     trial.progress_line = "Computing lateral response of pile for load number " + std::to_string(load_case);
     trial.head = Load_Case_Head(load_case);
     return trial;
@@ -69,12 +71,9 @@ void Complete_Case_Without_Solution(int32_t load_case, const Trial_Result& resul
 
 void Run_Load_Case(int32_t load_case, double pile_length, int32_t& converged_case_count) {
     Pile_Sections.Pile_Length = pile_length;
-    Solver_State.h = pile_length / Program_Options.NumberPileIncrements;
     Run_Control.Error_Number = 0;
-    Run_Control.Distributed_Load_Profile = Program_Options.Distributed_Loading_All ? load_case : 0;
 
-    Trial_Result result;
-    Run_Pile_Trial(Load_Case_Trial(load_case), result);
+    const Trial_Result result = Run_Pile_Trial(Load_Case_Trial(load_case));
     if (result.ending == Trial_Ending::Run_Error) return;
     if (result.ending == Trial_Ending::Converged) Complete_Converged_Case(load_case, result.iterations, converged_case_count);
     else Complete_Case_Without_Solution(load_case, result);

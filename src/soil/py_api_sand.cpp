@@ -90,7 +90,8 @@ void Set_Ultimate_Resistance(Curve_Values& v, const Sand_Angles& angles, double 
     v.A = API_Sand_Factor(Program_Options.Cyclic_Loading, deep_controls ? v.below_ground : v.z, v.b);
 }
 
-void Write_Report_Block(int layer, const Py_Point& point, int direction, const Curve_Values& v, double pm, double ym) {
+void Write_Report_Block(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v,
+                        double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
     const bool us = US_Report();
     Write_Py_Title({Program_Options.Cyclic_Loading ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
@@ -125,7 +126,8 @@ void Write_Report_Block(int layer, const Py_Point& point, int direction, const C
     }
 }
 
-void Print_Curve(int layer, const Py_Point& point, int direction, const Curve_Values& v, double pm, double ym) {
+void Print_Curve(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v, double pm,
+                 double ym) {
     Write_Report_Block(layer, point, direction, v, pm, ym);
     Write_Py_Line_7(point.index, direction, Labels);
     const double a_pu = v.A * v.pu;
@@ -179,9 +181,9 @@ double API_Sand_Resistance(double a_pu, double kx, double x, double y) {
     return a_pu * std::tanh(kx * y / a_pu);
 }
 
-void Py_API_Sand(int layer) {
+void Py_API_Sand(int layer, Py_Mode mode, Node_Range nodes) {
     const double theta = std::fabs(Pile_Batter_And_Slope.Effective_Slope_Angle);
-    For_Each_Curve([&](const Py_Point& point, int d) {
+    For_Each_Curve(mode, nodes, [&](const Py_Point& point, Curve_Direction d) {
         Curve_Values v;
         if (!Read_Sand_Point(layer, point, v) || Run_Has_Error()) return false;
         const Sand_Angles& angles = v.angles;
@@ -190,7 +192,7 @@ void Py_API_Sand(int layer) {
         if (v.phi_degrees < 20.0 || v.phi_degrees > 48.0) Record_Warning(-303);
         if (v.default_k && (v.phi_degrees < 29.0 || v.phi_degrees > 41.0)) Record_Warning(-3030);
         // A zero friction angle is accepted at the top of the range only.
-        if (point.index > Solver_State.Layer_First_Node && angles.phi < 1.0e-10) {
+        if (point.index > nodes.first && angles.phi < 1.0e-10) {
             Write_Zero_Friction_Error(layer);
             return false;
         }
@@ -202,7 +204,7 @@ void Py_API_Sand(int layer) {
         Set_Ultimate_Resistance(v, angles, Movement_Direction(point.index, d));
         v.kx = v.k * v.below_ground;
 
-        if (Py_Print_Mode_On()) Print_Curve(layer, point, d, v, pm, ym);
+        if (mode != Py_Mode::Compute) Print_Curve(layer, point, d, v, pm, ym);
         else Set_Node_Modulus(point, v, pm, ym);
         return true;
     });

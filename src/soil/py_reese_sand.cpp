@@ -145,7 +145,8 @@ Py_Point_Values Printed_Deflections(const Reese_Sand_Curve& curve, double b) {
     return y;
 }
 
-void Write_Report_Block(int layer, const Py_Point& point, int direction, const Curve_Values& v, double pm, double ym) {
+void Write_Report_Block(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v,
+                        double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
     const bool cyclic = Program_Options.Cyclic_Loading;
     const Reese_Sand_Curve& curve = v.curve;
@@ -197,7 +198,8 @@ void Write_Report_Block(int layer, const Py_Point& point, int direction, const C
     if (curve.shape == 3) Report_File.Line("This curve has a bi-linear shape because Ym < Yu < Yk.");
 }
 
-void Print_Curve(int layer, const Py_Point& point, int direction, const Curve_Values& v, double pm, double ym) {
+void Print_Curve(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v, double pm,
+                 double ym) {
     Write_Report_Block(layer, point, direction, v, pm, ym);
     Write_Py_Line_7(point.index, direction, Labels);
     const Reese_Sand_Curve& curve = v.curve;
@@ -278,10 +280,10 @@ double Reese_Sand_Resistance(const Reese_Sand_Curve& curve, double y) {
     return initial_line < p ? initial_line : p;
 }
 
-void Py_Reese_Sand(int layer) {
+void Py_Reese_Sand(int layer, Py_Mode mode, Node_Range nodes) {
     const double theta = std::fabs(Pile_Batter_And_Slope.Effective_Slope_Angle);
     const bool cyclic = Program_Options.Cyclic_Loading;
-    For_Each_Curve([&](const Py_Point& point, int d) {
+    For_Each_Curve(mode, nodes, [&](const Py_Point& point, Curve_Direction d) {
         Curve_Values v;
         // A default k in generic units records its error; the point still finishes with the value returned.
         if (!Read_Sand_Point(layer, point, v)) return false;
@@ -306,7 +308,7 @@ void Py_Reese_Sand(int layer) {
         v.B = Interpolate_Table_10(v.z, v.b, cyclic ? Sand_B_Cyclic : Sand_B_Static, Sand_Depth_Ratios);
         v.curve = Make_Reese_Sand_Curve(v.ps, v.A, v.B, v.b, v.k * v.below_ground, v.below_ground > 0.0);
 
-        if (Py_Print_Mode_On()) Print_Curve(layer, point, d, v, pm, ym);
+        if (mode != Py_Mode::Compute) Print_Curve(layer, point, d, v, pm, ym);
         else if (!Set_Node_Modulus(layer, point, v, pm, ym)) return false;
         return true;
     });

@@ -137,7 +137,7 @@ Py_Point_Values Printed_Deflections(const Variant& variant, double y50) {
     return y;
 }
 
-void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point, int direction,
+void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point, Curve_Direction direction,
                         const Curve_Values& v, double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
     const bool us = US_Report();
@@ -202,8 +202,8 @@ void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point
                        units.Force_Per_Length_Unit);
 }
 
-void Print_Curve(const Variant& variant, int layer, const Py_Point& point, int direction, const Curve_Values& v,
-                 double pm, double ym) {
+void Print_Curve(const Variant& variant, int layer, const Py_Point& point, Curve_Direction direction,
+                 const Curve_Values& v, double pm, double ym) {
     Write_Report_Block(variant, layer, point, direction, v, pm, ym);
     Py_Point_Values y = Printed_Deflections(variant, v.curve.y50);
     Extend_Py_Deflections(y, point.index);
@@ -247,7 +247,7 @@ void Warn_High_Strength(double c) {
     if (Program_Options.IUNITS == Units_Code_SI && c > High_Strength_SI) Record_Warning(-3042);
 }
 
-void Run_Soft_Clay(int layer, const Variant& variant) {
+void Run_Soft_Clay(int layer, Py_Mode mode, Node_Range nodes, const Variant& variant) {
     Py_Curve_Context_Record& context = Py_Curve_Context;
     if (!variant.layer_j) context.Current_J = context.Default_J;
     const bool us = Program_Options.IUNITS == Units_Code_USCS;
@@ -255,7 +255,7 @@ void Run_Soft_Clay(int layer, const Variant& variant) {
                                    ? SI_Small_Modulus_Factor
                                    : 1.0;
     const double slope = Pile_Batter_And_Slope.Effective_Slope_Angle;
-    For_Each_Curve([&](const Py_Point& point, int d) {
+    For_Each_Curve(mode, nodes, [&](const Py_Point& point, Curve_Direction d) {
         Curve_Values v;
         v.b = Pile_Width_At(point.x);
         v.c = fn_c(point.depth);
@@ -273,7 +273,7 @@ void Run_Soft_Clay(int layer, const Variant& variant) {
         if (!variant.layer_j && !Apply_Default_Eps50(variant, v.c, v.eps50)) return false;
         Warn_High_Strength(v.c);
         // A zero strength is accepted at the top of the range only, where the resistance is then 0.
-        if (point.index > Solver_State.Layer_First_Node && v.c < 1.0e-10) {
+        if (point.index > nodes.first && v.c < 1.0e-10) {
             Write_Zero_Strength_Error(variant);
             return false;
         }
@@ -287,7 +287,7 @@ void Run_Soft_Clay(int layer, const Variant& variant) {
         v.curve = Make_Soft_Clay_Curve(pu, v.eps50, v.b, z, Soft_Clay_Transition_Depth(v.c, v.gamma, v.b, v.J),
                                        Program_Options.Cyclic_Loading, elim_factor);
 
-        if (Py_Print_Mode_On()) Print_Curve(variant, layer, point, d, v, pm, ym);
+        if (mode != Py_Mode::Compute) Print_Curve(variant, layer, point, d, v, pm, ym);
         else if (!Set_Node_Modulus(variant, point, v.curve, pm, ym)) return false;
         return true;
     });
@@ -339,5 +339,5 @@ double Soft_Clay_Resistance(const Soft_Clay_Curve& curve, double y) {
     return p15;
 }
 
-void Py_Soft_Clay(int layer) { Run_Soft_Clay(layer, Soft_Clay); }
-void Py_API_Soft_Clay_J(int layer) { Run_Soft_Clay(layer, Soft_Clay_J); }
+void Py_Soft_Clay(int layer, Py_Mode mode, Node_Range nodes) { Run_Soft_Clay(layer, mode, nodes, Soft_Clay); }
+void Py_API_Soft_Clay_J(int layer, Py_Mode mode, Node_Range nodes) { Run_Soft_Clay(layer, mode, nodes, Soft_Clay_J); }

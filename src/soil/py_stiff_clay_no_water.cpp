@@ -101,7 +101,7 @@ void Write_Ultimates(const Stiff_Clay_Dry_Ultimates& r) {
     Write_Py_Value("Pu", r.pu, 3, unit);
 }
 
-void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point, int direction,
+void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point, Curve_Direction direction,
                         const Curve_Values& v, double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
     const bool us = US_Report();
@@ -158,8 +158,8 @@ void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point
     if (cyclic) Write_Py_Cycles("Number of Cycles of Loading", Solver_State.Number_Of_Cycles);
 }
 
-void Print_Curve(const Variant& variant, int layer, const Py_Point& point, int direction, const Curve_Values& v,
-                 double pm, double ym) {
+void Print_Curve(const Variant& variant, int layer, const Py_Point& point, Curve_Direction direction,
+                 const Curve_Values& v, double pm, double ym) {
     Write_Report_Block(variant, layer, point, direction, v, pm, ym);
     Write_Py_Line_7(point.index, direction, variant.labels);
     const double reach = Stiff_Clay_Dry_Reach(v.curve.cycles) * v.curve.y50;
@@ -196,11 +196,11 @@ double Cycles_For_Call(const Variant& variant) {
     return cycles >= 1.0 ? cycles : 1.0;
 }
 
-void Run_Stiff_Clay_No_Water(int layer, const Variant& variant) {
+void Run_Stiff_Clay_No_Water(int layer, Py_Mode mode, Node_Range nodes, const Variant& variant) {
     Py_Curve_Context_Record& context = Py_Curve_Context;
     const double slope = Pile_Batter_And_Slope.Effective_Slope_Angle;
     const double cycles = Cycles_For_Call(variant);
-    For_Each_Curve([&](const Py_Point& point, int d) {
+    For_Each_Curve(mode, nodes, [&](const Py_Point& point, Curve_Direction d) {
         Curve_Values v;
         v.below_ground = point.below_ground;
         const double pm = P_Multiplier_At_Depth(point.depth);
@@ -210,7 +210,7 @@ void Run_Stiff_Clay_No_Water(int layer, const Variant& variant) {
         if (Run_Has_Error()) return false;
         context.Current_Cohesion = v.c;
         // A zero strength is accepted at the top of the range only.
-        if (point.index > Solver_State.Layer_First_Node && v.c < 1.0e-10) {
+        if (point.index > nodes.first && v.c < 1.0e-10) {
             Write_Zero_Strength_Error(variant);
             return false;
         }
@@ -231,7 +231,7 @@ void Run_Stiff_Clay_No_Water(int layer, const Variant& variant) {
         v.curve.limited_by_k = variant.with_k;
         v.curve.initial_slope = v.k * v.below_ground;
 
-        if (Py_Print_Mode_On()) Print_Curve(variant, layer, point, d, v, pm, ym);
+        if (mode != Py_Mode::Compute) Print_Curve(variant, layer, point, d, v, pm, ym);
         else Set_Node_Modulus(variant, point, v.curve, v.b, pm, ym);
         return true;
     });
@@ -262,5 +262,9 @@ double Stiff_Clay_Dry_Resistance(const Stiff_Clay_Dry_Curve& curve, double y) {
     return curve.pu < p ? curve.pu : p;
 }
 
-void Py_Stiff_Clay_No_Water(int layer) { Run_Stiff_Clay_No_Water(layer, No_Water); }
-void Py_Stiff_Clay_No_Water_K(int layer) { Run_Stiff_Clay_No_Water(layer, No_Water_K); }
+void Py_Stiff_Clay_No_Water(int layer, Py_Mode mode, Node_Range nodes) {
+    Run_Stiff_Clay_No_Water(layer, mode, nodes, No_Water);
+}
+void Py_Stiff_Clay_No_Water_K(int layer, Py_Mode mode, Node_Range nodes) {
+    Run_Stiff_Clay_No_Water(layer, mode, nodes, No_Water_K);
+}

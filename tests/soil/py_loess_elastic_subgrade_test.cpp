@@ -50,7 +50,7 @@ protected:
 TEST_F(Loess_And_Subgrade, LoessNodesTakeTheSecantAndNodesAtRestTheInitialModulus) {
     Use_Layer_Nodes(1);
     Pile_Nodes.Y(6) = 0.2;  // depth 60 in: qc = 500 psi
-    Py_Loess(1);
+    Run_Model(Py_Loess, 1);
     ASSERT_FALSE(Run_Has_Error());
     const Loess_Curve curve = Make_Loess_Curve(500.0, 24.0, 1.0, 0.117);
     EXPECT_NEAR(Pile_Nodes.Es(6), Loess_Resistance(curve, 0.2) / 0.2, 1e-9);
@@ -61,11 +61,11 @@ TEST_F(Loess_And_Subgrade, LoessNodesTakeTheSecantAndNodesAtRestTheInitialModulu
 TEST_F(Loess_And_Subgrade, LoessAcceptsUpTo10_1CyclesOnly) {
     Use_Layer_Nodes(1);
     Solver_State.Number_Of_Cycles = 10.1;
-    Py_Loess(1);
+    Run_Model(Py_Loess, 1);
     EXPECT_FALSE(Run_Has_Error());
     Solver_State.Number_Of_Cycles = 10.2;
     Captured_Output output;
-    Py_Loess(1);
+    Run_Model(Py_Loess, 1);
     EXPECT_EQ(Run_Control.Error_Number, 170);
     EXPECT_TRUE(Contains(output.Report(), "Problem: Soil layer 1 is a loess and the input value for the number of "
                                           "cycles of loading =         10.2\n"));
@@ -74,7 +74,7 @@ TEST_F(Loess_And_Subgrade, LoessAcceptsUpTo10_1CyclesOnly) {
 TEST_F(Loess_And_Subgrade, ElasticSubgradeModulusIsTheLineWhateverTheDeflection) {
     Use_Layer_Nodes(2);
     Pile_Nodes.Y(16) = 3.0;  // depth 180 in: Esg = 200 pci
-    Py_Elastic_Subgrade(2);
+    Run_Model(Py_Elastic_Subgrade, 2);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(16), 200.0 * 24.0);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(17), 220.0 * 24.0);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(21), 300.0 * 24.0);
@@ -85,17 +85,16 @@ TEST_F(Loess_And_Subgrade, ElasticSubgradeWithSoilMovementLoadsTheNode) {
     Use_Layer_Nodes(2);
     Program_Options.Soil_Movement_One = true;
     Node_Soil_Movement.Y_Soil(16) = 0.5;
-    Py_Elastic_Subgrade(2);
+    Run_Model(Py_Elastic_Subgrade, 2);
     EXPECT_DOUBLE_EQ(Pile_Nodes.W(16), 200.0 * 24.0 * 0.5);
 }
 
 TEST_F(Loess_And_Subgrade, PrintedElasticSubgradeCurveIsOneEvenlySpacedLine) {
-    Place_Printed_Curve(180.0);
-    Py_Curve_Context.Num_Curve_Directions = 2;  // one curve whatever the directions asked
+    Place_Printed_Curve(180.0, Py_Mode::Print_Both_Directions);  // one curve whatever the directions asked
     PY_Output_Depths.Extend_PY_Curves = 1;
     PY_Output_Depths.PY_Output_Max_Deflection(1) = 6.4;
     Captured_Output output;
-    Py_Elastic_Subgrade(2);
+    Run_Model(Py_Elastic_Subgrade, 2);
     const std::string text = output.Report();
     EXPECT_TRUE(Contains(text, "\n\np-y Curve for Elastic Subgrade\n\n"));
     EXPECT_TRUE(Contains(text, "Soil Layer Number" + std::string(38, ' ') + "=          2\n"));
@@ -113,7 +112,7 @@ TEST_F(Loess_And_Subgrade, PrintedElasticSubgradeCurveIsOneEvenlySpacedLine) {
 TEST_F(Loess_And_Subgrade, PrintedLoessCurveReportsTheAdjustedConeResistanceNearTheHead) {
     Place_Printed_Curve(12.0);
     Captured_Output output;
-    Py_Loess(1);
+    Run_Model(Py_Loess, 1);
     const std::string text = output.Report();
     // qc = 420 psi at 12 in, adjusted by 12 / 48 + 0.5.
     EXPECT_TRUE(Contains(text, "Depth Adj. Cone tip resistance" + std::string(25, ' ') + "=      315.000 psi\n"));

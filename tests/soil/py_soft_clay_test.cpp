@@ -85,7 +85,7 @@ protected:
 TEST_F(Soft_Clay, ComputationModeGivesEveryNodeTheSecantOfTheCriterion) {
     Pile_Nodes.Y(11) = 1.0;
     Pile_Nodes.Y(1) = 0.3;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_NEAR(Pile_Nodes.Es(11), Matlock(1.0) / 1.0, 1e-9);
     // At the ground surface p_ult = 3 c b.
@@ -105,27 +105,27 @@ TEST_F(Soft_Clay, MultipliersScaleTheCurveAndTheInitialModulusIgnoresThePMultipl
         PY_Modifier_Table.Y_Multiplier(j) = 2.0;
     }
     Pile_Nodes.Y(11) = 2.0;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     ASSERT_FALSE(Run_Has_Error());
     // The scaled curve is pm p(y / ym).
     EXPECT_NEAR(Pile_Nodes.Es(11), 0.7 * Matlock(1.0) / 2.0, 1e-9);
     const double elim = 0.5 * std::cbrt(1.0e-5) * Pult / (3.0e-5 * Y50);
     EXPECT_NEAR(Pile_Nodes.Es(11), 0.7 * Matlock(1.0) / 2.0, 1e-9);
     Pile_Nodes.Y(11) = 0.0;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     EXPECT_NEAR(Pile_Nodes.Es(11), elim / 2.0, 1e-9 * elim);
 }
 
 TEST_F(Soft_Clay, ZeroStrengthIsAcceptedAtTheLayerTopOnly) {
     Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 1, 0.0, C);
     Pile_Nodes.Y(1) = 0.5;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     EXPECT_FALSE(Run_Has_Error());
     EXPECT_EQ(Pile_Nodes.Es(1), 0.0);
 
     Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 1, C, 0.0);
     Captured_Output output;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     EXPECT_EQ(Run_Control.Error_Number, 112);
     EXPECT_TRUE(Contains(output.Report(), "p-y curve using the soft clay criteria."));
     EXPECT_TRUE(Contains(output.Messages(), "p-y curve using the Matlock soft clay criteria."));
@@ -134,7 +134,7 @@ TEST_F(Soft_Clay, ZeroStrengthIsAcceptedAtTheLayerTopOnly) {
 TEST_F(Soft_Clay, ModulusThatIsNotANumberIsRuntimeError34) {
     Pile_Nodes.Y(11) = std::nan("");
     Captured_Output output;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     EXPECT_EQ(Run_Control.Error_Number, 234);
     EXPECT_TRUE(Contains(output.Report(),
                          "The computed value of soil modulus computed in soft clay is not-a-number for node "
@@ -143,7 +143,7 @@ TEST_F(Soft_Clay, ModulusThatIsNotANumberIsRuntimeError34) {
 
 TEST_F(Soft_Clay, StrengthAbove1250PsfWarnsAwayFromInterfaces) {
     Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 1, 1300.0 / 144.0, 1300.0 / 144.0);
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     EXPECT_FALSE(Run_Has_Error());
     EXPECT_EQ(Warning_Log.Warning_Count(3041), Solver_State.Num_Nodes);
 }
@@ -159,19 +159,19 @@ TEST_F(Soft_Clay, DefaultEps50FollowsTheStrengthClass) {
         const double pu = Soft_Clay_Ultimate_Resistance(c.c_psf / 144.0, Gamma, Z, B, 0.5, 1.0);
         const double y50 = 2.5 * c.eps50 * B;
         Pile_Nodes.Y(11) = y50;
-        Py_Soft_Clay(1);
+        Run_Model(Py_Soft_Clay, 1);
         EXPECT_NEAR(Pile_Nodes.Es(11), pu / 2.0 / y50, 1e-9) << c.c_psf;
     }
     // Without a unit system no class applies.
     Program_Options.IUNITS = 3;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     EXPECT_EQ(Run_Control.Error_Number, 237);
 }
 
 TEST_F(Soft_Clay, PrintModeWritesTheBlockTheTableAndThePlotRecords) {
     Place_Printed_Curve(Z);
     Captured_Output output;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     ASSERT_FALSE(Run_Has_Error());
     const std::vector<std::string> report = output.Report_Lines();
     const std::string text = output.Report();
@@ -197,12 +197,11 @@ TEST_F(Soft_Clay, PrintModeWritesTheBlockTheTableAndThePlotRecords) {
 }
 
 TEST_F(Soft_Clay, PrintedCurvesOnSlopingGroundComeInBothDirections) {
-    Place_Printed_Curve(Z);
+    Place_Printed_Curve(Z, Py_Mode::Print_Both_Directions);
     Pile_Batter_And_Slope.Ground_Slope_Angle = 0.1;
     Pile_Batter_And_Slope.Effective_Slope_Angle = 0.1;
-    Py_Curve_Context.Num_Curve_Directions = 2;
     Captured_Output output;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     ASSERT_FALSE(Run_Has_Error());
     const std::string text = output.Report();
     const std::string down = Format_Fixed(1.0 / (1.0 + std::tan(0.1)), 12, 3);
@@ -223,7 +222,7 @@ TEST_F(Soft_Clay, ExtendedPrintedCurveEndsAtTheLargestComputedDeflection) {
     PY_Output_Depths.Extend_PY_Curves = 1;
     PY_Output_Depths.PY_Output_Max_Deflection(1) = 10.0;
     Captured_Output output;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     const std::vector<std::string> plot = output.Plot_Lines();
     ASSERT_EQ(plot.size(), 18u);
     EXPECT_EQ(plot[17].substr(0, 15), "  1.0000000E+01");
@@ -233,7 +232,7 @@ TEST_F(Soft_Clay, SoftClayWithJTakesTheLayersJ) {
     Soil_Layers.i_SoilLayer_py_Type(1) = Soft_Clay_J_Code;
     Set_Layer_Values(Soil_Property_Profile.J_Factor, 1, 0.25, 0.25);
     Pile_Nodes.Y(11) = Y50;
-    Py_API_Soft_Clay_J(1);
+    Run_Model(Py_API_Soft_Clay_J, 1);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_NEAR(Pile_Nodes.Es(11), Soft_Clay_Ultimate_Resistance(C, Gamma, Z, B, 0.25, 1.0) / 2.0 / Y50, 1e-9);
     EXPECT_DOUBLE_EQ(Py_Curve_Context.Current_J, 0.25);

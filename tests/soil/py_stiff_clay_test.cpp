@@ -140,7 +140,7 @@ protected:
 TEST_F(Stiff_Clay, WithFreeWaterNodesTakeTheSecantOfTheCurve) {
     Use_Layer(Stiff_Clay_Free_Water_Code, C_Water, Gamma_Water, 0.005, 500.0);
     Pile_Nodes.Y(11) = 0.048;
-    Py_Stiff_Clay_Free_Water(1);
+    Run_Model(Py_Stiff_Clay_Free_Water, 1);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_NEAR(Pile_Nodes.Es(11), 0.5 * Pc_Water * std::sqrt(0.4) / 0.048, 1e-6);
     // At rest: k times the true depth.
@@ -151,17 +151,17 @@ TEST_F(Stiff_Clay, WithFreeWaterNodesTakeTheSecantOfTheCurve) {
 
 TEST_F(Stiff_Clay, DefaultKAndEps50FollowTheStrengthClass) {
     Use_Layer(Stiff_Clay_Free_Water_Code, 1500.0 / 144.0, Gamma_Water, 0.0, 0.0);
-    Py_Stiff_Clay_Free_Water(1);
+    Run_Model(Py_Stiff_Clay_Free_Water, 1);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(11), 500.0 * 120.0);
     Program_Options.Cyclic_Loading = true;
-    Py_Stiff_Clay_Free_Water(1);
+    Run_Model(Py_Stiff_Clay_Free_Water, 1);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(11), 200.0 * 120.0);
     // c = 800 psf: eps50 = 0.011, so y50 = 0.011 b is where the static curve gives 0.5 pc.
     Program_Options.Cyclic_Loading = false;
     Use_Layer(Stiff_Clay_Free_Water_Code, 800.0 / 144.0, Gamma_Water, 0.0, 1.0e6);
     const double y50 = 0.011 * 24.0;
     Pile_Nodes.Y(21) = y50 * 0.5;  // at the tip z / b = 10: As = 0.6, so 0.5 y50 lies on the first part
-    Py_Stiff_Clay_Free_Water(1);
+    Run_Model(Py_Stiff_Clay_Free_Water, 1);
     const double pc = 11.0 * 800.0 / 144.0 * 24.0;
     EXPECT_NEAR(Pile_Nodes.Es(21), 0.5 * pc * std::sqrt(0.5) / (0.5 * y50), 1e-6);
     EXPECT_EQ(Warning_Log.Warning_Count(3051), 0);
@@ -170,7 +170,7 @@ TEST_F(Stiff_Clay, DefaultKAndEps50FollowTheStrengthClass) {
 TEST_F(Stiff_Clay, ZeroStrengthInsideTheLayerIsAnInputError) {
     struct Case {
         int code;
-        void (*model)(int);
+        Py_Model_Function model;
         int error;
     };
     for (const Case& c : {Case{Stiff_Clay_Free_Water_Code, Py_Stiff_Clay_Free_Water, 114},
@@ -179,11 +179,11 @@ TEST_F(Stiff_Clay, ZeroStrengthInsideTheLayerIsAnInputError) {
         Use_Layer(c.code, 0.0, Gamma_Dry, 0.005, 100.0);
         Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 1, 0.0, C_Dry);
         Run_Control.Error_Number = 0;
-        c.model(1);
+        Run_Model(c.model, 1);
         EXPECT_FALSE(Run_Has_Error()) << c.code;  // zero at the layer top is accepted
         Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 1, C_Dry, 0.0);
         Captured_Output output;
-        c.model(1);
+        Run_Model(c.model, 1);
         EXPECT_EQ(Run_Control.Error_Number, c.error) << c.code;
         EXPECT_TRUE(Contains(output.Report(), "**** Input Data Error No. " + std::to_string(c.error - 100) + " ****"));
     }
@@ -192,46 +192,46 @@ TEST_F(Stiff_Clay, ZeroStrengthInsideTheLayerIsAnInputError) {
 TEST_F(Stiff_Clay, WithoutFreeWaterNodesTakeTheSecantAndTheStaticSecantWhenNearlyAtRest) {
     Use_Layer(Stiff_Clay_No_Water_Code, C_Dry, Gamma_Dry, 0.007, 0.0);
     Pile_Nodes.Y(6) = 0.42;  // z = 60 in
-    Py_Stiff_Clay_No_Water(1);
+    Run_Model(Py_Stiff_Clay_No_Water, 1);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_NEAR(Pile_Nodes.Es(6), Pu_Dry / 2.0 / 0.42, 1e-9);
     // Below 2e-5 b the static secant at 2e-5 b holds, whatever the loading.
     const double ys = 2.0e-5 * 24.0;
     const double static_secant = 0.5 * Pu_Dry * std::pow(ys / 0.42, 0.25) / ys;
     Pile_Nodes.Y(6) = 0.0;
-    Py_Stiff_Clay_No_Water(1);
+    Run_Model(Py_Stiff_Clay_No_Water, 1);
     EXPECT_NEAR(Pile_Nodes.Es(6), static_secant, 1e-6 * static_secant);
     Program_Options.Cyclic_Loading = true;
     Solver_State.Number_Of_Cycles = 50.0;
-    Py_Stiff_Clay_No_Water(1);
+    Run_Model(Py_Stiff_Clay_No_Water, 1);
     EXPECT_NEAR(Pile_Nodes.Es(6), static_secant, 1e-6 * static_secant);
 }
 
 TEST_F(Stiff_Clay, CycleCountsBelowOneAreRaisedForTheRun) {
     Use_Layer(Stiff_Clay_No_Water_Code, C_Dry, Gamma_Dry, 0.007, 0.0);
     Solver_State.Number_Of_Cycles = 0.5;
-    Py_Stiff_Clay_No_Water(1);
+    Run_Model(Py_Stiff_Clay_No_Water, 1);
     EXPECT_EQ(Solver_State.Number_Of_Cycles, 1.0);
 
     Use_Layer(Stiff_Clay_No_Water_K_Code, C_Dry, Gamma_Dry, 0.007, 1000.0);
     Program_Options.Cyclic_Loading = true;
     Solver_State.Number_Of_Cycles = 0.0;
-    Py_Stiff_Clay_No_Water_K(1);
+    Run_Model(Py_Stiff_Clay_No_Water_K, 1);
     EXPECT_EQ(Solver_State.Number_Of_Cycles, 1.0);
     // A negative count stays, and the curve counts it as one cycle instead of taking its logarithm.
     Solver_State.Number_Of_Cycles = -3.0;
     Pile_Nodes.Y(6) = 0.42;
-    Py_Stiff_Clay_No_Water_K(1);
+    Run_Model(Py_Stiff_Clay_No_Water_K, 1);
     EXPECT_EQ(Solver_State.Number_Of_Cycles, -3.0);
     EXPECT_NEAR(Pile_Nodes.Es(6), Pu_Dry / 2.0 / 0.42, 1e-9);
 }
 
 TEST_F(Stiff_Clay, WithKDefaultsAnExactlyZeroKAndKeepsANegativeOne) {
     Use_Layer(Stiff_Clay_No_Water_K_Code, 3000.0 / 144.0, Gamma_Dry, 0.005, 0.0);
-    Py_Stiff_Clay_No_Water_K(1);
+    Run_Model(Py_Stiff_Clay_No_Water_K, 1);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(11), 1000.0 * 120.0);
     Use_Layer(Stiff_Clay_No_Water_K_Code, 3000.0 / 144.0, Gamma_Dry, 0.005, -10.0);
-    Py_Stiff_Clay_No_Water_K(1);
+    Run_Model(Py_Stiff_Clay_No_Water_K, 1);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(11), -10.0 * 120.0);
 }
 
@@ -239,7 +239,7 @@ TEST_F(Stiff_Clay, PrintedStaticCurveRisesByFifteenthsOfPu) {
     Use_Layer(Stiff_Clay_No_Water_Code, C_Dry, Gamma_Dry, 0.007, 0.0);
     Place_Printed_Curve(60.0);
     Captured_Output output;
-    Py_Stiff_Clay_No_Water(1);
+    Run_Model(Py_Stiff_Clay_No_Water, 1);
     ASSERT_FALSE(Run_Has_Error());
     const std::string text = output.Report();
     EXPECT_TRUE(Contains(text, "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water\n\n"));
@@ -261,7 +261,7 @@ TEST_F(Stiff_Clay, PrintedCyclicCurveWithFreeWaterUsesRealFields) {
     Solver_State.Number_Of_Cycles = 100.0;
     Place_Printed_Curve(120.0);
     Captured_Output output;
-    Py_Stiff_Clay_Free_Water(1);
+    Run_Model(Py_Stiff_Clay_Free_Water, 1);
     ASSERT_FALSE(Run_Has_Error());
     const std::string text = output.Report();
     EXPECT_TRUE(Contains(text, "Number of Cycles of Loading" + std::string(28, ' ') + "=          100 cycles\n"));

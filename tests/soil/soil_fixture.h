@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "echo/echo_test_support.h"
+#include "soil/py_models.h"
 #include "state/current_section_properties.h"
 #include "state/distributed_load_profiles.h"
 #include "state/layer_node_ranges.h"
@@ -55,13 +56,16 @@ protected:
     void Set_Unit_Weight(int layer, double top, double bottom);
     // Nodes every h from the head, vertical pile, and the layers' node ranges as the discretisation assigns them.
     void Place_Nodes(int increments);
-    // The node range of `layer` for a model call.
-    static void Use_Layer_Nodes(int layer);
-    // Print mode with one printed curve at vertical `depth` (a vertical pile), placed where the p-y curve report
-    // places it: as the first point of the node arrays.
-    static void Place_Printed_Curve(double depth);
+    // Computation mode on the nodes of `layer` for the next model calls.
+    void Use_Layer_Nodes(int layer);
+    // Print mode `mode` with one printed curve, number 1, at vertical `depth`, for the next model calls.
+    void Place_Printed_Curve(double depth, Py_Mode mode = Py_Mode::Print);
+    // Runs `model` for `layer` in the mode and on the points that the last of the two calls above chose.
+    void Run_Model(Py_Model_Function model, int layer) const { model(layer, mode_, points_); }
 
 private:
+    Py_Mode mode_ = Py_Mode::Compute;
+    Node_Range points_;
     Kept<Soil_Layers_Record> soil_layers_{Soil_Layers};
     Kept<Soil_Property_Profile_Record> profile_{Soil_Property_Profile};
     Kept<Layer_Node_Ranges_Record> ranges_{Layer_Node_Ranges};

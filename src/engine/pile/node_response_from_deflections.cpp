@@ -4,7 +4,6 @@
 
 #include "engine/pile/pile_discretisation.h"
 #include "engine/pile/section_properties_at_depth.h"
-#include "state/current_section_properties.h"
 #include "state/load_cases.h"
 #include "state/node_response.h"
 #include "state/node_sections.h"
@@ -69,10 +68,9 @@ Node_Values Tip_Response(int i) {
     return v;
 }
 
-// Distance from the neutral axis to the extreme fibre: half the width, or half the pole diameter of an
-// embedded pole.
-double Extreme_Fibre_Distance(int i) {
-    const Current_Section_Properties_Record& p = Current_Section_Properties;
+// Distance from the neutral axis to the extreme fibre of the section `p` of node i: half the width, or half
+// the pole diameter of an embedded pole.
+double Extreme_Fibre_Distance(int i, const Section_Properties& p) {
     const int s = Node_Sections.Node_Section(i);
     if (s >= 1 && s <= Pile_Sections.Number_Of_Sections && Is_Elastic_Section(s) &&
         Pile_Sections.Section(s).Elastic_Shape_Code == Elastic_Shape_Embedded_Pole)
@@ -81,11 +79,11 @@ double Extreme_Fibre_Distance(int i) {
 }
 
 void Update_Node_Stress(int i, double moment) {
-    Section_Properties_At_Depth(Pile_Nodes.X(i));
-    const Current_Section_Properties_Record& p = Current_Section_Properties;
+    const Section_Properties p = Section_Properties_At_Depth(Pile_Nodes.X(i));
     double stress = 0.0;
     if (p.Current_Inertia != 0.0 && p.Current_Area != 0.0)
-        stress = std::fabs(Solver_State.Q) / p.Current_Area + std::fabs(moment) * Extreme_Fibre_Distance(i) / p.Current_Inertia;
+        stress = std::fabs(Solver_State.Q) / p.Current_Area +
+                 std::fabs(moment) * Extreme_Fibre_Distance(i, p) / p.Current_Inertia;
     Node_Response.Stress_At_Node = stress;
     if (std::fabs(stress) > std::fabs(Node_Response.Max_Stress)) Node_Response.Max_Stress = stress;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/pile/section_properties_at_depth.h"
+#include "state/py_output_depths.h"
 #include "support/pile_fixture.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 class Pile_Discretisation_Test : public ::testing::Test {
 protected:
     test_support::Saved_Pile_Records saved_;
+    test_support::Saved_Record<PY_Output_Depths_Record> depths_{PY_Output_Depths};
 
     // Nodes every `h` from the head, vertical depths equal to the depths along the pile.
     static void Place_Nodes(int count, double h) {
@@ -132,19 +134,25 @@ TEST_F(Pile_Discretisation_Test, NodesAboveTheGroundBelongToNoLayerAndTheLastLay
     EXPECT_EQ(Layer_Node_Ranges.Node_Layer(41), 2);
 }
 
-TEST_F(Pile_Discretisation_Test, PrintedCurveDepthsTakeLayerRangesWithoutNodeLayers) {
+TEST_F(Pile_Discretisation_Test, PrintedCurveDepthsTakeLayerRangesOfTheirOwn) {
     Set_Layers({100.0, 300.0});
-    Place_Nodes(3, 0.0);
-    Pile_Nodes.X_Vertical(1) = 50.0;
-    Pile_Nodes.X_Vertical(2) = 150.0;
-    Pile_Nodes.X_Vertical(3) = 250.0;
-    Layer_Node_Ranges.Node_Layer(1) = 7;
-    Assign_PY_Output_Depths_To_Layers(3);
-    EXPECT_EQ(Layer_Node_Ranges.i_TopNodeInLayer(1), 1);
-    EXPECT_EQ(Layer_Node_Ranges.i_BottomNodeInLayer(1), 1);
-    EXPECT_EQ(Layer_Node_Ranges.i_TopNodeInLayer(2), 2);
-    EXPECT_EQ(Layer_Node_Ranges.i_BottomNodeInLayer(2), 3);
-    EXPECT_EQ(Layer_Node_Ranges.Node_Layer(1), 7);
+    Place_Nodes(41, 6.0);
+    Assign_Nodes_To_Layers(41);
+    const Layer_Node_Ranges_Record nodes = Layer_Node_Ranges;
+    PY_Output_Depths.PY_Output_Depth_Vertical(1) = 50.0;
+    PY_Output_Depths.PY_Output_Depth_Vertical(2) = 150.0;
+    PY_Output_Depths.PY_Output_Depth_Vertical(3) = 250.0;
+    const Layer_Point_Ranges curves = Assign_PY_Output_Depths_To_Layers(3);
+    EXPECT_EQ(curves(1).first, 1);
+    EXPECT_EQ(curves(1).last, 1);
+    EXPECT_EQ(curves(2).first, 2);
+    EXPECT_EQ(curves(2).last, 3);
+    EXPECT_TRUE(curves(3).Empty());
+    for (int a = 1; a <= 2; ++a) {
+        EXPECT_EQ(Layer_Node_Ranges.i_TopNodeInLayer(a), nodes.i_TopNodeInLayer(a)) << "the nodes' ranges stay";
+        EXPECT_EQ(Layer_Node_Ranges.i_BottomNodeInLayer(a), nodes.i_BottomNodeInLayer(a));
+    }
+    EXPECT_EQ(Layer_Node_Ranges.Node_Layer(1), nodes.Node_Layer(1));
 }
 
 TEST_F(Pile_Discretisation_Test, SoilMovementBetweenTheProfilePoints) {
