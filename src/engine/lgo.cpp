@@ -63,7 +63,7 @@ struct Run_Marks {
 
 void Reset_Run_State() {
     Set_Soil_Model_Keys();
-    Run_Control.Error_Number = 0;
+    Clear_Run_Error();
     Run_Control.Number_Of_Load_Cases_In_Run = 0;
     Run_Control.Kmatrix_In_Progress = false;
     Section_End_Points.Number_Of_Section_End_Points = 0;
@@ -81,9 +81,7 @@ void Reset_Run_State() {
 // Control file and files
 
 void Write_Runtime_Error_Block(int number, std::string_view text) {
-    const std::string title = "**** Runtime Error No. " + std::to_string(number) + " ****";
-    Write_Lines(Run_Message_File, {"", "", title, "", text});
-    Record_Error_Stop(Error_Stop_Code("RUN", number), Runtime_Error_Base + number);
+    Record_Runtime_Error(number, {"", text}, {.blank_lines = 2, .files = Error_Files::Messages});
 }
 
 // Reads the four file names; a missing or unreadable line is the error of that line.
@@ -127,8 +125,7 @@ void Check_File_Names() {
     };
     for (const Name_Check& check : checks) {
         if (!Trim(*check.name).empty()) continue;
-        Write_Lines(Run_Message_File, {"**** Runtime Error No. 17 ****", "", check.text});
-        Record_Error_Stop("RUN00017", 217);
+        Record_Runtime_Error(17, {"", check.text}, {.files = Error_Files::Messages});
         return;
     }
 }
@@ -152,29 +149,30 @@ void Open_Run_Files() {
         if (!output.file->Open(File_Path(*output.name)) && !failed_output) failed_output = &output;
 
     if (!input_open) {
-        Write_Lines_To_Report_And_Messages(
-            {"", "", "**** Runtime Error No. 7 ****", "",
-             "Problem:  The input data file named in NAMES.DAT does not exist or cannot be opened:",
+        Record_Runtime_Error(
+            7,
+            {"", "Problem:  The input data file named in NAMES.DAT does not exist or cannot be opened:",
              "          " + File_Path(Analysis_Files.Input_File_Name),
-             "Solution: Check the name and folder of the input data file."});
-        Record_Error_Stop("RUN00007", 207);
+             "Solution: Check the name and folder of the input data file."},
+            {.blank_lines = 2});
         return;
     }
     if (failed_output) {
-        Write_Lines_To_Report_And_Messages(
-            {"", "", "**** Runtime Error No. 8 ****", "",
-             "Problem:  The " + std::string(failed_output->kind) + " named in NAMES.DAT cannot be created:",
+        Record_Runtime_Error(
+            8,
+            {"", "Problem:  The " + std::string(failed_output->kind) + " named in NAMES.DAT cannot be created:",
              "          " + File_Path(*failed_output->name),
-             "Solution: Check that the folder exists and that the file may be written."});
-        Record_Error_Stop("RUN00008", 208);
+             "Solution: Check that the folder exists and that the file may be written."},
+            {.blank_lines = 2});
         return;
     }
     const auto size = File_Size(File_Path(Analysis_Files.Input_File_Name));
     if (size && *size == 0) {
-        Write_Lines(Run_Message_File, {"", "", "**** Input Data Error No. 25 ****", "",
-                                       "Size of the input data file is 0 bytes. No analysis could be performed.",
-                                       ""});
-        Record_Error_Stop("INP00025", 125);
+        Record_Input_Error(25, {"", "Size of the input data file is 0 bytes. No analysis could be performed.", ""},
+                           {.blank_lines = 2, .files = Error_Files::Messages});
+        // The report, which the message block does not reach, says it after the line that ends the run.
+        Write_Lines(Report_File, {"", Error_Title_Text(Error_Family::Input, 25, Error_Title::Standard), "",
+                                  "Length of input file is 0 bytes. No analysis can be performed."});
     }
 }
 
@@ -399,12 +397,10 @@ int32_t End_Run(const Run_Marks& marks) {
     return Derive_Run_Status(error, all_cases_solved, warning_status);
 }
 
-void Record_Internal_Error(std::string_view what) {
-    Write_Lines_To_Report_And_Messages({"", "", "**** Internal Error ****", "",
-                                        "Problem:  " + std::string(what),
-                                        "Solution: Please report this problem together with the input data file.",
-                                        ""});
-    Run_Control.Error_Number = Internal_Error_Number;
+void Report_Internal_Failure(std::string_view what) {
+    Record_Internal_Error({"", "Problem:  " + std::string(what),
+                           "Solution: Please report this problem together with the input data file.", ""},
+                          {.blank_lines = 2});
 }
 
 }  // namespace
@@ -454,13 +450,13 @@ extern "C" int32_t LGO(int32_t interface_number, int32_t decimal_mode) {
         try {
             Run_Analysis(marks);
         } catch (const std::exception& failure) {
-            Record_Internal_Error(failure.what());
+            Report_Internal_Failure(failure.what());
         } catch (...) {
-            Record_Internal_Error("an unexpected failure");
+            Report_Internal_Failure("an unexpected failure");
         }
         status = End_Run(marks);
     } catch (...) {
-        Run_Control.Error_Number = Internal_Error_Number;
+        Record_Internal_Error({});  // the number alone: writing failed
         status = Internal_Error_Number;
     }
     Close_Run_Files();

@@ -65,13 +65,13 @@ void Complete_Case_Without_Solution(int32_t load_case, const Trial_Result& resul
         default: Write_Not_A_Number_Error(load_case, result.iterations); break;
     }
     Write_Error_Ending_Line(Run_Control.Error_Number);
-    Run_Control.Error_Number = 0;
+    Clear_Run_Error();
     Write_Load_Case_Results(load_case, result.iterations, false);
 }
 
 void Run_Load_Case(int32_t load_case, double pile_length, int32_t& converged_case_count) {
     Pile_Sections.Pile_Length = pile_length;
-    Run_Control.Error_Number = 0;
+    Clear_Run_Error();
 
     const Trial_Result result = Run_Pile_Trial(Load_Case_Trial(load_case));
     if (result.ending == Trial_Ending::Run_Error) return;

@@ -30,7 +30,6 @@ namespace {
 
 // An effective slope of the ground against the pile beyond this makes the two directions of loading differ.
 constexpr double Sloping_Ground_Angle = 1e-14;
-constexpr int32_t Depth_Above_Ground_Error = Input_Error_Base + 23;
 
 // Curves that a layer's model writes for one point: the models that write both directions write one curve for
 // each direction of loading, the other models one; a key without a model writes none.
@@ -54,15 +53,15 @@ int Count_Curves(Py_Mode mode, const Layer_Point_Ranges& curves) {
 
 void Report_Depth_Above_Ground(int k, double depth) {
     const std::string unit(Trim(Report_Unit_Labels.Length_Unit));
-    Write_Lines_To_Report_And_Messages(
-        {"**** Input Data Error No. 23 (This error is non-fatal) ****", "",
-         "p-y curves cannot be generated at depth number " + std::to_string(k),
+    Record_Input_Error(
+        23,
+        {"", "p-y curves cannot be generated at depth number " + std::to_string(k),
          "The specified depth for the generated p-y curve is " + Format_Fixed_Trimmed(depth, 0, 3) + " " + unit,
          "This depth is above the ground surface for this soil profile.", "",
          "The elevation of the ground surface is " + Format_Fixed_Trimmed(Solver_State.Ground_Surface_Depth, 0, 3) +
              " " + unit + " below the top of the pile.",
-         ""});
-    Run_Control.Error_Number = Depth_Above_Ground_Error;
+         ""},
+        {.title = Error_Title::Non_Fatal, .record_code = false});
     Write_Plot_Record(Plot_Real(depth) + Plot_Int(0), "Line 7:  p-y curve depth, no. p-y points");
 }
 

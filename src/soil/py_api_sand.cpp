@@ -12,6 +12,7 @@
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
+#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/layer_node_ranges.h"
 #include "state/pile_batter_and_slope.h"
@@ -35,33 +36,6 @@ struct Curve_Values : Sand_Point {
     API_Sand_Coefficients coefficients;
     double pus = 0.0, pud = 0.0, pu = 0.0, A = 0.0, kx = 0.0;
 };
-
-void Write_Zero_Friction_Error(int layer) {
-    for (Text_Output* file : {&Run_Message_File, &Report_File})
-        Write_Lines(*file, {"**** Input Data Error No. 1 ****", "",
-                            "An error was detected in the input data when computing a p-y.",
-                            "curve using the API sand criteria for layer " + std::to_string(layer) + ".", "",
-                            "Problem:  A zero was input for the friction angle for sand.", "",
-                            "Solution:  Check the friction angle values and revise the ",
-                            "data to correct this problem.", ""});
-    Record_Error_Stop("INP00001", 101);
-}
-
-void Write_Slope_Too_Steep_Error(int layer, double phi_degrees) {
-    for (Text_Output* file : {&Run_Message_File, &Report_File})
-        Write_Lines(*file, {"**** Input Data Error No. 2 ****", "",
-                            "An error was detected in the input data when computing a p-y curve using the ",
-                            "API criteria for sand for layer " + std::to_string(layer) + ".", "",
-                            "Problem:  The combined angles of pile batter and ground slope can not be ",
-                            "          greater than the internal friction angle of the sand.", "",
-                            "Solution: Set the combined values for pile batter and ground slope angle to ",
-                            "          be less than the angle of friction.", ""});
-    if (Ground_Slope_Degrees() > phi_degrees) {
-        for (Text_Output* file : {&Report_File, &Run_Message_File})
-            for (const std::string& line : Slope_Steeper_Than_Friction_Lines(layer, phi_degrees)) file->Line(line);
-    }
-    Record_Error_Stop("INP00002", 102);
-}
 
 // The ultimate resistances of the point for the direction of movement.
 void Set_Ultimate_Resistance(Curve_Values& v, const Sand_Angles& angles, double movement) {
@@ -193,11 +167,11 @@ void Py_API_Sand(int layer, Py_Mode mode, Node_Range nodes) {
         if (v.default_k && (v.phi_degrees < 29.0 || v.phi_degrees > 41.0)) Record_Warning(-3030);
         // A zero friction angle is accepted at the top of the range only.
         if (point.index > nodes.first && angles.phi < 1.0e-10) {
-            Write_Zero_Friction_Error(layer);
+            Report_API_Sand_Zero_Friction(layer);
             return false;
         }
         if (theta > Sloping && std::pow(std::cos(theta), 2) - std::pow(std::cos(angles.phi), 2) < 1.0e-10) {
-            Write_Slope_Too_Steep_Error(layer, v.phi_degrees);
+            Report_API_Sand_Slope_Too_Steep(layer, v.phi_degrees);
             return false;
         }
 

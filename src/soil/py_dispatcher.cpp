@@ -1,35 +1,24 @@
 #include "soil/py_dispatcher.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/output/messages.h"
 #include "engine/output/not_built.h"
-#include "engine/output/number_format.h"
 #include "engine/output/run_files.h"
+#include "soil/soil_messages.h"
 #include "state/layer_node_ranges.h"
 #include "state/layering_correction_results.h"
 #include "state/pile_nodes.h"
-#include "state/pile_sections.h"
-#include "state/report_unit_labels.h"
 #include "state/run_control.h"
 #include "state/soil_layers.h"
 #include "state/soil_model_keys.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace {
 
 void (*Py_Model_Test_Hook)(int layer, Py_Mode mode, Node_Range points) = nullptr;
-
-// The estimated number of increments that puts a node into a layer of thickness t: the pile length over t.
-// A layer without thickness, or an estimate beyond any integer, gets no number.
-std::string Increments_Needed_Text(double thickness) {
-    constexpr double Largest_Count = 2147483647.0;
-    const double estimate = thickness > 0.0 ? Pile_Sections.Pile_Length / thickness : NAN;
-    if (!std::isfinite(estimate) || estimate < 0.0 || estimate > Largest_Count) return "more than 500";
-    return std::to_string(static_cast<long long>(std::trunc(estimate)));
-}
 
 // A layer below the first that lies above the pile tip but holds no node gets no p-y curves, unless the
 // layering correction has placed it or it lies below rock.
@@ -38,79 +27,6 @@ bool Layer_Lacks_Nodes(int layer) {
            Pile_Nodes.X_Vertical(Solver_State.Num_Nodes) > Soil_Layers.XLayerTop(layer) &&
            Layering_Correction_Results.Equivalent_Top_Depth(layer) == Unset_Equivalent_Top_Depth &&
            !Layer_Node_Ranges.Layer_Below_Rock(layer);
-}
-
-// Runtime Error 29: a layer above the pile tip that holds no node, as the curves pass and the update pass of a
-// trial word it.
-void Write_Curves_Pass_Layer_Without_Nodes_Error(int layer) {
-    const Decimal_Mark mark = Report_File.Mark();
-    const std::string unit(Trim_Right(Report_Unit_Labels.Length_Unit));
-    const std::string a = std::to_string(layer);
-    const double thickness = Soil_Layers.XLayerBottom(layer) - Soil_Layers.XLayerTop(layer);
-    const int increments = Solver_State.Num_Nodes - 1;
-    const double increment_length = Pile_Sections.Pile_Length / (increments > 0 ? increments : 1);
-    const std::string problem = "Problem:  The thickness of layer " + a + " was too thin to contain a nodal point.";
-    const std::string sizes = "          The thickness of layer " + a + " is " + Format_Fixed(thickness, 0, 3, mark) +
-                              " " + unit + " and the pile increment length is " +
-                              Format_Fixed(increment_length, 0, 3, mark) + " " + unit;
-    const std::string count = "          The current number of pile increments is " + std::to_string(increments) + ".";
-    const std::string needed =
-        "          The estimated minimum number of increments needed to get at least one nodal point in the layer is " +
-        Increments_Needed_Text(thickness) + ".";
-    for (Text_Output* file : {&Report_File, &Run_Message_File}) {
-        const bool report = file == &Report_File;
-        Write_Lines(*file,
-                    {"", "", "**** Runtime Error No. 29 ****", "", problem,
-                     report ? "          This layer lacks a nodal point and this prevents the correct computation of "
-                              "p-y curves for the layer . "
-                            : "          This layer lacks a nodal point and this prevents the correct computation of "
-                              "the layer's p-y curves. ",
-                     sizes, count, needed, "",
-                     "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed "
-                     "in Ramlo.",
-                     "          If this error occurs with the maximum number of pile increments, you will need to "
-                     "combine the thinnest",
-                     "          soil layer with an adjacent layer.", "", ""});
-    }
-    Run_Control.Error_Number = Runtime_Error_Base + 29;
-}
-
-void Write_Update_Pass_Layer_Without_Nodes_Error(int layer) {
-    const std::string a = std::to_string(layer);
-    const std::string unit(Trim_Right(Report_Unit_Labels.Length_Unit));
-    const double thickness = Soil_Layers.XLayerBottom(layer) - Soil_Layers.XLayerTop(layer);
-    const int increments = Solver_State.Num_Nodes - 1;
-    const std::string needed = Increments_Needed_Text(thickness);
-    auto thickness_line = [&](Decimal_Mark mark) {
-        return "          The thickness of layer " + a + " is " + Format_Fixed(thickness, 0, 3, mark) + " " + unit +
-               " and the pile increment length is " + Format_Fixed(Pile_Sections.Pile_Length / increments, 0, 3, mark) +
-               " " + unit;
-    };
-    const std::string problem = "Problem:  The thickness of layer " + a + " was too thin to contain a nodal point.";
-    Write_Lines(Report_File,
-                {"", "", "**** Runtime Error No. 29 ****", "", problem,
-                 "          This layer lacks a nodal point and this prevents the correct computation ",
-                 "          of p-y curves for the layer. ", thickness_line(Report_File.Mark()),
-                 "          The number of pile increments is " + std::to_string(increments) + ".",
-                 "          The estimated minimum number of increments needed to get at least one ",
-                 "          nodal point in the layer is " + needed + ".", "",
-                 "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed ",
-                 "          in Ramlo. If this error occurs with the maximum number of pile increments, ",
-                 "          you will need to combine the thinnest soil layer with an adjacent layer.", "", ""});
-    Write_Lines(Run_Message_File,
-                {"", "", "**** Runtime Error No. 29 ****", "", problem,
-                 "          This layer lacks a nodal point and this prevents the correct computation of the layer's "
-                 "p-y curves. ",
-                 thickness_line(Run_Message_File.Mark()),
-                 "          The current number of pile increments is " + std::to_string(increments) + ".",
-                 "          The estimated minimum number of increments needed to get at least one nodal point in the "
-                 "layer is " + needed + ".",
-                 "",
-                 "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed in Ramlo.",
-                 "          If this error occurs with the maximum number of pile increments, you will need to combine "
-                 "the thinnest",
-                 "          soil layer with an adjacent layer.", "", ""});
-    Run_Control.Error_Number = Runtime_Error_Base + 29;
 }
 
 }  // namespace
@@ -138,9 +54,6 @@ void Update_Rock_Layer_Bookkeeping(int layer) {
 
 namespace {
 
-// Runtime Error 29 as each pass words it.
-enum class Missing_Node_Check { None, Curves_Pass, Update_Pass };
-
 // How a pass keeps the count of rock-like layers that the models of later layers read.
 enum class Rock_Count {
     From_Zero,        // a pass over all layers: the count starts at 0 and follows each model's rock role
@@ -155,7 +68,8 @@ struct Layer_Pass {
     Rock_Count rock_count = Rock_Count::From_Zero;
     bool set_up_layers_only = false;  // only "Vuggy LS" layers, and "MassRock" ones with massive_rock
     bool massive_rock = false;
-    Missing_Node_Check missing_nodes = Missing_Node_Check::None;
+    // A layer above the tip without nodes is Runtime Error 29, worded as this pass words it.
+    std::optional<Layer_Without_Nodes_Text> missing_nodes;
 };
 
 Node_Range Points_Of_Layer(const Layer_Pass& pass, int layer) {
@@ -212,9 +126,8 @@ void Run_Layer_Pass(const Layer_Pass& pass) {
             Keep_Rock_Count_After(pass, a);
             if (pass.mode != Py_Mode::Compute) Write_Lines(Report_File, {"", ""});
         }
-        if (pass.missing_nodes != Missing_Node_Check::None && a > 1 && Layer_Lacks_Nodes(a)) {
-            if (pass.missing_nodes == Missing_Node_Check::Curves_Pass) Write_Curves_Pass_Layer_Without_Nodes_Error(a);
-            else Write_Update_Pass_Layer_Without_Nodes_Error(a);
+        if (pass.missing_nodes && a > 1 && Layer_Lacks_Nodes(a)) {
+            Report_Layer_Without_Nodes(a, *pass.missing_nodes);
             return;
         }
     }
@@ -224,7 +137,7 @@ void Run_Layer_Pass(const Layer_Pass& pass) {
 
 void Compute_Py_Curves(int32_t pass) {
     Layer_Pass layers;
-    if (pass == 1) layers.missing_nodes = Missing_Node_Check::Curves_Pass;
+    if (pass == 1) layers.missing_nodes = Layer_Without_Nodes_Text::Curves_Pass;
     Run_Layer_Pass(layers);
     if (Run_Has_Error()) return;
     // Before the first solver pass a modulus that is not a number starts at zero.
@@ -235,7 +148,7 @@ void Compute_Py_Curves(int32_t pass) {
 
 void Update_Py_Curves(int32_t pass, bool check_layers_without_nodes) {
     Layer_Pass layers;
-    if (pass == 1 && check_layers_without_nodes) layers.missing_nodes = Missing_Node_Check::Update_Pass;
+    if (pass == 1 && check_layers_without_nodes) layers.missing_nodes = Layer_Without_Nodes_Text::Update_Pass;
     Run_Layer_Pass(layers);
 }
 

@@ -12,6 +12,7 @@
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
+#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
@@ -31,19 +32,6 @@ constexpr Py_Curve_Labels Labels = {"Loess p-y curve depth (in), no. p-y points 
 // A count below 1 (or not a number) counts as one cycle, so the cyclic reduction never exceeds the static
 // resistance.
 double Effective_Cycles(double cycles) { return cycles >= 1.0 ? cycles : 1.0; }
-
-void Write_Too_Many_Cycles_Error(int layer, double cycles) {
-    Write_Lines(Report_File,
-                {"", "**** Input Data Error No. 70 ****", "",
-                 "Problem: Soil layer " + std::to_string(layer) +
-                     " is a loess and the input value for the number of cycles of loading = " +
-                     Format_Fixed(cycles, 12, 1, Report_File.Mark()),
-                 "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of "
-                 "loading. ",
-                 "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.",
-                 ""});
-    Record_Error_Stop("INP00170", 170);
-}
 
 void Print_Curve(int layer, const Py_Point& point, double b, double qc, double adjusted_qc, const Loess_Curve& curve,
                  double pm, double ym) {
@@ -99,7 +87,7 @@ double Loess_Secant_Modulus(const Loess_Curve& curve, double y) {
 void Py_Loess(int layer, Py_Mode mode, Node_Range nodes) {
     const double cycles = Solver_State.Number_Of_Cycles;
     if (std::fabs(cycles) > Largest_Cycle_Count) {
-        Write_Too_Many_Cycles_Error(layer, cycles);
+        Report_Loess_Too_Many_Cycles(layer, cycles);
         return;
     }
     const double reference =

@@ -6,6 +6,7 @@
 #include "engine/output/number_format.h"
 #include "engine/output/run_files.h"
 #include "soil/py_helpers.h"
+#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/program_options.h"
@@ -17,19 +18,6 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 constexpr double Kilonewtons_Per_Cubic_Metre_Per_Pci = 271.4471378;
-
-void Write_Generic_Units_Error() {
-    Write_Lines_To_Report_And_Messages(
-        {"", "", "**** Runtime Error No. 13 ****", "",
-         "Problem:  Generic units have been selected for use in computations in      ",
-         "combination with default values of k for a layer classified as API sand    ",
-         "criteria. This combination of data cannot be used because Ramlo cannot     ",
-         "compute default values of subgrade modulus in generic units.               ", "",
-         "Solution:  You must select either US customary for SI units for the        ",
-         "units of computation to use a default value for subgrade subgrade modulus  ",
-         "for the API sand criteria or enter an appropriate proper value by entering ", "a non-zero for k."});
-    Record_Error_Stop("RUN00013", 213);
-}
 
 constexpr double Quarter_Pi = 0.7853981633974483;
 constexpr double Degrees_Per_Radian = 180.0 / 3.14159265358979323846;
@@ -147,7 +135,7 @@ bool Read_Sand_Point(int layer, const Py_Point& point, Sand_Point& sand) {
 
 double Default_K_API_Sand(double phi, double gamma, int units) {
     if (units != Units_Code_USCS && units != Units_Code_SI) {
-        Write_Generic_Units_Error();
+        Report_Default_K_In_Generic_Units();
         return 0.0;
     }
     const double degrees = phi * 180.0 / Pi;

@@ -13,6 +13,7 @@
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
+#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"
@@ -40,28 +41,19 @@ constexpr double High_Strength_US = 8.680555555555555;
 constexpr double High_Strength_SI = 59.850323725416665;
 
 struct Variant {
-    bool layer_j;                  // J from the layer's profile ("SoftClyJ"), else the default J
-    int no_eps50_class_error;      // error number when no default epsilon-50 applies
-    int zero_strength_error;       // input data error of a zero strength inside the layer
-    int default_modulus_error;     // runtime errors of a modulus that is not a number
-    int secant_modulus_error;
-    const char* default_modulus_title;
-    const char* secant_modulus_title;
-    const char* model_words;       // "soft clay" / "API soft clay" in the not-a-number texts
+    bool layer_j;  // J from the layer's profile ("SoftClyJ"), else the default J
     Py_Curve_Labels labels;
 };
 
-const Variant Soft_Clay = {
-    false, 237, 12, 33, 34, "**** Runtime Error No. 33 ****", "**** Runtime Error No. 34 ****", "soft clay",
-    {"Soft clay p-y curve depth (in), no. p-y points on curve no. ",
-     "Soft clay p-y curve depth (m), no. p-y points on curve no. ", {}, {}, "soft clay"}};
+const Variant Soft_Clay = {false,
+                           {"Soft clay p-y curve depth (in), no. p-y points on curve no. ",
+                            "Soft clay p-y curve depth (m), no. p-y points on curve no. ", {}, {}, "soft clay"}};
 
-const Variant Soft_Clay_J = {
-    true, 238, 71, 35, 36, "**** Runtime Error No. 35 ****", "**** Runtime Error No 36. ****", "API soft clay",
-    {"API soft clay p-y curve depth (in), no. p-y points on curve no. ",
-     "API soft clay p-y curve depth (m), no. p-y points on curve no. ",
-     "API soft clay p-y curve depth (in), no. points on p-y curve no. ",
-     "API soft clay p-y curve depth (m), no. points on p-y curve no. ", "API soft clay"}};
+const Variant Soft_Clay_J = {true,
+                             {"API soft clay p-y curve depth (in), no. p-y points on curve no. ",
+                              "API soft clay p-y curve depth (m), no. p-y points on curve no. ",
+                              "API soft clay p-y curve depth (in), no. points on p-y curve no. ",
+                              "API soft clay p-y curve depth (m), no. points on p-y curve no. ", "API soft clay"}};
 
 // Everything one curve needs, kept for its report block.
 struct Curve_Values {
@@ -77,46 +69,6 @@ double Applied_Slope_Factor(double slope, double movement) {
     if (std::fabs(slope) <= Flat || std::fabs(movement) <= Flat) return 1.0;
     const bool with_slope = (slope > 0.0) == (movement > 0.0);
     return with_slope ? Down_Slope_Factor(slope) : Up_Slope_Factor(slope, Root_Half_Short);
-}
-
-void Write_Zero_Strength_Error(const Variant& variant) {
-    if (variant.zero_strength_error == 12) {
-        for (Text_Output* file : {&Run_Message_File, &Report_File}) {
-            Write_Lines(*file,
-                        {"**** Input Data Error No. 12 ****", "",
-                         "An error was detected that is related to an incompatibility between the input ",
-                         "data defining soil layering and soil shear strength values when computing a ",
-                         file == &Report_File ? "p-y curve using the soft clay criteria."
-                                              : "p-y curve using the Matlock soft clay criteria.",
-                         "", "Problem:  A negative or zero value of cohesion was input for a soft clay soil.", "",
-                         "Solution:  Please check the depth values for soil layering and soil shear ",
-                         "strength values and revise the input data.", ""});
-        }
-    } else {
-        for (Text_Output* file : {&Run_Message_File, &Report_File}) {
-            Write_Lines(*file,
-                        {"**** Input Data Error No. 71 ****", "",
-                         "An error was detected that is related to an incompatibility between the input ",
-                         "data defining soil layering and soil shear strength values when computing a ",
-                         "p-y curve using the API soft clay criteria.",
-                         "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
-                         "Solution: Please compare the depth values for soil layering and soil shear ",
-                         "          strength values and revise the input data.", ""});
-        }
-    }
-    const int number = variant.zero_strength_error;
-    Record_Error_Stop(Error_Stop_Code("INP", number), Input_Error_Base + number);
-}
-
-void Write_Modulus_Error(const Variant& variant, bool default_modulus, int node) {
-    const std::string kind = default_modulus ? "The default value" : "The computed value";
-    Write_Lines(Report_File,
-                {default_modulus ? variant.default_modulus_title : variant.secant_modulus_title, "",
-                 kind + " of soil modulus computed in " + variant.model_words +
-                     " is not-a-number for node number " + std::to_string(node),
-                 "", "This problem is usually due to a required soil property or a y-multiplier equal to zero."});
-    Run_Control.Error_Number =
-        Runtime_Error_Base + (default_modulus ? variant.default_modulus_error : variant.secant_modulus_error);
 }
 
 Py_Point_Values Printed_Deflections(const Variant& variant, double y50) {
@@ -222,7 +174,7 @@ bool Set_Node_Modulus(const Variant& variant, const Py_Point& point, const Soft_
     if (small) es = ym <= 1.0 ? curve.elim : curve.elim / ym;
     else es = pm * Soft_Clay_Resistance(curve, y) / (ym * y);
     if (std::isnan(es)) {
-        Write_Modulus_Error(variant, small, point.index);
+        Report_Soft_Clay_Modulus_Not_A_Number(variant.layer_j, small, point.index);
         return false;
     }
     Set_Soil_Movement_Load(point);
@@ -234,7 +186,7 @@ bool Apply_Default_Eps50(const Variant& variant, double c, double& eps50) {
     if (eps50 > 0.0) return true;
     const std::optional<int> strength_class = Strength_Class(c, Eps50_Classes);
     if (!strength_class) {
-        Run_Control.Error_Number = variant.no_eps50_class_error;
+        Report_Soft_Clay_Without_Eps50_Class(variant.layer_j);
         return false;
     }
     eps50 = Default_Eps50[*strength_class];
@@ -274,7 +226,7 @@ void Run_Soft_Clay(int layer, Py_Mode mode, Node_Range nodes, const Variant& var
         Warn_High_Strength(v.c);
         // A zero strength is accepted at the top of the range only, where the resistance is then 0.
         if (point.index > nodes.first && v.c < 1.0e-10) {
-            Write_Zero_Strength_Error(variant);
+            Report_Soft_Clay_Zero_Strength(variant.layer_j);
             return false;
         }
         if (variant.layer_j && !Apply_Default_Eps50(variant, v.c, v.eps50)) return false;

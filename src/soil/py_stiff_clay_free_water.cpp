@@ -13,6 +13,7 @@
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
+#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"
@@ -44,17 +45,6 @@ struct Curve_Values {
     Stiff_Clay_Water_Ultimates resistance;
     Stiff_Clay_Water_Curve curve;
 };
-
-void Write_Zero_Strength_Error() {
-    const std::initializer_list<std::string_view> lines = {
-        "**** Input Data Error No. 14 ****", "",
-        "An error was detected in the input data used to compute p-y curves in ", "stiff clay with free water.", "",
-        "Problem:  A zero was input for the cohesion of a stiff clay. ", "",
-        "Solution:  Check and compare the values of shear strength and revise the ",
-        "input so that the strength values are correct for the soil type specified.", ""};
-    Write_Lines_To_Report_And_Messages(lines);
-    Record_Error_Stop("INP00014", 114);
-}
 
 void Warn_Strength_Out_Of_Range(double c) {
     if (Py_Curve_Context.b_AtNode) return;
@@ -219,7 +209,7 @@ void Py_Stiff_Clay_Free_Water(int layer, Py_Mode mode, Node_Range nodes) {
         context.Current_Cohesion = v.c;
         // A zero strength is accepted at the top of the range only.
         if (point.index > nodes.first && v.c < 1.0e-10) {
-            Write_Zero_Strength_Error();
+            Report_Stiff_Clay_Free_Water_Zero_Strength();
             return false;
         }
         Warn_Strength_Out_Of_Range(v.c);

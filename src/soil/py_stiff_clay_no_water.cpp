@@ -15,6 +15,7 @@
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
+#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"
@@ -57,22 +58,6 @@ struct Curve_Values {
     Stiff_Clay_Dry_Ultimates resistance;
     Stiff_Clay_Dry_Curve curve;
 };
-
-void Write_Zero_Strength_Error(const Variant& variant) {
-    if (variant.with_k) {
-        for (Text_Output* file : {&Run_Message_File, &Report_File})
-            Write_Lines(*file, {"**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
-                                "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
-                                "Solution:  Please check the values of soil shear strength and revise ",
-                                "the input data.", ""});
-    } else {
-        Write_Lines_To_Report_And_Messages(
-            {"**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
-             "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
-             "Solution: Please check the values of soil shear strength and revise the input data.", ""});
-    }
-    Record_Error_Stop("INP00013", 113);
-}
 
 void Warn_Strength_Out_Of_Range(const Variant& variant, double c) {
     if (Py_Curve_Context.b_AtNode) return;
@@ -211,7 +196,7 @@ void Run_Stiff_Clay_No_Water(int layer, Py_Mode mode, Node_Range nodes, const Va
         context.Current_Cohesion = v.c;
         // A zero strength is accepted at the top of the range only.
         if (point.index > nodes.first && v.c < 1.0e-10) {
-            Write_Zero_Strength_Error(variant);
+            Report_Stiff_Clay_No_Water_Zero_Strength(variant.with_k);
             return false;
         }
         Warn_Strength_Out_Of_Range(variant, v.c);

@@ -216,7 +216,7 @@ std::string Head_Value_Text(double value, Decimal_Mark mark) { return Format_Sci
 void Write_Small_Pivot_Block(Text_Output& file, std::string_view problem, int pivot_row, const Head_Matrix& A,
                              const Head_Vector& b, const Head_Vector& x) {
     const Decimal_Mark mark = file.Mark();
-    Write_Lines(file, {"", "", "**** Runtime Error No. 11 ****", "", problem});
+    Write_Lines(file, {"", problem});
     file.Line("          Node number = " + std::to_string(pivot_row));
     file.Line("          Pivot value = " + Format_Scientific(A(pivot_row, pivot_row), 12, 5, mark));
     Write_Lines(file, {"", "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
@@ -262,10 +262,16 @@ double Tip_Curve_Value(double motion, int count, const Tip_Curve_Column& absciss
 bool Gauss_Solve(Head_Matrix& A, Head_Vector& b, Head_Vector& x, int n) {
     for (int p = 1; p <= n - 1; ++p) {
         if (std::fabs(A(p, p)) < Smallest_Pivot) {
-            Write_Small_Pivot_Block(Report_File, "Problem:  Solution failed due to small pivot value in Gauss solver.",
-                                    p, A, b, x);
-            Write_Small_Pivot_Block(Run_Message_File, "Problem:  Solution failed due to small pivot value.", p, A, b, x);
-            Record_Error_Stop("RUN00011", 211);
+            Record_Runtime_Error(11,
+                                 [&](Text_Output& file) {
+                                     const bool report = &file == &Report_File;
+                                     Write_Small_Pivot_Block(
+                                         file,
+                                         report ? "Problem:  Solution failed due to small pivot value in Gauss solver."
+                                                : "Problem:  Solution failed due to small pivot value.",
+                                         p, A, b, x);
+                                 },
+                                 {.blank_lines = 2});
             return false;
         }
         for (int r = p + 1; r <= n; ++r) {
