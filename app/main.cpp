@@ -84,36 +84,24 @@ std::string Status_Meaning(int32_t status) {
     return "error " + std::to_string(status);
 }
 
-// What an output file was before the run, to tell afterwards whether the run replaced it.
-struct File_Stamp {
-    fs::file_time_type modified;
-    std::uintmax_t size = 0;
-    bool operator==(const File_Stamp&) const = default;
-};
-
-std::optional<File_Stamp> Stamp_Of(const fs::path& path) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) return std::nullopt;
-    File_Stamp stamp;
-    stamp.modified = fs::last_write_time(path, error);
-    if (error) return std::nullopt;
-    stamp.size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    return stamp;
-}
-
 struct Output_File {
     const char* label;
     fs::path path;
-    std::optional<File_Stamp> before;
+    bool emptied = false;
 };
 
-// The line of an output file: its path when this run wrote it. A file that the run could not replace is not
+// Empties the output file before the run, as the run itself will: the run replaces every file it can, so
+// what is in the file afterwards is this run's. False when the file cannot be written, and so will not be
+// replaced either.
+bool Empty_Output(const fs::path& path) { return static_cast<bool>(std::ofstream(path, std::ios::trunc)); }
+
+// The line of an output file: its path when this run wrote it. A file that could not be replaced is not
 // pointed at, since an earlier run's file there would describe another analysis.
 std::string Output_Line(const Output_File& output) {
-    const std::optional<File_Stamp> after = Stamp_Of(output.path);
-    if (after && after != output.before) return output.path.string();
-    if (after) return "not written; the file " + output.path.string() + " is left from an earlier run";
+    std::error_code error;
+    if (output.emptied && fs::exists(output.path, error)) return output.path.string();
+    if (fs::is_regular_file(output.path, error))
+        return "not written; the file " + output.path.string() + " is left from an earlier run";
     return "not written";
 }
 
@@ -148,9 +136,9 @@ int main(int argc, char** argv) {
     base.replace_extension();
     const fs::path folder = input_path.parent_path();
     const fs::path control_file = folder / Control_File_Name;
-    Output_File outputs[3] = {{"Report:          ", base.string() + ".out", std::nullopt},
-                              {"Plot output:     ", base.string() + ".plt", std::nullopt},
-                              {"Runtime messages:", base.string() + ".msg", std::nullopt}};
+    Output_File outputs[3] = {{"Report:          ", base.string() + ".out"},
+                              {"Plot output:     ", base.string() + ".plt"},
+                              {"Runtime messages:", base.string() + ".msg"}};
 
     for (const fs::path& path : {input_path, outputs[0].path, outputs[1].path, outputs[2].path}) {
         if (const auto problem = Control_File_Problem(path.string())) {
@@ -181,7 +169,6 @@ int main(int argc, char** argv) {
         }
     }
 
-    for (Output_File& output : outputs) output.before = Stamp_Of(output.path);
     {
         std::ofstream names(control_file);
         if (!names) {
@@ -195,6 +182,7 @@ int main(int argc, char** argv) {
         std::cerr << "ramlo: cannot change to the folder " << folder.string() << "\n";
         return Usage_Error_Exit_Code;
     }
+    for (Output_File& output : outputs) output.emptied = Empty_Output(output.path);
 
     const int32_t status = LGO(LGO_Interface_Number, decimal_mode);
     std::cout << "Status: " << status << " (" << Status_Meaning(status) << ")\n";

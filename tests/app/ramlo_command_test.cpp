@@ -1,5 +1,6 @@
 // The ramlo command run as a user runs it: its arguments, the input paths it refuses, and what it prints.
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,10 @@ using test_support::Read_File;
 using test_support::Temp_Dir;
 using test_support::Write_File;
 
+// The exit code of a child that cannot execute the command (as an ordinary user, the build folder may be
+// closed to it).
+constexpr int Command_Not_Executable = 126;
+
 struct Command_Result {
     int exit_code = -1;
     std::string out;
@@ -28,7 +33,10 @@ struct Command_Result {
 };
 
 // Runs the built command in `folder` with exactly these arguments (no shell between), capturing its output.
-Command_Result Run_Command(const fs::path& folder, const std::vector<std::string>& arguments) {
+// `unprivileged` runs it as an ordinary user, so that a file without write permission cannot be written even
+// when the tests run as root.
+Command_Result Run_Command(const fs::path& folder, const std::vector<std::string>& arguments,
+                           bool unprivileged = false) {
     const Temp_Dir capture;
     const fs::path out = capture / "stdout", err = capture / "stderr";
     std::vector<char*> argv{const_cast<char*>(RAMLO_COMMAND)};
@@ -38,6 +46,10 @@ Command_Result Run_Command(const fs::path& folder, const std::vector<std::string
     if (child == 0) {
         if (chdir(folder.c_str()) != 0 || !freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr))
             _exit(127);
+        constexpr uid_t Nobody = 65534;
+        const bool drop = unprivileged && geteuid() == 0;
+        if (drop && (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(127);
+        if (access(RAMLO_COMMAND, X_OK) != 0) _exit(Command_Not_Executable);
         execv(RAMLO_COMMAND, argv.data());
         _exit(127);
     }
@@ -139,23 +151,51 @@ TEST(RamloCommand, RunsAFileWhoseNameBeginsWithADashWhenWrittenAsAPath) {
     EXPECT_TRUE(fs::is_regular_file(dir / "-ex.out"));
 }
 
-// The report's path is a folder, so the run cannot create the report: the command must not name the report
-// as written, while it still points at the plot and message files that the run did write.
-TEST(RamloCommand, DoesNotPointAtAReportTheRunCouldNotWrite) {
-    const Temp_Dir dir;
-    fs::copy_file(Example, dir / "ex.inp");
-    fs::create_directory(dir / "ex.out");
+// The run cannot replace the report: the command must not name the report as written (an earlier run's
+// report there describes another analysis), while it still points at the plot and message files.
+TEST(RamloCommand, DoesNotPointAtAReportTheRunCouldNotReplace) {
+    struct Case {
+        const char* what;
+        bool earlier_report;  // else a folder stands where the report belongs
+        const char* report_line;
+    };
+    const Case cases[] = {
+        {"a folder in the report's place", false, "Report:           not written\n"},
+        {"an earlier report without write permission", true,
+         "Report:           not written; the file {report} is left from an earlier run\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Temp_Dir dir;
+        fs::permissions(dir.Path(), fs::perms::all);
+        fs::copy_file(Example, dir / "ex.inp");
+        const fs::path report = dir / "ex.out";
+        const std::string earlier_text = "the report of an earlier run\n";
+        if (c.earlier_report) {
+            Write_File(report, earlier_text);
+            fs::permissions(report, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        } else {
+            fs::create_directory(report);
+        }
 
-    const Command_Result result = Run_Command(dir.Path(), {"ex.inp"});
+        const Command_Result result = Run_Command(dir.Path(), {"ex.inp"}, true);
+        if (result.exit_code == Command_Not_Executable) GTEST_SKIP() << "an ordinary user cannot run " RAMLO_COMMAND;
 
-    EXPECT_EQ(result.exit_code, 2);
-    EXPECT_TRUE(result.out.starts_with("Status: " + std::to_string(First_Runtime_Error_Status + 7) +
-                                       " (runtime error 8)\n"))
-        << result.out;
-    EXPECT_TRUE(Contains(result.out, "Report:           not written\n")) << result.out;
-    EXPECT_TRUE(Contains(result.out, "Plot output:      " + (dir / "ex.plt").string() + "\n")) << result.out;
-    EXPECT_TRUE(Contains(result.out, "Runtime messages: " + (dir / "ex.msg").string() + "\n")) << result.out;
-    EXPECT_TRUE(Contains(Read_File(dir / "ex.msg"), "**** Runtime Error No. 8 ****"));
+        std::string report_line = c.report_line;
+        if (const auto at = report_line.find("{report}"); at != std::string::npos)
+            report_line.replace(at, 8, report.string());
+        EXPECT_EQ(result.exit_code, 2);
+        EXPECT_TRUE(result.out.starts_with("Status: " + std::to_string(First_Runtime_Error_Status + 7) +
+                                           " (runtime error 8)\n"))
+            << result.out;
+        EXPECT_TRUE(Contains(result.out, report_line)) << result.out;
+        EXPECT_TRUE(Contains(result.out, "Plot output:      " + (dir / "ex.plt").string() + "\n")) << result.out;
+        EXPECT_TRUE(Contains(result.out, "Runtime messages: " + (dir / "ex.msg").string() + "\n")) << result.out;
+        EXPECT_TRUE(Contains(Read_File(dir / "ex.msg"), "**** Runtime Error No. 8 ****"));
+        if (c.earlier_report) {
+            EXPECT_EQ(Read_File(report), earlier_text);
+        }
+    }
 }
 
 }  // namespace
