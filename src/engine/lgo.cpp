@@ -407,25 +407,6 @@ void Report_Internal_Failure(std::string_view what) {
 
 void Set_After_Input_Test_Hook(void (*hook)()) { After_Input_Test_Hook = hook; }
 
-void Write_Error_Dump(int32_t loading_condition, int32_t error_number) {
-    const bool input_error = error_number < Runtime_Error_Base;
-    const std::string title = std::string(input_error ? "Error Report After Input Error " : "Error Report After Runtime Error ") +
-                              std::to_string(error_number - (input_error ? Input_Error_Base : Runtime_Error_Base));
-    Write_Lines(Report_File, {"", title, ""});
-    Report_File.Line("Pile-head loading condition = " + std::to_string(loading_condition));
-    Report_File.End_Line();
-    std::string heading;
-    for (const char* word : {"Node", "Depth", "Layer", "y", "EI", "Es"}) heading += Format_Text_Field(word, 10) + "    ";
-    Report_File.Line(heading);
-    const Decimal_Mark mark = Report_File.Mark();
-    auto real = [mark](double value) { return Format_Scientific(value, 12, 3, mark); };
-    for (int k = 1; k <= Solver_State.Num_Nodes; ++k) {
-        Report_File.Line(Format_Integer(k, 10) + "  " + real(Pile_Nodes.X(k)) + "  " +
-                         Format_Integer(Layer_Node_Ranges.Node_Layer(k), 10) + "    " + real(Pile_Nodes.Y(k)) + "  " +
-                         real(Pile_Nodes.EI(k)) + "  " + real(Pile_Nodes.Es(k)));
-    }
-}
-
 int32_t Derive_Run_Status(int32_t error_number, bool all_cases_solved, int32_t warning_status) {
     if (error_number > 0) return error_number;
     if (!all_cases_solved) return Unsolved_Load_Case_Status;

@@ -129,7 +129,10 @@ void Set_Up_Pile_Trial(const Pile_Trial& trial, const Pile_Trial_Switches& switc
     if (!trial.progress_line.empty()) Run_Message_File.Line(trial.progress_line);
     if (switches.clear_warning_log) Clear_Warning_Log();
     for (int k = 1; k <= Max_Node_Index; ++k) Pile_Nodes.Y(k) = 0.0;
-    if (Program_Options.UseLRFD && switches.factored_lrfd_loads) Set_Factored_Load_Terms(trial.load_case);
+    if (Program_Options.UseLRFD && switches.factored_lrfd_loads) {
+        Set_Factored_Load_Terms(trial.load_case);
+        if (Run_Has_Error()) return;
+    }
     Set_Initial_Soil_Moduli(switches.massive_rock_in_setup);
     if (Run_Has_Error()) return;
     Apply_Pile_Head_Condition(trial.head);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/output/messages.h"
 #include "engine/output/number_format.h"
 #include "engine/output/plot_records.h"
 #include "engine/output/report_primitives.h"
@@ -202,9 +203,17 @@ TEST_F(Pile_Head_Summary_Test, LRFDTablesOfFixedHeadings) {
         "                    LRFD Performance by Load Case Combination",
         std::string(80, '-'),
         "",
-        // The checks themselves come with the LRFD capacity checks.
     };
-    EXPECT_EQ(wide.report, expected_wide);
+    // The checks themselves come with the LRFD capacity checks; till then the first table ends the run.
+    const std::vector<std::string> checks_not_built = {
+        "", "", "**** Internal Error ****", "",
+        "Problem:  The LRFD performance check of the load combinations is not available in this build of Ramlo.",
+        "Solution: Run this input with a build that includes it.", ""};
+    std::vector<std::string> expected_wide_with_checks = expected_wide;
+    expected_wide_with_checks.insert(expected_wide_with_checks.end(), checks_not_built.begin(), checks_not_built.end());
+    EXPECT_EQ(wide.report, expected_wide_with_checks);
+    EXPECT_EQ(Run_Control.Error_Number, Internal_Error_Number);
+    Clear_Run_Error();
 
     Program_Options.PrintNarrowReport = true;
     Program_Options.IUNITS = Units_Code_SI;
@@ -221,7 +230,8 @@ TEST_F(Pile_Head_Summary_Test, LRFDTablesOfFixedHeadings) {
     const std::vector<std::string> table = From(narrow.report, expected_narrow[0]);
     ASSERT_GE(table.size(), expected_narrow.size());
     EXPECT_EQ(std::vector<std::string>(table.begin(), table.begin() + 7), expected_narrow);
-    EXPECT_EQ(From(narrow.report, "                    LRFD Performance by Load Case Combination").size(), 4u)
+    EXPECT_EQ(From(narrow.report, "                    LRFD Performance by Load Case Combination").size(),
+              3 + checks_not_built.size() + 1)
         << "the narrow checks end with an empty line";
 }
 

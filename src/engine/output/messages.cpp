@@ -223,10 +223,3 @@ void Write_Error_Ending_Line(int32_t error_number) {
 void Write_Lines(Text_Output& file, std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) file.Line(line);
 }
-
-const std::vector<std::string_view>& Warning_Text(int code) {
-    static const std::vector<std::string_view> no_text;
-    const int index = Warning_Text_Index(std::abs(code));
-    if (index == 0) return no_text;
-    return Warning_Texts[index - 1].lines;
-}

@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class Text_Output;
 
@@ -84,6 +83,3 @@ void Write_Error_Ending_Line(int32_t error_number);
 
 // Writes lines to a file; an empty text is an empty line.
 void Write_Lines(Text_Output& file, std::initializer_list<std::string_view> lines);
-
-// Lines of the summary text of a warning code (|code|), empty when the code has none.
-const std::vector<std::string_view>& Warning_Text(int code);

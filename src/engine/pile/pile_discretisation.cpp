@@ -158,13 +158,6 @@ void Interpolate_Soil_Movement_To_Nodes(int count, int32_t profile) {
     }
 }
 
-int Find_Node_At_Depth(double x) {
-    const double margin = Solver_State.h / 1000.0;
-    for (int k = 1; k <= Max_Node_Index; ++k)
-        if (std::fabs(x - Pile_Nodes.X(k)) < margin) return k;
-    return 0;
-}
-
 bool Is_Elastic_Section(int section) {
     const int32_t type = Pile_Sections.Section(section).Section_Type;
     return type == Section_Type_Elastic || type == Section_Type_Elastic_With_Moment_Capacity;

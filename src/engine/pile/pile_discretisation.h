@@ -41,8 +41,5 @@ Layer_Point_Ranges Assign_PY_Output_Depths_To_Layers(int count);
 // first `count` nodes, linear between the profile points, 0 above and below the profile.
 void Interpolate_Soil_Movement_To_Nodes(int count, int32_t profile);
 
-// The first node within h/1000 of depth x along the pile, 0 when none.
-int Find_Node_At_Depth(double x);
-
 // True for the elastic section types 11 and 12.
 bool Is_Elastic_Section(int section);

@@ -165,11 +165,19 @@ TEST_F(MessagesTest, OutOfRangeCodeIsIgnoredNotWrittenAnywhere) {
     EXPECT_EQ(Warning_Status(), 0);
 }
 
-TEST(WarningTexts, EveryTextedCodeHasLines) {
+// The summary of a code with a text shows the text after the count line; a code without one the count alone.
+TEST_F(MessagesTest, EveryTextedCodeHasItsTextInTheSummary) {
+    auto summary_lines = [](int32_t code) {
+        Clear_Warning_Log();
+        Captured_Output output;
+        Record_Warning(code);
+        Write_Warning_Summary();
+        return output.Report_Lines().size();
+    };
+    const std::size_t without_text = summary_lines(-1);
     for (int code : {302, 303, 305, 308, 316, 317, 330, 331, 354, 355, 356, 400, 3020, 3030, 3041, 3042, 3051, 3052,
                      3053, 3054, 3061, 3062, 3063, 3064, 3071, 3072, 3073, 3074, 3261, 3262, 3263, 3264})
-        EXPECT_FALSE(Warning_Text(-code).empty()) << code;
-    EXPECT_TRUE(Warning_Text(-1).empty());
+        EXPECT_GT(summary_lines(-code), without_text) << code;
 }
 
 }  // namespace

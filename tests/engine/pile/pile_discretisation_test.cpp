@@ -182,10 +182,7 @@ TEST_F(Pile_Discretisation_Test, SoilMovementBetweenTheProfilePoints) {
     EXPECT_DOUBLE_EQ(Node_Soil_Movement.Y_Soil(21), 0.75);
 }
 
-TEST_F(Pile_Discretisation_Test, NodeAtADepthAndElasticSections) {
-    Place_Nodes(41, 6.0);
-    EXPECT_EQ(Find_Node_At_Depth(12.004), 3);
-    EXPECT_EQ(Find_Node_At_Depth(13.0), 0);
+TEST_F(Pile_Discretisation_Test, ElasticSections) {
     Pile_Sections.Section(1).Section_Type = Section_Type_Elastic;
     Pile_Sections.Section(2).Section_Type = Section_Type_Elastic_With_Moment_Capacity;
     Pile_Sections.Section(3).Section_Type = Section_Type_Steel_Pipe;
