@@ -44,7 +44,6 @@ std::vector<std::string> Block_From(const std::vector<std::string>& lines, const
 
 class Load_Case_Loop_Test : public ::testing::Test {
 protected:
-    test_support::Saved_Pile_Records saved_;
     Captured_Output output_;
     int32_t converged_ = -1;
 
@@ -299,7 +298,6 @@ TEST_F(Load_Case_Loop_Test, LayerWithoutNodesAboveTheTipEndsTheRun) {
 
 class Convergence_Recommendations_Test : public ::testing::Test {
 protected:
-    test_support::Saved_Pile_Records saved_;
 };
 
 TEST_F(Convergence_Recommendations_Test, RecommendationByConvergencePerformance) {

@@ -61,7 +61,6 @@ TEST(PileTrialKinds, EachKindHasTheSwitchesOfItsAnalysis) {
 
 class PileTrial : public ::testing::Test {
 protected:
-    test_support::Saved_Pile_Records saved_;
 
     // A long elastic pile, EI = 1e11 lb-in2, under a head shear of 10 kips.
     void SetUp() override {
@@ -102,7 +101,6 @@ TEST_F(PileTrial, EveryKindSolvesThePileWithItsOwnSideEffects) {
 }
 
 TEST_F(PileTrial, DistributedLoadProfileComesWithTheTrial) {
-    test_support::Saved_Record<Distributed_Load_Profiles_Record> kept{Distributed_Load_Profiles};
     Distributed_Load_Profiles.Num_Dist_Load_Points(3) = 2;
     for (int j = 1; j <= 2; ++j) {
         Distributed_Load_Profiles.Dist_Load_Depth(j, 3) = j == 1 ? 0.0 : 600.0;

@@ -23,7 +23,6 @@ using results_test::Plot_Record;
 using results_test::Value_After;
 using test_support::Captured_Output;
 using test_support::Contains;
-using test_support::Saved_Record;
 
 constexpr double Pi = std::numbers::pi;
 const std::string Rule(80, '-');
@@ -492,8 +491,6 @@ TEST_F(Load_Case_Writer_Test, PileHeadConditionsOfEveryLoadingType) {
 }
 
 TEST_F(Load_Case_Writer_Test, LRFDCaseShowsItsCombinationAndFactoredLoads) {
-    Saved_Record<LRFD_Factors_Record> factors(LRFD_Factors);
-    Saved_Record<LRFD_Factored_Loads_Record> loads(LRFD_Factored_Loads);
     Program_Options.UseLRFD = true;
     LRFD_Factors.Combination_Name(1) = "Strength I";
     LRFD_Factored_Loads.Factored_Shear(1) = 1.0e4;

@@ -21,7 +21,6 @@ namespace {
 
 using results_test::Plot_Record;
 using test_support::Captured_Output;
-using test_support::Saved_Record;
 
 std::string Field(double value, int width) { return Real_Field_Text(value, width, Decimal_Mark::Point); }
 
@@ -33,11 +32,6 @@ std::vector<std::string> From(const std::vector<std::string>& lines, const std::
 
 class Pile_Head_Summary_Test : public ::testing::Test {
 protected:
-    Saved_Record<Load_Case_Results_Record> results_{Load_Case_Results};
-    Saved_Record<Load_Cases_Record> cases_{Load_Cases};
-    Saved_Record<Program_Options_Record> options_{Program_Options};
-    Saved_Record<LRFD_Factored_Loads_Record> factored_{LRFD_Factored_Loads};
-    Saved_Record<Pile_Sections_Record> sections_{Pile_Sections};
 
     // Three cases, the second without a solution; the third's head deflection has the magnitude of the
     // first's with the other sign.

@@ -19,7 +19,6 @@ namespace {
 
 using results_test::Plot_Record;
 using test_support::Captured_Output;
-using test_support::Saved_Record;
 
 constexpr double Degree = std::numbers::pi / 180.0;
 const std::string Progress_Line = "Computing p-y curves for output at user-specified depths.";
@@ -58,8 +57,6 @@ void Record_Model_Call(int layer, Py_Mode mode, Node_Range points) {
 
 class Py_Output_Test : public results_test::Solved_Pile_Test {
 protected:
-    Saved_Record<PY_Output_Depths_Record> depths_{PY_Output_Depths};
-    Saved_Record<Soil_Model_Keys_Record> keys_{Soil_Model_Keys};
 
     // The 600-in pile of the fixture in three layers: soft clay to 120 in, sand to 360 in, weak rock below;
     // curves at 12 and 60 in (clay), 240 in (sand) and 480 in (rock).

@@ -29,9 +29,6 @@
 
 namespace soil_test {
 
-template <typename Record>
-using Kept = echo_test::Record_Restorer<Record>;
-
 // One soil layer of a test profile: its model code, top and bottom depth (internal units).
 struct Layer {
     int code;
@@ -66,26 +63,6 @@ protected:
 private:
     Py_Mode mode_ = Py_Mode::Compute;
     Node_Range points_;
-    Kept<Soil_Layers_Record> soil_layers_{Soil_Layers};
-    Kept<Soil_Property_Profile_Record> profile_{Soil_Property_Profile};
-    Kept<Layer_Node_Ranges_Record> ranges_{Layer_Node_Ranges};
-    Kept<Layering_Correction_Results_Record> layering_{Layering_Correction_Results};
-    Kept<Py_Curve_Context_Record> context_{Py_Curve_Context};
-    Kept<PY_Modifier_Table_Record> modifiers_{PY_Modifier_Table};
-    Kept<PY_Output_Depths_Record> output_depths_{PY_Output_Depths};
-    Kept<Pile_Nodes_Record> nodes_{Pile_Nodes};
-    Kept<Solver_State_Record> solver_{Solver_State};
-    Kept<Node_Soil_Movement_Record> movement_{Node_Soil_Movement};
-    Kept<Distributed_Load_Profiles_Record> loads_{Distributed_Load_Profiles};
-    Kept<Pile_Batter_And_Slope_Record> slope_{Pile_Batter_And_Slope};
-    Kept<Program_Options_Record> options_{Program_Options};
-    Kept<Run_Control_Record> run_control_{Run_Control};
-    Kept<Pile_Sections_Record> sections_{Pile_Sections};
-    Kept<Section_End_Points_Record> end_points_{Section_End_Points};
-    Kept<Current_Section_Properties_Record> current_section_{Current_Section_Properties};
-    Kept<Warning_Log_Record> warnings_{Warning_Log};
-    Kept<Report_Unit_Labels_Record> unit_labels_{Report_Unit_Labels};
-    Kept<Soil_Model_Keys_Record> keys_{Soil_Model_Keys};
 };
 
 }  // namespace soil_test

@@ -27,7 +27,6 @@ double Secant_Stiffness(int curve, double phi) {
 
 class Nodal_Bending_Stiffness_Test : public ::testing::Test {
 protected:
-    test_support::Saved_Pile_Records saved_;
     static constexpr double Initial_EI = 1.0e10;  // lb-in2: the moments of the bent shape below use it
 
     void SetUp() override {

@@ -10,8 +10,6 @@ namespace {
 
 class Pile_Discretisation_Test : public ::testing::Test {
 protected:
-    test_support::Saved_Pile_Records saved_;
-    test_support::Saved_Record<PY_Output_Depths_Record> depths_{PY_Output_Depths};
 
     // Nodes every `h` from the head, vertical depths equal to the depths along the pile.
     static void Place_Nodes(int count, double h) {

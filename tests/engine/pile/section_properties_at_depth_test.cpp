@@ -13,7 +13,6 @@ constexpr double Pi = std::numbers::pi;
 
 class Section_Properties_Test : public ::testing::Test {
 protected:
-    test_support::Saved_Pile_Records saved_;
 
     // One elastic section from 0 to 100 whose end points hold the given top and bottom values.
     static Pile_Section& Set_Elastic_Section(int shape, double width_top, double width_bottom, double second_top,

@@ -89,7 +89,6 @@ Head_Response Hetenyi_Head_Response(int loading_type, double c1, double c2, doub
 
 class Solver_Test : public ::testing::Test {
 protected:
-    test_support::Saved_Pile_Records saved_;
 
     // Solves one pass and evaluates every node; returns the head response.
     Head_Response Solve(int loading_type, double c1, double c2) {
