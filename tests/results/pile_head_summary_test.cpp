@@ -30,7 +30,7 @@ std::vector<std::string> From(const std::vector<std::string>& lines, const std::
     return {at, lines.end()};
 }
 
-class Pile_Head_Summary_Test : public ::testing::Test {
+class PileHeadSummaryTest : public ::testing::Test {
 protected:
 
     // Three cases, the second without a solution; the third's head deflection has the magnitude of the
@@ -69,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(Pile_Head_Summary_Test, WideConventionalTableOfTheSolvedCases) {
+TEST_F(PileHeadSummaryTest, WideConventionalTableOfTheSolvedCases) {
     const Output out = Summarise();
     const std::vector<std::string> expected = {
         "",
@@ -113,7 +113,7 @@ TEST_F(Pile_Head_Summary_Test, WideConventionalTableOfTheSolvedCases) {
     EXPECT_EQ(out.plot, plot);
 }
 
-TEST_F(Pile_Head_Summary_Test, NarrowSITableShowsTheLoadingType) {
+TEST_F(PileHeadSummaryTest, NarrowSITableShowsTheLoadingType) {
     Program_Options.IUNITS = Units_Code_SI;
     Program_Options.PrintNarrowReport = true;
     const Output out = Summarise();
@@ -146,7 +146,7 @@ TEST_F(Pile_Head_Summary_Test, NarrowSITableShowsTheLoadingType) {
               "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)");
 }
 
-TEST_F(Pile_Head_Summary_Test, NoSolvedCaseLeavesHeadingsAndZeroMaxima) {
+TEST_F(PileHeadSummaryTest, NoSolvedCaseLeavesHeadingsAndZeroMaxima) {
     for (int c = 1; c <= 3; ++c) Load_Case_Results.Case_Completed(c) = false;
     const Output out = Summarise();
     EXPECT_TRUE(out.plot.empty());
@@ -160,7 +160,7 @@ TEST_F(Pile_Head_Summary_Test, NoSolvedCaseLeavesHeadingsAndZeroMaxima) {
     EXPECT_EQ(From(out.report, tail[0]), tail);
 }
 
-TEST_F(Pile_Head_Summary_Test, LRFDTablesOfFixedHeadings) {
+TEST_F(PileHeadSummaryTest, LRFDTablesOfFixedHeadings) {
     Program_Options.UseLRFD = true;
     for (int c = 1; c <= 3; ++c) {
         LRFD_Factored_Loads.Factored_Shear(c) = 1000.0 * c;

@@ -55,7 +55,7 @@ void Record_Model_Call(int layer, Py_Mode mode, Node_Range points) {
     if (layer == 1 && Error_Of_Layer_1 > 0) Run_Control.Error_Number = Error_Of_Layer_1;
 }
 
-class Py_Output_Test : public results_test::Solved_Pile_Test {
+class PyOutputTest : public results_test::Solved_Pile_Test {
 protected:
 
     // The 600-in pile of the fixture in three layers: soft clay to 120 in, sand to 360 in, weak rock below;
@@ -131,7 +131,7 @@ protected:
     }
 };
 
-TEST_F(Py_Output_Test, CurvesBeforeTheLoadCasesLayerByLayer) {
+TEST_F(PyOutputTest, CurvesBeforeTheLoadCasesLayerByLayer) {
     // A battered pile in ground sloping with it: the depths are vertical, the models' X along the pile.
     Pile_Batter_And_Slope = {10.0 * Degree, 10.0 * Degree, 0.0};
     Place_Pile_Nodes_Of_The_Analysis();
@@ -166,7 +166,7 @@ TEST_F(Py_Output_Test, CurvesBeforeTheLoadCasesLayerByLayer) {
     Expect_Pile_Nodes_Untouched();
 }
 
-TEST_F(Py_Output_Test, Line6CountsTheCurvesTheModelsWrite) {
+TEST_F(PyOutputTest, Line6CountsTheCurvesTheModelsWrite) {
     struct Case {
         const char* what;
         double effective_slope;  // degrees
@@ -209,7 +209,7 @@ TEST_F(Py_Output_Test, Line6CountsTheCurvesTheModelsWrite) {
     }
 }
 
-TEST_F(Py_Output_Test, NoDepthWritesTheHeadingAndACountOfZero) {
+TEST_F(PyOutputTest, NoDepthWritesTheHeadingAndACountOfZero) {
     Set_Depths({});
     const Output out = Report(PY_Report_Now);
     EXPECT_EQ(out.messages, std::vector<std::string>{Progress_Line});
@@ -218,7 +218,7 @@ TEST_F(Py_Output_Test, NoDepthWritesTheHeadingAndACountOfZero) {
     EXPECT_TRUE(Calls.empty());
 }
 
-TEST_F(Py_Output_Test, DepthAboveTheGroundSurfaceIsInputDataError23) {
+TEST_F(PyOutputTest, DepthAboveTheGroundSurfaceIsInputDataError23) {
     const std::vector<std::string> block = {
         "**** Input Data Error No. 23 (This error is non-fatal) ****",
         "",
@@ -249,7 +249,7 @@ TEST_F(Py_Output_Test, DepthAboveTheGroundSurfaceIsInputDataError23) {
     }
 }
 
-TEST_F(Py_Output_Test, TestOfTheDepthsWritesNothingAndLeavesTheNodes) {
+TEST_F(PyOutputTest, TestOfTheDepthsWritesNothingAndLeavesTheNodes) {
     const Output out = Report(PY_Report_Test_Depths);
     EXPECT_TRUE(out.report.empty());
     EXPECT_TRUE(out.plot.empty());
@@ -259,7 +259,7 @@ TEST_F(Py_Output_Test, TestOfTheDepthsWritesNothingAndLeavesTheNodes) {
     Expect_Pile_Nodes_Untouched();
 }
 
-TEST_F(Py_Output_Test, CurvesAfterTheLoadCasesReachTheLargestDeflection) {
+TEST_F(PyOutputTest, CurvesAfterTheLoadCasesReachTheLargestDeflection) {
     // Largest deflections growing as the square of the depth: e(i) = 1e-4 (i - 1)^2 at node i, 3 in apart.
     for (int i = 1; i <= results_test::Pile_Node_Count; ++i)
         Load_Case_Results.Node_Max_Deflection(i) = 1e-4 * (i - 1) * (i - 1);
@@ -284,7 +284,7 @@ TEST_F(Py_Output_Test, CurvesAfterTheLoadCasesReachTheLargestDeflection) {
     EXPECT_EQ(PY_Output_Depths.PY_Output_Max_Deflection(1), 0.0);
 }
 
-TEST_F(Py_Output_Test, ModelErrorEndsTheReportAndLeavesTheNodes) {
+TEST_F(PyOutputTest, ModelErrorEndsTheReportAndLeavesTheNodes) {
     Error_Of_Layer_1 = 237;
     const Output out = Report(PY_Report_Now);
     EXPECT_EQ(Run_Control.Error_Number, 237);

@@ -185,7 +185,7 @@ TEST_F(Dispatcher, ModelInPrintModeChangesNoNodeAndLeavesNoModeBehind) {
     EXPECT_EQ(models, 9);
 }
 
-class Thin_Layer : public Dispatcher {
+class ThinLayer : public Dispatcher {
 protected:
     // A 1 in layer between the nodes at 108 and 120 in.
     void SetUp() override {
@@ -200,7 +200,7 @@ protected:
     }
 };
 
-TEST_F(Thin_Layer, OnTheFirstPassIsRuntimeError29) {
+TEST_F(ThinLayer, OnTheFirstPassIsRuntimeError29) {
     ASSERT_EQ(Layer_Node_Ranges.i_TopNodeInLayer(2), 0);
     Captured_Output output;
     Compute_Py_Curves(1);
@@ -221,7 +221,7 @@ TEST_F(Thin_Layer, OnTheFirstPassIsRuntimeError29) {
     EXPECT_EQ(Pile_Nodes.Es(11), 0.0);
 }
 
-TEST_F(Thin_Layer, IsAcceptedOnLaterPassesOrWithAnEquivalentDepthOrBelowTheTip) {
+TEST_F(ThinLayer, IsAcceptedOnLaterPassesOrWithAnEquivalentDepthOrBelowTheTip) {
     Compute_Py_Curves(2);
     EXPECT_FALSE(Run_Has_Error());
     Layering_Correction_Results.Equivalent_Top_Depth(2) = 110.0;
@@ -233,7 +233,7 @@ TEST_F(Thin_Layer, IsAcceptedOnLaterPassesOrWithAnEquivalentDepthOrBelowTheTip) 
     EXPECT_FALSE(Run_Has_Error());
 }
 
-TEST_F(Thin_Layer, WithoutThicknessGetsNoIncrementEstimate) {
+TEST_F(ThinLayer, WithoutThicknessGetsNoIncrementEstimate) {
     Soil_Layers.XLayerBottom(2) = 110.0;
     Captured_Output output;
     Compute_Py_Curves(1);

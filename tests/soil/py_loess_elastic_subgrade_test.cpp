@@ -17,7 +17,7 @@ using soil_test::Soil_Fixture;
 using test_support::Captured_Output;
 using test_support::Contains;
 
-TEST(Loess_Curve, HalfTheUltimateResistanceNearTheReferenceDeflection) {
+TEST(LoessCurve, HalfTheUltimateResistanceNearTheReferenceDeflection) {
     // qc = 500 psi, b = 24 in, one cycle: p_u = 24 * 0.409 * 500 = 4908 lb/in.
     const Loess_Curve curve = Make_Loess_Curve(500.0, 24.0, 1.0, 0.117);
     EXPECT_NEAR(curve.ultimate, 4908.0, 1e-9);
@@ -30,13 +30,13 @@ TEST(Loess_Curve, HalfTheUltimateResistanceNearTheReferenceDeflection) {
     EXPECT_DOUBLE_EQ(Make_Loess_Curve(500.0, 24.0, 0.0, 0.117).ultimate, 4908.0);
 }
 
-TEST(Loess_Curve, ConeResistanceIsHalvedAtThePileHead) {
+TEST(LoessCurve, ConeResistanceIsHalvedAtThePileHead) {
     EXPECT_DOUBLE_EQ(Loess_Adjusted_Cone_Resistance(500.0, 0.0, 24.0), 250.0);
     EXPECT_DOUBLE_EQ(Loess_Adjusted_Cone_Resistance(500.0, 12.0, 24.0), 375.0);
     EXPECT_DOUBLE_EQ(Loess_Adjusted_Cone_Resistance(500.0, 48.0, 24.0), 500.0);
 }
 
-class Loess_And_Subgrade : public Soil_Fixture {
+class LoessAndSubgrade : public Soil_Fixture {
 protected:
     void SetUp() override {
         Set_Pile(24.0, 240.0);
@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(Loess_And_Subgrade, LoessNodesTakeTheSecantAndNodesAtRestTheInitialModulus) {
+TEST_F(LoessAndSubgrade, LoessNodesTakeTheSecantAndNodesAtRestTheInitialModulus) {
     Use_Layer_Nodes(1);
     Pile_Nodes.Y(6) = 0.2;  // depth 60 in: qc = 500 psi
     Run_Model(Py_Loess, 1);
@@ -58,7 +58,7 @@ TEST_F(Loess_And_Subgrade, LoessNodesTakeTheSecantAndNodesAtRestTheInitialModulu
     EXPECT_FALSE(std::isnan(Pile_Nodes.Es(1)));
 }
 
-TEST_F(Loess_And_Subgrade, LoessAcceptsUpTo10_1CyclesOnly) {
+TEST_F(LoessAndSubgrade, LoessAcceptsUpTo10_1CyclesOnly) {
     Use_Layer_Nodes(1);
     Solver_State.Number_Of_Cycles = 10.1;
     Run_Model(Py_Loess, 1);
@@ -71,7 +71,7 @@ TEST_F(Loess_And_Subgrade, LoessAcceptsUpTo10_1CyclesOnly) {
                                           "cycles of loading =         10.2\n"));
 }
 
-TEST_F(Loess_And_Subgrade, ElasticSubgradeModulusIsTheLineWhateverTheDeflection) {
+TEST_F(LoessAndSubgrade, ElasticSubgradeModulusIsTheLineWhateverTheDeflection) {
     Use_Layer_Nodes(2);
     Pile_Nodes.Y(16) = 3.0;  // depth 180 in: Esg = 200 pci
     Run_Model(Py_Elastic_Subgrade, 2);
@@ -81,7 +81,7 @@ TEST_F(Loess_And_Subgrade, ElasticSubgradeModulusIsTheLineWhateverTheDeflection)
     EXPECT_DOUBLE_EQ(Elastic_Subgrade_Resistance(200.0, 24.0, 0.5), 2400.0);
 }
 
-TEST_F(Loess_And_Subgrade, ElasticSubgradeWithSoilMovementLoadsTheNode) {
+TEST_F(LoessAndSubgrade, ElasticSubgradeWithSoilMovementLoadsTheNode) {
     Use_Layer_Nodes(2);
     Program_Options.Soil_Movement_One = true;
     Node_Soil_Movement.Y_Soil(16) = 0.5;
@@ -89,7 +89,7 @@ TEST_F(Loess_And_Subgrade, ElasticSubgradeWithSoilMovementLoadsTheNode) {
     EXPECT_DOUBLE_EQ(Pile_Nodes.W(16), 200.0 * 24.0 * 0.5);
 }
 
-TEST_F(Loess_And_Subgrade, PrintedElasticSubgradeCurveIsOneEvenlySpacedLine) {
+TEST_F(LoessAndSubgrade, PrintedElasticSubgradeCurveIsOneEvenlySpacedLine) {
     Place_Printed_Curve(180.0, Py_Mode::Print_Both_Directions);  // one curve whatever the directions asked
     PY_Output_Depths.Extend_PY_Curves = 1;
     PY_Output_Depths.PY_Output_Max_Deflection(1) = 6.4;
@@ -109,7 +109,7 @@ TEST_F(Loess_And_Subgrade, PrintedElasticSubgradeCurveIsOneEvenlySpacedLine) {
     EXPECT_EQ(plot[17].substr(119), "Line 8(17): y(in), p(lb/in), for elastic subgrade");
 }
 
-TEST_F(Loess_And_Subgrade, PrintedLoessCurveReportsTheAdjustedConeResistanceNearTheHead) {
+TEST_F(LoessAndSubgrade, PrintedLoessCurveReportsTheAdjustedConeResistanceNearTheHead) {
     Place_Printed_Curve(12.0);
     Captured_Output output;
     Run_Model(Py_Loess, 1);

@@ -25,7 +25,7 @@ constexpr double Gamma = 60.0 / 1728.0;
 constexpr double B = 24.0;
 constexpr double Z = 120.0;
 
-TEST(API_Sand, CoefficientsMatchThePublishedChart) {
+TEST(APISand, CoefficientsMatchThePublishedChart) {
     struct Case {
         double phi, c1, c2, c3, c3_tolerance;
     };
@@ -39,7 +39,7 @@ TEST(API_Sand, CoefficientsMatchThePublishedChart) {
     }
 }
 
-TEST(API_Sand, CurveAtTheHandComputedPoint) {
+TEST(APISand, CurveAtTheHandComputedPoint) {
     // pus = (C1 z + C2 b) gamma z = (2.970448 * 120 + 3.419182 * 24) * 4.166667 = 1827.142 lb/in;
     // pud = C3 b gamma x = 53.7935 * 100 = 5379.35 lb/in; A = max(3 - 0.8 * 5, 0.9) = 0.9.
     const Sand_Angles angles = Make_Sand_Angles(Radians(35.0));
@@ -57,7 +57,7 @@ TEST(API_Sand, CurveAtTheHandComputedPoint) {
     EXPECT_EQ(API_Sand_Resistance(0.0, 90.0 * Z, Z, 0.1), 0.0);
 }
 
-TEST(API_Sand, DefaultKIsContinuousAndConstantBeyond45Degrees) {
+TEST(APISand, DefaultKIsContinuousAndConstantBeyond45Degrees) {
     struct Case {
         double gamma;
         int units;
@@ -76,14 +76,14 @@ TEST(API_Sand, DefaultKIsContinuousAndConstantBeyond45Degrees) {
     EXPECT_NEAR(Default_K_API_Sand(Radians(50.0), 13.0, 2), 107143.7141024514, 1e-6);
 }
 
-TEST(Reese_Sand, FlatWedgeResistanceIsTheApiShallowResistance) {
+TEST(ReeseSand, FlatWedgeResistanceIsTheApiShallowResistance) {
     const Sand_Angles angles = Make_Sand_Angles(Radians(35.0));
     const API_Sand_Coefficients k = Make_API_Sand_Coefficients(angles, angles.ka);
     EXPECT_NEAR(Reese_Sand_Shallow_Resistance(angles, Gamma, Z, B, angles.ka, Sand_Wedge_Factors{}),
                 (k.c1 * Z + k.c2 * B) * Gamma * Z, 1e-9);
 }
 
-TEST(Reese_Sand, CurveIsContinuousAtEachSegmentBoundaryOfEveryShape) {
+TEST(ReeseSand, CurveIsContinuousAtEachSegmentBoundaryOfEveryShape) {
     // Ps = 1827.142 lb/in at z / b = 5: A = 0.88, B = 0.5; Yu = 0.9 in, Ym = 0.4 in.
     const double ps = 1827.1419867474103;
     struct Case {

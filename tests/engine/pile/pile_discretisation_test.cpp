@@ -8,7 +8,7 @@
 
 namespace {
 
-class Pile_Discretisation_Test : public ::testing::Test {
+class PileDiscretisationTest : public ::testing::Test {
 protected:
 
     // Nodes every `h` from the head, vertical depths equal to the depths along the pile.
@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(Pile_Discretisation_Test, OneSectionHoldsEveryNode) {
+TEST_F(PileDiscretisationTest, OneSectionHoldsEveryNode) {
     Set_Sections({240.0});
     Place_Nodes(41, 6.0);
     Node_Sections.Node_Section.Fill(7);
@@ -66,7 +66,7 @@ TEST_F(Pile_Discretisation_Test, OneSectionHoldsEveryNode) {
     EXPECT_EQ(Node_Sections.Section_Last_Node(1), 41);
 }
 
-TEST_F(Pile_Discretisation_Test, NodeAtASectionBoundaryBelongsToTheUpperSection) {
+TEST_F(PileDiscretisationTest, NodeAtASectionBoundaryBelongsToTheUpperSection) {
     // Two sections of 10 ft, 40 increments of 0.5 ft (inches internally).
     Set_Sections({120.0, 120.0});
     Place_Nodes(41, 6.0);
@@ -85,7 +85,7 @@ TEST_F(Pile_Discretisation_Test, NodeAtASectionBoundaryBelongsToTheUpperSection)
     EXPECT_EQ(Current_Section_Properties.Current_Inertia, 100.0);
 }
 
-TEST_F(Pile_Discretisation_Test, SectionWithoutNodesKeepsItsPreviousRange) {
+TEST_F(PileDiscretisationTest, SectionWithoutNodesKeepsItsPreviousRange) {
     Set_Sections({120.0, 1.0, 119.0});  // the middle section lies between two nodes
     Place_Nodes(41, 6.0);
     Node_Sections.Section_First_Node(2) = -5;
@@ -97,7 +97,7 @@ TEST_F(Pile_Discretisation_Test, SectionWithoutNodesKeepsItsPreviousRange) {
     EXPECT_EQ(Node_Sections.Section_First_Node(3), 22);
 }
 
-TEST_F(Pile_Discretisation_Test, NodeAtALayerBoundaryBelongsToTheLowerLayer) {
+TEST_F(PileDiscretisationTest, NodeAtALayerBoundaryBelongsToTheLowerLayer) {
     Set_Layers({120.0, 300.0});
     Place_Nodes(41, 6.0);
     Assign_Nodes_To_Layers(41);
@@ -109,7 +109,7 @@ TEST_F(Pile_Discretisation_Test, NodeAtALayerBoundaryBelongsToTheLowerLayer) {
     EXPECT_EQ(Layer_Node_Ranges.Node_Layer(21), 2);
 }
 
-TEST_F(Pile_Discretisation_Test, ThinLayerBetweenTwoNodesHoldsNone) {
+TEST_F(PileDiscretisationTest, ThinLayerBetweenTwoNodesHoldsNone) {
     Set_Layers({100.0, 101.0, 300.0});
     Place_Nodes(41, 6.0);
     Layer_Node_Ranges.i_TopNodeInLayer(2) = 9;
@@ -120,7 +120,7 @@ TEST_F(Pile_Discretisation_Test, ThinLayerBetweenTwoNodesHoldsNone) {
     EXPECT_EQ(Layer_Node_Ranges.i_TopNodeInLayer(3), 18);
 }
 
-TEST_F(Pile_Discretisation_Test, NodesAboveTheGroundBelongToNoLayerAndTheLastLayerTakesTheTip) {
+TEST_F(PileDiscretisationTest, NodesAboveTheGroundBelongToNoLayerAndTheLastLayerTakesTheTip) {
     Set_Layers({150.0, 200.0});
     Soil_Layers.XLayerTop(1) = 30.0;  // ground surface 30 in below the head
     Place_Nodes(41, 6.0);
@@ -132,7 +132,7 @@ TEST_F(Pile_Discretisation_Test, NodesAboveTheGroundBelongToNoLayerAndTheLastLay
     EXPECT_EQ(Layer_Node_Ranges.Node_Layer(41), 2);
 }
 
-TEST_F(Pile_Discretisation_Test, PrintedCurveDepthsTakeLayerRangesOfTheirOwn) {
+TEST_F(PileDiscretisationTest, PrintedCurveDepthsTakeLayerRangesOfTheirOwn) {
     Set_Layers({100.0, 300.0});
     Place_Nodes(41, 6.0);
     Assign_Nodes_To_Layers(41);
@@ -153,7 +153,7 @@ TEST_F(Pile_Discretisation_Test, PrintedCurveDepthsTakeLayerRangesOfTheirOwn) {
     EXPECT_EQ(Layer_Node_Ranges.Node_Layer(1), nodes.Node_Layer(1));
 }
 
-TEST_F(Pile_Discretisation_Test, SoilMovementBetweenTheProfilePoints) {
+TEST_F(PileDiscretisationTest, SoilMovementBetweenTheProfilePoints) {
     Place_Nodes(41, 6.0);
     Soil_Movement_Profiles_Record& m = Soil_Movement_Profiles;
     const int profile = 3;
@@ -180,7 +180,7 @@ TEST_F(Pile_Discretisation_Test, SoilMovementBetweenTheProfilePoints) {
     EXPECT_DOUBLE_EQ(Node_Soil_Movement.Y_Soil(21), 0.75);
 }
 
-TEST_F(Pile_Discretisation_Test, ElasticSections) {
+TEST_F(PileDiscretisationTest, ElasticSections) {
     Pile_Sections.Section(1).Section_Type = Section_Type_Elastic;
     Pile_Sections.Section(2).Section_Type = Section_Type_Elastic_With_Moment_Capacity;
     Pile_Sections.Section(3).Section_Type = Section_Type_Steel_Pipe;
