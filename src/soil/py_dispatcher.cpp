@@ -29,6 +29,13 @@ bool Layer_Lacks_Nodes(int layer) {
            !Layer_Node_Ranges.Layer_Below_Rock(layer);
 }
 
+// A rock-like layer: marked when a rock-like layer came before it in the pass, then counted.
+void Count_Rock_Like_Layer(int layer) {
+    Layer_Node_Ranges_Record& ranges = Layer_Node_Ranges;
+    if (ranges.Rock_Layer_Count > 0) ranges.Layer_Below_Rock(layer) = true;
+    ++ranges.Rock_Layer_Count;
+}
+
 }  // namespace
 
 void Update_Rock_Layer_Bookkeeping(int layer) {
@@ -40,8 +47,7 @@ void Update_Rock_Layer_Bookkeeping(int layer) {
         if (ranges.Rock_Layer_Count > 0) ranges.Layer_Below_Rock(layer) = true;
         break;
     case Rock_Role::Rock_Like:
-        if (ranges.Rock_Layer_Count > 0) ranges.Layer_Below_Rock(layer) = true;
-        ++ranges.Rock_Layer_Count;
+        Count_Rock_Like_Layer(layer);
         break;
     case Rock_Role::Rock_Marks_Self:
         ++ranges.Rock_Layer_Count;
@@ -97,14 +103,12 @@ void Run_Py_Model(int layer, Py_Mode mode, Node_Range points) {
 }
 
 void Keep_Rock_Count_After(const Layer_Pass& pass, int layer) {
-    Layer_Node_Ranges_Record& ranges = Layer_Node_Ranges;
     switch (pass.rock_count) {
         case Rock_Count::From_Zero:
             Update_Rock_Layer_Bookkeeping(layer);
             break;
         case Rock_Count::Carried_On:
-            if (ranges.Rock_Layer_Count > 0) ranges.Layer_Below_Rock(layer) = true;
-            ++ranges.Rock_Layer_Count;
+            Count_Rock_Like_Layer(layer);
             break;
         case Rock_Count::From_Layer_Flag:
             break;

@@ -87,7 +87,8 @@ TEST(SharedRecords, TablesHaveTheRoomTheFileFormatsRequire) {
 TEST(SharedRecords, TestSnapshotKeepsEveryRecordOfState) {
     std::vector<std::string> declared;
     const std::regex extern_record(R"(extern\s+[\w:<>, ]+\s+(\w+);)");
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(RAMLO_SOURCE_DIR) / "src/state")) {
+    const std::filesystem::path state = std::filesystem::path(RAMLO_SOURCE_DIR) / "src/state";
+    for (const auto& entry : std::filesystem::directory_iterator(state)) {
         if (entry.path().extension() != ".h") continue;
         std::ifstream file(entry.path());
         std::stringstream text;

@@ -40,7 +40,8 @@ Node_Values Head_Response() {
     } else {
         const double y0 = s.Y_Phantom_0;
         v.slope = (nodes.Y(2) - y0) / (2.0 * h);
-        v.shear = R(1) * (nodes.Y(3) - 2.0 * nodes.Y(2) + 2.0 * y0 - s.Y_Phantom_M1) / (2.0 * h * h * h) + s.Q * v.slope;
+        v.shear =
+            R(1) * (nodes.Y(3) - 2.0 * nodes.Y(2) + 2.0 * y0 - s.Y_Phantom_M1) / (2.0 * h * h * h) + s.Q * v.slope;
     }
     Node_Response.Head_Rotation = v.slope;
     if (s.i_Type_BC == Loading_Deflection_And_Moment || s.i_Type_BC == Loading_Deflection_And_Slope)
