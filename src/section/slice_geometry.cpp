@@ -8,7 +8,6 @@
 #include "section/polygon_geometry.h"
 #include "section/slice_areas.h"
 #include "state/active_section.h"
-#include "state/run_control.h"
 #include "state/section_model_kind.h"
 #include "state/slice_model.h"
 
@@ -19,13 +18,6 @@ struct Stack_Extent {
     double top = 0.0;
     double thickness = 0.0;
 };
-
-void Refuse_Section(const std::string& problem) {
-    Write_Lines_To_Report_And_Messages({"", "", "**** Internal Error ****", "", "Problem:  " + problem,
-                                        "Solution: Please report this problem together with the input data file.",
-                                        ""});
-    Record_Error_Stop(Error_Stop_Code("RUN", Internal_Error_Number), Internal_Error_Number);
-}
 
 void Rotate_Bars() {
     Rotate_Points(Active_Section.Active_Bar_X, Active_Section.Active_Bar_Y, Slice_Model.Rotated_Bar_X,
@@ -51,11 +43,13 @@ Stack_Extent Outline_Stack() {
 // The stack of a kind centred on the section centre, of the given extent.
 Stack_Extent Centred_Stack(double extent) { return {extent / 2.0, extent / Slice_Model.Number_Of_Slices}; }
 
+// The readers and dimension blocks never build a section beyond the tables of the slicing: one that reaches
+// them is a defect of this program, recorded as the internal error.
 bool Rotate_Section_Outline() {
-    if (Rotate_Polygon(Active_Section.Section_Polygon, Slice_Model.Rotated_Section_Polygon, Slice_Model.Slice_Rotation))
-        return true;
-    Refuse_Section("The outline of the section has " + std::to_string(Active_Section.Section_Polygon.Count) +
-                   " vertices; at most " + std::to_string(Max_Outline_Vertices) + " can be sliced.");
+    const Point_List& outline = Active_Section.Section_Polygon;
+    if (Rotate_Polygon(outline, Slice_Model.Rotated_Section_Polygon, Slice_Model.Slice_Rotation)) return true;
+    Record_Internal_Failure("The outline of the section has " + std::to_string(outline.Count) + " vertices; at most " +
+                            std::to_string(Max_Outline_Vertices) + " can be sliced.");
     return false;
 }
 
@@ -141,7 +135,7 @@ bool Set_Outline_And_Positions(Stack_Extent& stack) {
             return true;
         default:
             // The H-insert kinds are assigned to no section type and have no slices.
-            Refuse_Section("Section model kind " + std::to_string(Section_Model_Kind) + " cannot be sliced.");
+            Record_Internal_Failure("Section model kind " + std::to_string(Section_Model_Kind) + " cannot be sliced.");
             return false;
     }
 }
@@ -165,8 +159,8 @@ bool Prepare_Section_Slices(double angle) {
         Report_File.Line("  Error in Compute_Rebar_Slice_Areas - NumBars out of valid range = " +
                          std::to_string(Active_Section.NumBars) + " (more than " + std::to_string(Max_Bars) +
                          " bars)");
-        Refuse_Section("The section has " + std::to_string(Active_Section.NumBars) + " bars; at most " +
-                       std::to_string(Max_Bars) + " can be sliced.");
+        Record_Internal_Failure("The section has " + std::to_string(Active_Section.NumBars) + " bars; at most " +
+                                std::to_string(Max_Bars) + " can be sliced.");
         return false;
     }
     Stack_Extent stack;

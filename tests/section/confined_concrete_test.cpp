@@ -14,8 +14,15 @@
 
 #include "section/concrete_laws.h"
 #include "section/section_test_support.h"
+#include "state/active_section.h"
+#include "state/confined_concrete_parameters.h"
+#include "state/pile_sections.h"
+#include "state/program_options.h"
+#include "state/reinforcement_steel.h"
 #include "state/report_unit_labels.h"
+#include "state/run_control.h"
 #include "state/section_unit_labels.h"
+#include "state/strain_hardening_parameters.h"
 #include "support/test_support.h"
 
 namespace {
@@ -101,22 +108,11 @@ TEST(ConfinedConcrete, RectangularHoopsByHand) {
     EXPECT_NEAR(ke, 0.5007, 1e-4);
 }
 
-}  // namespace
-
-namespace {
-
-using section_test::Section_Records_Fixture;
-
-class ConfinedConcreteReport : public ::testing::Test {
-    Section_Records_Fixture keep_;
-    test_support::Saved_Record<Report_Unit_Labels_Record> units_{Report_Unit_Labels};
-    test_support::Saved_Record<Section_Unit_Labels_Record> section_units_{Section_Unit_Labels};
-};
-
 // The shaft of the published case as input (psi, inches) with 12 bars of 1 in^2: the confinement of the spiral in
 // the records and the report lines, stresses in psi.
-TEST_F(ConfinedConcreteReport, ConfinedShaftReportsItsConfinement) {
+TEST(ConfinedConcreteReport, ConfinedShaftReportsItsConfinement) {
     Program_Options.IUNITS = Units_Code_USCS;
+    Run_Control.Current_Section_Number = 1;
     Pile_Section& shaft = Pile_Sections.Section(1);
     shaft = Pile_Section{};
     shaft.Section_Type = Section_Type_Drilled_Shaft;
@@ -161,15 +157,12 @@ TEST_F(ConfinedConcreteReport, ConfinedShaftReportsItsConfinement) {
     EXPECT_NEAR(std::stod(lines[1].substr(57, 12)), 0.9776, 1e-4);
 }
 
-}  // namespace
-
-namespace {
-
 // The same shaft in SI input (kPa, metres): the same dimensionless confinement, stresses in kPa with the
 // 8-character stress word of the section reports.
-TEST_F(ConfinedConcreteReport, SiShaftReportsStressesInKpa) {
+TEST(ConfinedConcreteReport, SiShaftReportsStressesInKpa) {
     constexpr double Kpa_Per_Psi = Kpa_Per_Ksi / 1000.0;
     Program_Options.IUNITS = Units_Code_SI;
+    Run_Control.Current_Section_Number = 1;
     Section_Unit_Labels.Stress_Label = "kPa     ";
     Pile_Section& shaft = Pile_Sections.Section(1);
     shaft = Pile_Section{};

@@ -14,7 +14,6 @@ namespace {
 
 using section_test::Make_Stack;
 using section_test::Second_Moment;
-using section_test::Slice_Model_Fixture;
 using section_test::Sum;
 
 // Area and second moment about the x axis of a polygon by the exact vertex formula (independent of clipping).
@@ -30,15 +29,11 @@ void Exact_Properties(const Point_List& p, double& area, double& ix) {
     }
 }
 
-class PolygonGeometry : public ::testing::Test {
-    Slice_Model_Fixture keep_;
-};
-
 // Published section properties: the octagon and the chamfered square of width 18 in, and the H shape of
 // d = 13.61 in, bf = 14.585 in, tf = tw = 0.505 in (A = 2 bf tf + tw hw, I strong = bf d^3/12 - (bf - tw) hw^3/12,
 // I weak = 2 tf bf^3/12 + hw tw^3/12). Sliced between the boundaries of 100 slices, the areas add up to the area
 // and their second moment about mid-depth comes within the slicing error of I.
-TEST_F(PolygonGeometry, SlicedOutlinesGiveTheAreaAndSecondMomentOfTheShape) {
+TEST(PolygonGeometry, SlicedOutlinesGiveTheAreaAndSecondMomentOfTheShape) {
     struct Case {
         const char* shape;
         void (*build)(Point_List&);
@@ -79,7 +74,7 @@ TEST_F(PolygonGeometry, SlicedOutlinesGiveTheAreaAndSecondMomentOfTheShape) {
     }
 }
 
-TEST_F(PolygonGeometry, AreaBelowALevelClipsThePolygon) {
+TEST(PolygonGeometry, AreaBelowALevelClipsThePolygon) {
     Point_List square;
     Build_Rectangle_Outline(square, 2.0, 2.0);               // y from -1 to 1
     EXPECT_EQ(Polygon_Area_Below(square, -1.5), 0.0);         // wholly above the level
@@ -108,7 +103,7 @@ TEST_F(PolygonGeometry, AreaBelowALevelClipsThePolygon) {
 
 // The largest outline, a regular 100-gon, is clipped through its middle into 102 vertices and keeps half its
 // area; an outline of 101 vertices is refused: it is not rotated into the tables and has no area.
-TEST_F(PolygonGeometry, OutlineOfMoreThan100VerticesIsRefused) {
+TEST(PolygonGeometry, OutlineOfMoreThan100VerticesIsRefused) {
     Point_List polygon;
     for (int k = 1; k <= 101; ++k) {
         const double angle = 2.0 * Pi_Value * (k - 0.5) / 100.0;
@@ -135,7 +130,7 @@ TEST_F(PolygonGeometry, OutlineOfMoreThan100VerticesIsRefused) {
     EXPECT_EQ(target.X(1), 0.0);
 }
 
-TEST_F(PolygonGeometry, RotationTurnsPointsCounterClockwiseAndClearsTheRest) {
+TEST(PolygonGeometry, RotationTurnsPointsCounterClockwiseAndClearsTheRest) {
     Point_List source;
     source.Count = 2;
     source.X(1) = 1.0;
@@ -169,7 +164,7 @@ TEST_F(PolygonGeometry, RotationTurnsPointsCounterClockwiseAndClearsTheRest) {
     EXPECT_EQ(y_max, 0.0);
 }
 
-TEST_F(PolygonGeometry, SafeArccosClampsItsArgument) {
+TEST(PolygonGeometry, SafeArccosClampsItsArgument) {
     struct Case {
         double a, expected;
     };
@@ -180,7 +175,7 @@ TEST_F(PolygonGeometry, SafeArccosClampsItsArgument) {
 
 // Caps of a circle of diameter 24: depth 6 gives r^2 acos((r - h)/r) - (r - h) sqrt(2 r h - h^2) = 88.44, the half
 // circle 226.19; no depth or a negative one nothing, the diameter or more the whole circle.
-TEST_F(PolygonGeometry, CircularSegmentAreaMatchesTheClosedForm) {
+TEST(PolygonGeometry, CircularSegmentAreaMatchesTheClosedForm) {
     struct Case {
         double d, h, expected;
     };
@@ -193,7 +188,7 @@ TEST_F(PolygonGeometry, CircularSegmentAreaMatchesTheClosedForm) {
 
 // A boundary belongs to the slice below it; a level above the top belongs to slice 1 (a bar reaching above
 // the section keeps its area) and one at or below the bottom to slice 100.
-TEST_F(PolygonGeometry, LevelFindsItsSlice) {
+TEST(PolygonGeometry, LevelFindsItsSlice) {
     Make_Stack(50.0, 100.0);  // boundaries 50, 49, ..., -50
     struct Case {
         double y;

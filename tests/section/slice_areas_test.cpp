@@ -14,16 +14,11 @@ namespace {
 
 using section_test::Make_Stack;
 using section_test::Second_Moment;
-using section_test::Slice_Model_Fixture;
 using section_test::Sum;
 
 double Circle(double d) { return Pi_Value * d * d / 4.0; }
 
-class SliceAreas : public ::testing::Test {
-    Slice_Model_Fixture keep_;
-};
-
-TEST_F(SliceAreas, CircleSlicesAddUpToTheCircle) {
+TEST(SliceAreas, CircleSlicesAddUpToTheCircle) {
     Make_Stack(18.0, 36.0);
     Compute_Concrete_Slice_Areas();
     EXPECT_NEAR(Sum(Slice_Model.Concrete_Slice_Area), Circle(36.0), 1e-9);
@@ -38,7 +33,7 @@ TEST_F(SliceAreas, CircleSlicesAddUpToTheCircle) {
 
 // The pipe of D = 24 in, t = 0.5 in: A = pi/4 (D^2 - d^2) = 36.91 in^2, I = pi/64 (D^4 - d^4) = 2549.35 in^4.
 // In a concrete section the ring leaves the concrete; a wall of zero leaves both untouched.
-TEST_F(SliceAreas, CasingRingMatchesThePipeAndLeavesTheConcrete) {
+TEST(SliceAreas, CasingRingMatchesThePipeAndLeavesTheConcrete) {
     Make_Stack(12.0, 24.0);
     Compute_Casing_Slice_Areas(0.5, false);
     EXPECT_NEAR(Sum(Slice_Model.Casing_Slice_Area), 36.9137, 1e-4);
@@ -56,7 +51,7 @@ TEST_F(SliceAreas, CasingRingMatchesThePipeAndLeavesTheConcrete) {
 
 // Bars keep their whole area wherever they lie: inside one slice, across several, partly above the top of the
 // section (all of it in the top slices, none in the bottom one) or below its bottom.
-TEST_F(SliceAreas, BarsKeepTheirAreaAndLeaveTheConcrete) {
+TEST(SliceAreas, BarsKeepTheirAreaAndLeaveTheConcrete) {
     Make_Stack(18.0, 36.0);  // slices of 0.36 in
     Bar_Position_Column diameters;
     Bar_Position_Column areas;
@@ -92,7 +87,7 @@ TEST_F(SliceAreas, BarsKeepTheirAreaAndLeaveTheConcrete) {
 
 // A core of outer diameter 12 in: the whole circle leaves the concrete; the steel ring, the inner concrete and
 // the core's slice range by its wall, its filling and the law of its concrete.
-TEST_F(SliceAreas, CoreTakesItsCircleFromTheConcrete) {
+TEST(SliceAreas, CoreTakesItsCircleFromTheConcrete) {
     struct Case {
         const char* core;
         double wall;
@@ -121,7 +116,7 @@ TEST_F(SliceAreas, CoreTakesItsCircleFromTheConcrete) {
     }
 }
 
-TEST_F(SliceAreas, HShapeSlicesGiveItsAreaAndInertia) {
+TEST(SliceAreas, HShapeSlicesGiveItsAreaAndInertia) {
     // Strong axis: slices over the depth d = 13.61 in; weak axis: over the flange width 14.585 in.
     struct Case {
         const char* axis;
@@ -144,7 +139,7 @@ TEST_F(SliceAreas, HShapeSlicesGiveItsAreaAndInertia) {
     }
 }
 
-TEST_F(SliceAreas, StripsAndOutlinesGiveTheSectionArea) {
+TEST(SliceAreas, StripsAndOutlinesGiveTheSectionArea) {
     Make_Stack(12.0, 24.0);
     Slice_Model.Slice_Width = 12.0;
     Compute_Strip_Slice_Areas();
@@ -159,7 +154,7 @@ TEST_F(SliceAreas, StripsAndOutlinesGiveTheSectionArea) {
 
 // The confined core of a 12 x 24 in rectangle with 1.5 in cover is 9 x 21 in; the slices that straddle its
 // edges (the cover is 6.25 slices deep) get only their part, and cover plus core is the gross area.
-TEST_F(SliceAreas, ConfinedRectangleSplitsCoreAndCover) {
+TEST(SliceAreas, ConfinedRectangleSplitsCoreAndCover) {
     Make_Stack(12.0, 24.0);
     Slice_Model.Slice_Width = 12.0;
     Slice_Model.Slice_Y_Min = -12.0;
@@ -178,7 +173,7 @@ TEST_F(SliceAreas, ConfinedRectangleSplitsCoreAndCover) {
 // A 36 in shaft with 2 in cover: confined and cover concrete make up the circle; the slice holding the core's
 // lower edge (slice 95, from -15.84 to -16.20 in) counts that cap of the core, the segment of depth 0.16 in, as
 // cover.
-TEST_F(SliceAreas, ConfinedCircleSplitsCoreAndCover) {
+TEST(SliceAreas, ConfinedCircleSplitsCoreAndCover) {
     Make_Stack(18.0, 36.0);
     Compute_Confined_Circle_Slice_Areas(2.0);
     EXPECT_NEAR(Sum(Slice_Model.Confined_Slice_Area) + Sum(Slice_Model.Unconfined_Slice_Area), Circle(36.0), 1e-9);

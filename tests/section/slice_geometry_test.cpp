@@ -10,12 +10,14 @@
 
 #include "section/polygon_geometry.h"
 #include "section/section_test_support.h"
+#include "state/active_section.h"
 #include "state/pi_value.h"
+#include "state/run_control.h"
+#include "state/section_model_kind.h"
 #include "support/test_support.h"
 
 namespace {
 
-using section_test::Section_Records_Fixture;
 using section_test::Sum;
 
 double Circle(double d) { return Pi_Value * d * d / 4.0; }
@@ -52,11 +54,7 @@ void H_Shape(double d, double b, double t) {
 constexpr double H_Area = 2.0 * 14.585 * 0.505 + 0.505 * (13.61 - 2.0 * 0.505);
 constexpr double Skip = -1.0;
 
-class SliceGeometry : public ::testing::Test {
-    Section_Records_Fixture keep_;
-};
-
-TEST_F(SliceGeometry, EveryKindSlicesItsMaterials) {
+TEST(SliceGeometry, EveryKindSlicesItsMaterials) {
     struct Expected {
         double depth, top, concrete, rebar, casing, core, inner, h, confined, unconfined;
     };
@@ -213,7 +211,7 @@ TEST_F(SliceGeometry, EveryKindSlicesItsMaterials) {
 }
 
 // The strip kinds keep their rectangle as the section outline.
-TEST_F(SliceGeometry, RectangularKindsKeepTheirRectangleAsOutline) {
+TEST(SliceGeometry, RectangularKindsKeepTheirRectangleAsOutline) {
     Working_Section(Model_Kind_Rectangular_Confined, 24.0, 12.0);
     Active_Section.Active_Cover = 1.5;
     ASSERT_TRUE(Prepare_Section_Slices(0.0));
@@ -226,7 +224,7 @@ TEST_F(SliceGeometry, RectangularKindsKeepTheirRectangleAsOutline) {
 
 // An outline beyond the tables, or more bars than they hold, ends the run with an internal error instead of a
 // section sliced wrongly; the bar count is also reported in the line of the slicing.
-TEST_F(SliceGeometry, SectionBeyondTheTablesIsRefused) {
+TEST(SliceGeometry, SectionBeyondTheTablesIsRefused) {
     test_support::Captured_Output output;
     Working_Section(Model_Kind_Noncircular_Pile, 18.0, 18.0);
     Build_Octagon_Outline(Active_Section.Section_Polygon, 18.0, 0.2071 * 18.0);

@@ -11,13 +11,21 @@
 #include "section/polygon_geometry.h"
 #include "section/section_test_support.h"
 #include "section/slice_geometry.h"
-#include "state/pi_value.h"
+#include "state/active_section.h"
+#include "state/concrete_law_parameters.h"
+#include "state/confined_concrete_parameters.h"
+#include "state/material_point_flags.h"
+#include "state/pile_sections.h"
+#include "state/reinforcement_steel.h"
+#include "state/run_control.h"
+#include "state/section_model_kind.h"
+#include "state/section_unit_code.h"
+#include "state/strain_hardening_parameters.h"
 
 namespace {
 
 using section_test::Force;
 using section_test::Moment;
-using section_test::Section_Records_Fixture;
 
 void Working_Section(int kind, double depth, double width, int material) {
     Active_Section = Active_Section_Record{};
@@ -40,11 +48,7 @@ void Plain_Rectangle() {
     Concrete_Law_Parameters.Concrete_Prestrain = 0.0;
 }
 
-class SliceStresses : public ::testing::Test {
-    Section_Records_Fixture keep_;
-};
-
-TEST_F(SliceStresses, ConcreteLawParametersInBothUnitSystems) {
+TEST(SliceStresses, ConcreteLawParametersInBothUnitSystems) {
     Plain_Rectangle();
     const Concrete_Law_Parameters_Record us = Concrete_Law_Parameters;
     EXPECT_NEAR(us.Concrete_Modulus, 3605.0, 0.01);
@@ -78,7 +82,7 @@ TEST_F(SliceStresses, ConcreteLawParametersInBothUnitSystems) {
 // A compressed depth c = 6 in at an extreme strain of 0.003: the concrete force is b c / 0.003 times the integral
 // of the law from 0 to 0.003, 2/3 f'c eps0 + f'c (0.003 - eps0) - 0.15 f'c (0.003 - eps0)^2 / (2 (0.0038 - eps0)).
 // The tension side is cracked and carries nothing.
-TEST_F(SliceStresses, CompressedConcreteCarriesTheIntegralOfItsLaw) {
+TEST(SliceStresses, CompressedConcreteCarriesTheIntegralOfItsLaw) {
     Plain_Rectangle();
     const double eps0 = Concrete_Law_Parameters.Peak_Strain;
     const double integral = 2.0 / 3.0 * 4.0 * eps0 + 4.0 * (0.003 - eps0) -
@@ -94,7 +98,7 @@ TEST_F(SliceStresses, CompressedConcreteCarriesTheIntegralOfItsLaw) {
 // Before cracking, a small curvature about mid-depth stresses the two halves alike: no axial force, and the
 // bending stiffness of the initial slope of the parabola, 2 f'c / eps0 = 1.176 Ec, times Ig. A section cracked by
 // axial tension keeps only its compressed half.
-TEST_F(SliceStresses, UncrackedConcreteBendsAboutMidDepth) {
+TEST(SliceStresses, UncrackedConcreteBendsAboutMidDepth) {
     Plain_Rectangle();
     const double phi = 1e-6;
     Compute_Slice_Strains(phi, 12.0);
@@ -128,7 +132,7 @@ TEST_F(SliceStresses, UncrackedConcreteBendsAboutMidDepth) {
 // Steel shapes sliced: a small curvature gives E I, a large one the fully plastic moment Fy Z with no axial
 // force. Pipe D = 24 in, t = 0.5 in: I = 2549.35 in^4, Z = (D^3 - d^3) / 6 = 276.17 in^3; H d = 13.61 in,
 // bf = 14.585 in, tf = tw = 0.505 in: I = 717.0 and 261.3 in^4, Z = 116.6 and 54.52 in^3.
-TEST_F(SliceStresses, SteelShapesBendElasticallyThenFullyPlastically) {
+TEST(SliceStresses, SteelShapesBendElasticallyThenFullyPlastically) {
     struct Case {
         const char* shape;
         int kind;
@@ -163,7 +167,7 @@ TEST_F(SliceStresses, SteelShapesBendElasticallyThenFullyPlastically) {
 }
 
 // Casing and core steel need a wall; the H shape is stressed over its own slices only.
-TEST_F(SliceStresses, SteelWithoutWallCarriesNothing) {
+TEST(SliceStresses, SteelWithoutWallCarriesNothing) {
     Working_Section(Model_Kind_Shaft_With_Casing_And_Core, 36.0, 0.0, Section_Material_Concrete);
     Active_Section.Active_Steel_Modulus = Active_Section.Active_Core_Modulus = 29000.0;
     Active_Section.Active_Steel_Yield = Active_Section.Active_Core_Yield = 50.0;
@@ -203,7 +207,7 @@ void Bar_Slices(double modulus, double yield) {
     Material_Point_Flags = Material_Point_Flags_Record{};
 }
 
-TEST_F(SliceStresses, BarsRaiseTheStressLimitAndYieldFlags) {
+TEST(SliceStresses, BarsRaiseTheStressLimitAndYieldFlags) {
     Working_Section(Model_Kind_Drilled_Shaft, 36.0, 0.0, Section_Material_Concrete);
     Active_Section.Reinforcement_Law = Reinforcement_Law_Rebar;
     Bar_Slices(29000.0, 60.0);
@@ -239,7 +243,7 @@ TEST_F(SliceStresses, BarsRaiseTheStressLimitAndYieldFlags) {
 
 // Strands take their prestrain with the slice strain, in kPa in SI runs, from their law alone; the deformed bars
 // and composite cables read the catalogue size of the section's first strand.
-TEST_F(SliceStresses, StrandsAddTheirPrestrain) {
+TEST(SliceStresses, StrandsAddTheirPrestrain) {
     Working_Section(Model_Kind_Square_Pile, 14.0, 14.0, Section_Material_Concrete);
     Active_Section.Reinforcement_Law = Reinforcement_Law_PCI_270;
     Bar_Slices(28500.0, 270.0);
@@ -255,6 +259,7 @@ TEST_F(SliceStresses, StrandsAddTheirPrestrain) {
     EXPECT_NEAR(Slice_Model.Rebar_Stress(10), 256.667 * Kpa_Per_Ksi, 10.0);
 
     Section_Unit_Code = Units_Code_USCS;
+    Run_Control.Current_Section_Number = 1;
     Active_Section.Reinforcement_Law = Reinforcement_Law_Deformed_Bar;
     Pile_Sections.Section(1).Strand_Size_Codes(1) = 3;  // 160 ksi
     Reinforcement_Stresses_By_Law();
@@ -266,7 +271,7 @@ TEST_F(SliceStresses, StrandsAddTheirPrestrain) {
 }
 
 // The concrete of a core only ever raises the cracked flag and never pulls under compression.
-TEST_F(SliceStresses, CoreConcreteKeepsTheCrackedFlag) {
+TEST(SliceStresses, CoreConcreteKeepsTheCrackedFlag) {
     Plain_Rectangle();
     Active_Section.Core_Concrete_Law = Concrete_Law_Concrete;
     Material_Point_Flags.Concrete_Cracked = true;
@@ -286,7 +291,7 @@ TEST_F(SliceStresses, CoreConcreteKeepsTheCrackedFlag) {
 
 // Confined concrete follows Mander's curve in compression and the tension rule of the unconfined law; its
 // cracking test ignores the prestrain.
-TEST_F(SliceStresses, ConfinedConcreteFollowsManderInCompression) {
+TEST(SliceStresses, ConfinedConcreteFollowsManderInCompression) {
     Plain_Rectangle();
     Confined_Concrete_Parameters = {7.198, 0.006396, 1.3874, 0.01731};
     Compute_Slice_Strains(0.006396 / 12.0, 12.0);  // eps_cc at the top, 0 at mid-depth
