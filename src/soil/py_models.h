@@ -19,6 +19,9 @@ void Py_Reese_Sand(int layer);             // "Sand    "
 void Py_API_Sand(int layer);               // "API Sand"
 void Py_Loess(int layer);                  // "KS Loess"
 void Py_Elastic_Subgrade(int layer);       // "Elast SG"
+void Py_Weak_Rock(int layer);              // "WeakRock"
+void Py_Vuggy_Limestone(int layer);        // "Vuggy LS"
+void Py_Massive_Rock(int layer);           // "MassRock"
 
 using Py_Model_Function = void (*)(int layer);
 

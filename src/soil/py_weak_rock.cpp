@@ -6,12 +6,207 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include "engine/output/messages.h"
+#include "engine/output/number_format.h"
+#include "engine/output/report_primitives.h"
+#include "engine/output/run_files.h"
+#include "soil/py_helpers.h"
+#include "soil/py_models.h"
+#include "soil/soil_properties.h"
+#include "state/pile_nodes.h"
+#include "state/program_options.h"
+#include "state/py_curve_context.h"
+#include "state/report_unit_labels.h"
+#include "state/run_control.h"
+#include "state/soil_layers.h"
+#include "state/soil_property_profile.h"
+#include "state/solver_state.h"
+#include "state/text.h"
 
 namespace {
 
 constexpr double Alpha_R_Per_Percent = 0.006666666667;  // 1/150 as the criterion rounds it
 constexpr double Ya_Exponent = 1.333;                   // the criterion's rounded 4/3: a small step at ya
 constexpr double Power_Curve_Reach = 16.0;              // the power curve reaches pur at 16 yrm
+
+// The strengths for which the criterion was developed: 100 to 500 psi, 689.5 to 3447.5 kPa.
+constexpr double Low_Strength_US = 100.0, High_Strength_US = 500.0;
+constexpr double Low_Strength_SI = 689.5, High_Strength_SI = 3447.5;
+// The accepted k_rm, (0, 0.01], and the recommended range 5e-5 to 5e-4.
+constexpr double Largest_Krm = 0.01;
+constexpr double Low_Krm = 5.0e-5, High_Krm = 5.0e-4;
+constexpr double Zero_Strength = 1.0e-10;
+// Codes of the rock layers that carry the rock surface down: "WeakRock", "Vuggy LS", "MassRock".
+constexpr int Rock_Codes[] = {10, 11, 13};
+
+const Py_Curve_Labels Labels = {"Weak rock p-y curve depth (in), no. p-y points on curve no. ",
+                                "Weak rock p-y curve depth (m), no. p-y points on curve no. ", {}, {}, "weak rock"};
+
+// Everything one curve needs, kept for its report block.
+struct Curve_Values {
+    double b = 0.0, gamma = 0.0, qu = 0.0, eir = 0.0, rqd = 0.0, k_rm = 0.0, alpha_r = 0.0, xr = 0.0, kir = 0.0;
+    Weak_Rock_Curve curve;
+};
+
+std::string Layer_Text(int layer) { return std::to_string(layer); }
+
+void Write_Nonpositive_Strength_Error(int layer) {
+    for (Text_Output* file : {&Run_Message_File, &Report_File})
+        Write_Lines(*file, {"**** Input Data Error No. 62 ****", "",
+                            "Problem:   The input value for compressive strength is less than or equal to zero.", "",
+                            "Solution:  Check the input values for layer " + Layer_Text(layer)});
+    Record_Input_Error(62);
+}
+
+void Write_Zero_Strength_Error() {
+    for (Text_Output* file : {&Run_Message_File, &Report_File})
+        Write_Lines(*file, {"**** Input Data Error No. 16 ****", "",
+                            "An error was detected when computing the p-y curve for weak rock.",
+                            "Problem:   The input value for the compressive strength of a weak rock was ",
+                            "           input as negative or zero (0).", "",
+                            "Solution:  Check the depth values for soil layering and soil shear strength ",
+                            "           values and correct the input data.", ""});
+    Record_Input_Error(16);
+}
+
+// Input Data Error 63, with the k_rm profile in the report copy.
+void Write_Krm_Error(int layer, double depth) {
+    const std::string unit(Trim_Right(Report_Unit_Labels.Length_Unit));
+    for (Text_Output* file : {&Run_Message_File, &Report_File})
+        Write_Lines(*file, {"**** Input Data Error No. 63 ****", "",
+                            "Problem:  The input value for k_rm for weak rock is less than or equal to zero ",
+                            "          or greater than 0.01 at depth = " +
+                                Format_Fixed(depth, 0, 3, file->Mark()) + " " + unit});
+    Write_Lines(Report_File, {"Solution: Check the input values for layer " + Layer_Text(layer), "",
+                              "The input data are:", "", "   Depth        k_rm   ", "   " + unit,
+                              "----------   ----------"});
+    const Soil_Property_Profile_Record& profile = Soil_Property_Profile;
+    for (int k = 1; k <= profile.Num_Profile_Points; ++k) {
+        Write_Real_Field(profile.Profile_Depth(k), 10);
+        Write_Blanks(3);
+        Write_Real_Field(profile.k_rm(k), 10);
+        Write_End_Of_Line();
+    }
+    Write_End_Of_Line();
+    Record_Input_Error(63);
+}
+
+void Write_Yrm_Error(int layer) {
+    Write_Lines_To_Report_And_Messages(
+        {"**** Runtime Error No. 22 ****", "", "An error was detected when computing the p-y curve for weak rock. ",
+         "Problem:  The input value for k_rm is less than or equal to zero. ",
+         "Solution: Check the input values for weak rock properties in soil layer " + Layer_Text(layer), ""});
+    Record_Error_Stop(Error_Stop_Code("RUN", 22), Runtime_Error_Base + 22);
+}
+
+// The strength warnings of a depth away from a layer interface; false after Input Data Error 62.
+bool Check_Strength(int layer, double qu) {
+    if (Py_Curve_Context.b_AtNode) return true;
+    const int units = Program_Options.IUNITS;
+    if (units == Units_Code_USCS && qu < Low_Strength_US) Record_Warning(-3071);
+    if (units == Units_Code_USCS && qu > High_Strength_US) Record_Warning(-3072);
+    if (qu <= 0.0) {
+        Write_Nonpositive_Strength_Error(layer);
+        return false;
+    }
+    if (units == Units_Code_SI && qu < Low_Strength_SI) Record_Warning(-3073);
+    if (units == Units_Code_SI && qu > High_Strength_SI) Record_Warning(-3074);
+    return true;
+}
+
+// k_rm outside (0, 0.01] stops the run; outside the recommended range it is a warning.
+bool Check_Krm(int layer, double depth, double k_rm) {
+    if (k_rm <= 0.0 || k_rm > Largest_Krm) {
+        Write_Krm_Error(layer, depth);
+        return false;
+    }
+    if (k_rm < Low_Krm) Record_Warning(-316);
+    if (k_rm > High_Krm) Record_Warning(-317);
+    return true;
+}
+
+bool Is_Rock_Code(int code) {
+    for (int rock : Rock_Codes)
+        if (code == rock) return true;
+    return false;
+}
+
+void Write_Scientific_Value(std::string_view label, double value, std::string_view unit) {
+    Report_File.Line(Pad_Text(label, 55) + "= " + Format_Scientific(value, 12, 5, Report_File.Mark()) + " " +
+                     std::string(Trim_Right(unit)));
+}
+
+void Print_Curve(int layer, const Py_Point& point, const Curve_Values& v, double pm, double ym) {
+    const Report_Unit_Labels_Record& units = Report_Unit_Labels;
+    const bool us = US_Report();
+    Write_Py_Title({"p-y Curve Computed Using Weak Rock Criteria"});
+    Write_Py_Layer_Number(layer, 12);
+    Write_Py_Curve_Depths(layer, point.depth, point.below_ground);
+    Write_Py_Pile_Diameter("Pile diameter", v.b);
+    if (us) Write_Py_Value("Average effective unit weight", 1728.0 * v.gamma, 3, units.Unit_Weight_Unit);
+    else Write_Py_Value("Average effective unit weight", v.gamma, 5, units.Subgrade_Modulus_Unit);
+    Write_Py_Value("Unconfined compressive strength", v.qu, 3, units.Stress_Unit);
+    Write_Py_Value("Eir", v.eir, 0, units.Stress_Unit);
+    Write_Py_Value("RQD", v.rqd, 3, "%");
+    Write_Py_Value("k_rm", v.k_rm, 5);
+    Write_Py_Value("Alpha_r", v.alpha_r, 3);
+    Write_Py_Value("Xr", v.xr, 3, units.Length_Unit);
+    Write_Py_Value("kir", v.kir, 0);
+    Write_Scientific_Value("Mir", v.curve.mir, units.Stress_Unit);
+    Write_Py_Value("Yu", 3.0 * v.b / 80.0, 5, units.Length_Unit);
+    Write_Py_Value("Yrm", v.curve.yrm, 5, units.Length_Unit);
+    Write_Scientific_Value("Y_A", v.curve.ya, units.Length_Unit);
+    Write_Py_Value("Pu", v.curve.pur, 3, units.Force_Per_Length_Unit);
+    Write_Py_Multipliers(pm, ym, 5);
+    Write_Py_Line_7(point.index, 0, Labels);
+
+    Py_Point_Values y = Weak_Rock_Printed_Deflections(v.curve);
+    Extend_Py_Deflections(y, point.index);
+    Py_Point_Values p{};
+    for (std::size_t j = 0; j < y.size(); ++j) {
+        // The power curve at zero deflection: a curve whose line has no length starts there.
+        if (y[j] >= v.curve.ya && y[j] <= 0.0) Run_Message_File.Line(" ERROR 3   " + Format_Fixed(0.0, 0, 16));
+        p[j] = Weak_Rock_Resistance(v.curve, y[j]);
+    }
+    Write_Py_Points(y, p, pm, ym, Labels);
+    Write_End_Of_Line();
+}
+
+// The curve of one point; false after an error, which has been recorded.
+bool Build_Curve(int layer, const Py_Point& point, Curve_Values& v) {
+    v.b = Pile_Width_At(point.x);
+    v.qu = fn_c(point.depth);
+    if (Run_Has_Error() || !Check_Strength(layer, v.qu)) return false;
+    v.rqd = RQD_At_Depth(point.depth);
+    if (Run_Has_Error()) return false;
+    v.eir = Check_Weak_Rock_Elevations(layer, point.depth);
+    if (Run_Has_Error()) return false;
+    v.alpha_r = Weak_Rock_Alpha_R(v.rqd);
+    // A zero strength is accepted at the top of the range only.
+    if (point.index > Solver_State.Layer_First_Node && v.qu < Zero_Strength) {
+        Write_Zero_Strength_Error();
+        return false;
+    }
+    v.gamma = Average_Unit_Weight_To_Depth(point.depth);
+    if (Run_Has_Error()) return false;
+    Py_Curve_Context.Current_Average_Unit_Weight = v.gamma;
+    v.k_rm = Krm_At_Depth(point.depth, layer);
+    if (!Check_Krm(layer, point.depth, v.k_rm)) return false;
+    v.xr = Weak_Rock_Depth_Below_Rock_Surface(layer, point.depth);
+    v.kir = Weak_Rock_Kir(v.xr, v.b);
+    const double pur = Weak_Rock_Ultimate_Resistance(v.alpha_r, v.qu, v.b, v.xr);
+    const double yrm = v.k_rm * v.b;
+    if (yrm <= 0.0) {
+        Write_Yrm_Error(layer);
+        return false;
+    }
+    const double mir = v.kir * v.eir;
+    if (Weak_Rock_Ya_Ratio_Not_Positive(pur, mir)) Run_Message_File.Line(" ERROR 2 BEFORE EQN 11");
+    v.curve = Make_Weak_Rock_Curve(pur, mir, yrm);
+    return true;
+}
 
 }  // namespace
 
@@ -74,4 +269,45 @@ Py_Point_Values Weak_Rock_Printed_Deflections(const Weak_Rock_Curve& curve) {
     y[15] = reach;
     y[16] = 20.0 * curve.yrm;
     return y;
+}
+
+double Weak_Rock_Depth_Below_Rock_Surface(int layer, double depth) {
+    const Soil_Layers_Record& layers = Soil_Layers;
+    double xr = (depth + 1.0e-8) - layers.XLayerTop(layer);
+    for (int j = layer - 1; j >= 1 && Is_Rock_Code(layers.i_SoilLayer_py_Type(j)); --j)
+        xr += layers.XLayerBottom(j) - layers.XLayerTop(j);
+    return xr;
+}
+
+double Check_Weak_Rock_Elevations(int layer, double depth) {
+    const Soil_Layers_Record& layers = Soil_Layers;
+    const double top = layers.XLayerTop(layer);
+    const double thickness = layers.XLayerBottom(layer) - top;
+    if (thickness == 0.0) {
+        Record_Error_Stop(Error_Stop_Code("RUN", 20), Runtime_Error_Base + 20);
+        Write_Lines_To_Report_And_Messages({"**** Runtime Error No. 20 ****", "",
+                                            "Problem:  The top and bottom elevations for weak rock layer are equal.",
+                                            "Solution: Correct the input data for elevations defining weak rock layer.",
+                                            ""});
+        return 0.0;
+    }
+    return layers.Layer_K_Top(layer) + (depth - top) * (layers.Layer_K_Bottom(layer) - layers.Layer_K_Top(layer)) /
+                                           thickness;
+}
+
+void Py_Weak_Rock(int layer) {
+    if (Solver_State.Number_Of_Cycles <= 0.0) Solver_State.Number_Of_Cycles = 1.0;
+    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i) {
+        const Py_Point point = Py_Point_At(i);
+        const double pm = P_Multiplier_At_Depth(point.depth);
+        const double ym = Y_Multiplier_At_Depth(point.depth);
+        Curve_Values v;
+        if (!Build_Curve(layer, point, v)) return;
+        if (Py_Print_Mode_On()) {
+            Print_Curve(layer, point, v, pm, ym);
+            continue;
+        }
+        Pile_Nodes.Es(i) = Weak_Rock_Secant_Modulus(v.curve, Relative_Deflection(i, ym), pm, ym);
+        Set_Soil_Movement_Load(point);
+    }
 }

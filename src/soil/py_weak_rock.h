@@ -1,7 +1,8 @@
 #pragma once
-// The weak rock curve of Reese (1997) as pure functions of plain values in internal units (lb and in with
-// stresses in psi, or kN and m with stresses in kPa): a straight line of initial slope Mir up to ya, then
-// p = (pur / 2)(y / yrm)^0.25 up to the ultimate resistance pur.
+// The weak rock curve of Reese (1997): a straight line of initial slope Mir up to ya, then
+// p = (pur / 2)(y / yrm)^0.25 up to the ultimate resistance pur. The curve is a set of pure functions of plain
+// values in internal units (lb and in with stresses in psi, or kN and m with stresses in kPa); the two layer
+// functions at the end read the soil layers.
 
 #include "soil/py_report.h"
 
@@ -39,3 +40,10 @@ double Weak_Rock_Secant_Modulus(const Weak_Rock_Curve& curve, double y, double p
 // The 17 printed deflections: 0, ya, ya + s (16 yrm - ya) for s = 0.02 .. 0.9, 16 yrm and 20 yrm. A curve
 // whose line never ends (no stiffness) starts its power part at zero.
 Py_Point_Values Weak_Rock_Printed_Deflections(const Weak_Rock_Curve& curve);
+
+// Depth xr (length) of `depth` below the rock surface: below the top of `layer`, plus the thickness of every
+// rock layer ("WeakRock", "Vuggy LS", "MassRock") stacked directly above it.
+double Weak_Rock_Depth_Below_Rock_Surface(int layer, double depth);
+// The initial modulus Eir (stress) of weak rock layer `layer` at `depth`, linear between the layer's top and
+// bottom values; Runtime Error 20 (and 0) for a layer whose top and bottom lie at one depth.
+double Check_Weak_Rock_Elevations(int layer, double depth);
