@@ -39,8 +39,12 @@ constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
 constexpr double Low_Mass_Ratio = 10.0, Low_Intact_Ratio = 75.0, High_Modulus_Ratio = 350.0;
 
 const Py_Curve_Labels Labels = {"Massive rock p-y curve depth (in) , no. p-y points on curve no. ",
-                                "Massive rock p-y curve depth (m), no. p-y points on curve no. ", {}, {},
-                                "Massive Rock"};
+                                "Massive rock p-y curve depth (m), no. p-y points on curve no. ",
+                                {},
+                                {},
+                                "Massive Rock",
+                                "): y (in), p (lb/in), for Massive Rock",
+                                "): y (m),  p (kN/m),  for Massive Rock"};
 
 // Everything one curve needs, kept for its report block.
 struct Curve_Values {
@@ -65,7 +69,8 @@ void Write_Massive_Rock_Error(int number, std::initializer_list<std::string_view
 }
 
 std::string Depth_Text(double depth) {
-    return Format_Fixed(depth, 0, 3, Report_File.Mark()) + " " + std::string(Trim_Right(Report_Unit_Labels.Length_Unit));
+    const std::string unit(Trim_Right(Report_Unit_Labels.Length_Unit));
+    return Format_Fixed(depth, 0, 3, Report_File.Mark()) + " " + unit;
 }
 
 std::string Ratio_Text(double value) { return Format_Scientific(value, 10, 3, Report_File.Mark()); }
@@ -86,10 +91,11 @@ bool Layer_Poissons_Ratio(int layer, double depth, double& nu) {
         return false;
     }
     if (bottom - top <= 0.0) {
-        Write_Massive_Rock_Error(84, {"The depth range for Poisson's ratio is less than or equal to zero for layer " + a,
-                                      "", "Top depth of layer         = ," + Depth_Text(top),
-                                      "Bottom depth of layer      = ," + Depth_Text(bottom), "",
-                                      "Please revise the input data for this layer.", ""});
+        Write_Massive_Rock_Error(
+            84, {"The depth range for Poisson's ratio is less than or equal to zero for layer " + a, "",
+                 "Top depth of layer         = ," + Depth_Text(top),
+                 "Bottom depth of layer      = ," + Depth_Text(bottom), "",
+                 "Please revise the input data for this layer.", ""});
         return false;
     }
     nu = Layer_Profile_Value(profile.Poissons_Ratio, layer, depth);
@@ -249,8 +255,9 @@ void Print_Curve(int layer, const Py_Point& point, const Curve_Values& v, double
     Write_Value("K_i", v.ki, stress);
     Write_Py_Multipliers(pm, ym, 5);
     Report_File.End_Line();
-    Report_File.Line(v.modulus_from_input ? "Computation Option 2: Input value for rock mass modulus used in computations."
-                                          : "Computation Option 1: Rock mass modulus value computed internally.");
+    Report_File.Line(v.modulus_from_input
+                         ? "Computation Option 2: Input value for rock mass modulus used in computations."
+                         : "Computation Option 1: Rock mass modulus value computed internally.");
     Write_Py_Line_7(point.index, 0, Labels);
 
     Py_Point_Values y = Massive_Rock_Printed_Deflections(v.ki, v.pu);

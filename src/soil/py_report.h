@@ -48,6 +48,10 @@ struct Py_Curve_Labels {
     std::string_view single_us = {};
     std::string_view single_si = {};
     std::string_view curve_name;  // ends the "Line 8" labels
+    // "Line 8" labels after "Line 8(j" when a model spaces its units otherwise (default: the common form and
+    // the curve name).
+    std::string_view point_label_us = {};
+    std::string_view point_label_si = {};
 };
 
 // "Line 7" of printed curve `curve` in direction `direction` (1 or 2, or 0 for a model that builds one curve per

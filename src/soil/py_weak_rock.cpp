@@ -21,6 +21,7 @@
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
 #include "state/soil_layers.h"
+#include "state/soil_model_keys.h"
 #include "state/soil_property_profile.h"
 #include "state/solver_state.h"
 #include "state/text.h"
@@ -38,8 +39,8 @@ constexpr double Low_Strength_SI = 689.5, High_Strength_SI = 3447.5;
 constexpr double Largest_Krm = 0.01;
 constexpr double Low_Krm = 5.0e-5, High_Krm = 5.0e-4;
 constexpr double Zero_Strength = 1.0e-10;
-// Codes of the rock layers that carry the rock surface down: "WeakRock", "Vuggy LS", "MassRock".
-constexpr int Rock_Codes[] = {10, 11, 13};
+// The rock layers that carry the rock surface down.
+constexpr int Rock_Codes[] = {Weak_Rock_Code, Vuggy_Limestone_Code, Massive_Rock_Code};
 
 const Py_Curve_Labels Labels = {"Weak rock p-y curve depth (in), no. p-y points on curve no. ",
                                 "Weak rock p-y curve depth (m), no. p-y points on curve no. ", {}, {}, "weak rock"};

@@ -23,8 +23,8 @@ struct Granite {
     Hoek_Brown_Parameters hb = Make_Hoek_Brown_Parameters(Mi, Gsi);
     double h = 1.0;
     double sigma_top = Gamma * 2.0;
-    Massive_Rock_Shallow shallow =
-        Massive_Rock_Shallow_Resistance(Hoek_Brown_Strength_At(hb, Qu, Gamma * (2.0 + h / 3.0)), Gamma, h, sigma_top, B);
+    Hoek_Brown_Strength at_a_third = Hoek_Brown_Strength_At(hb, Qu, Gamma * (2.0 + h / 3.0));
+    Massive_Rock_Shallow shallow = Massive_Rock_Shallow_Resistance(at_a_third, Gamma, h, sigma_top, B);
     Massive_Rock_Deep deep = Massive_Rock_Deep_Resistance(Hoek_Brown_Strength_At(hb, Qu, Gamma * 3.0), Gamma * 3.0,
                                                           Qu, B, false);
     double erm = Massive_Rock_Mass_Modulus(2.0e7, Gsi);

@@ -35,7 +35,8 @@ TEST(WeakRockCurve, SiExampleMatchesTheHandComputedValues) {
     // At yrm the power curve gives half the ultimate resistance.
     EXPECT_NEAR(Weak_Rock_Resistance(curve, 0.0005), 2760.0, 1e-6);
     EXPECT_NEAR(Weak_Rock_Resistance(curve, 0.002), 3903.23, 0.01);
-    for (double ratio : {16.0, 17.0, 20.0, 100.0}) EXPECT_NEAR(Weak_Rock_Resistance(curve, ratio * 0.0005), 5520.0, 1e-6);
+    for (double ratio : {16.0, 17.0, 20.0, 100.0})
+        EXPECT_NEAR(Weak_Rock_Resistance(curve, ratio * 0.0005), 5520.0, 1e-6) << ratio;
     // Below 3 b: 5.2 alpha_r qu b and kir = 500.
     EXPECT_NEAR(Weak_Rock_Ultimate_Resistance(alpha_r, Qu, B, 4.0), 11960.0, 1e-6);
     EXPECT_EQ(Weak_Rock_Kir(4.0, B), 500.0);
@@ -81,8 +82,9 @@ TEST(WeakRockCurve, SecantModulusIsMirOnTheLineAndScaledBeyond) {
     const Weak_Rock_Curve curve = Si_Example_Curve();
     struct Case { double y, pm, ym, expected; };
     const double y = 0.002;
+    const double p = 3903.2294320521614;  // p(0.002 m)
     for (const Case& c : {Case{0.0, 0.5, 2.0, curve.mir}, Case{0.5 * curve.ya, 0.3, 4.0, curve.mir},
-                          Case{y, 1.0, 1.0, 3903.2294320521614 / y}, Case{y, 0.5, 2.0, 0.5 * 3903.2294320521614 / y / 2.0}})
+                          Case{y, 1.0, 1.0, p / y}, Case{y, 0.5, 2.0, 0.5 * p / y / 2.0}})
         EXPECT_NEAR(Weak_Rock_Secant_Modulus(curve, c.y, c.pm, c.ym), c.expected, 1e-6 * c.expected) << c.y;
 }
 
