@@ -210,7 +210,7 @@ void Print_Curve(int layer, const Py_Point& point, const Curve_Values& v, double
     Write_Value("Uniaxial compressive strength", v.qu, stress);
     Write_Value("Average Effective Unit Weight", us ? 1728.0 * v.gamma : v.gamma, units.Unit_Weight_Unit);
     Write_Py_Value("Poisson's Ratio", v.nu, 4);
-    Write_Py_Integer("Hoek-Brown Material Index, mi", Whole_Cycles(v.mi), 10);
+    Write_Py_Integer("Hoek-Brown Material Index, mi", Whole_Cycles(v.mi), 10);  // the whole part, safe for any value
     Write_Value("Geological Strength Index, GSI", v.gsi);
     Write_Field("Intact Rock Modulus", v.ei, stress);
     Write_Value("Blast damage factor", 0.0);
