@@ -11,10 +11,11 @@
 #include "engine/output/number_format.h"
 #include "engine/output/report_primitives.h"
 #include "engine/output/run_files.h"
+#include "engine/pile/section_properties_at_depth.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
+#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
-#include "state/current_section_properties.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
 #include "state/py_curve_context.h"
@@ -58,71 +59,26 @@ struct Curve_Values {
     double pu = 0.0, ki = 0.0;
 };
 
-std::string Layer_Sentence_End(int layer) { return std::to_string(layer) + "."; }
-
-// The model's input errors: the block to the report and the runtime message file, then the number 100 + n,
-// without an error code.
-void Write_Massive_Rock_Error(int number, std::initializer_list<std::string_view> lines) {
-    Write_Lines_To_Report_And_Messages({"", "", "***** Input Error No. " + std::to_string(number) + " *****", ""});
-    Write_Lines_To_Report_And_Messages(lines);
-    Run_Control.Error_Number = Input_Error_Base + number;
-}
-
-std::string Depth_Text(double depth) {
-    const std::string unit(Trim_Right(Report_Unit_Labels.Length_Unit));
-    return Format_Fixed(depth, 0, 3, Report_File.Mark()) + " " + unit;
-}
-
-std::string Ratio_Text(double value) { return Format_Scientific(value, 10, 3, Report_File.Mark()); }
-
 // Poisson's ratio of the layer at `depth`, interpolated between its top and bottom points; false after Input
 // Errors 83 to 86.
 bool Layer_Poissons_Ratio(int layer, double depth, double& nu) {
     const Soil_Property_Profile_Record& profile = Soil_Property_Profile;
     const double top = profile.Profile_Depth(2 * layer - 1);
     const double bottom = profile.Profile_Depth(2 * layer);
-    const std::string a = Layer_Sentence_End(layer);
     if (depth < top || depth > bottom) {
-        Write_Massive_Rock_Error(83, {"The nodal point depth is out-of-range for Poisson's ratio for layer " + a, "",
-                                      "Top depth of layer         = ," + Depth_Text(top),
-                                      "Bottom depth of layer      = ," + Depth_Text(bottom),
-                                      "Nodal point depth of layer = ," + Depth_Text(depth),
-                                      "Please revise the input data for this layer.", ""});
+        Report_Massive_Rock_Depth_Outside_Layer(layer, top, bottom, depth);
         return false;
     }
     if (bottom - top <= 0.0) {
-        Write_Massive_Rock_Error(
-            84, {"The depth range for Poisson's ratio is less than or equal to zero for layer " + a, "",
-                 "Top depth of layer         = ," + Depth_Text(top),
-                 "Bottom depth of layer      = ," + Depth_Text(bottom), "",
-                 "Please revise the input data for this layer.", ""});
+        Report_Massive_Rock_Layer_Without_Thickness(layer, top, bottom);
         return false;
     }
     nu = Layer_Profile_Value(profile.Poissons_Ratio, layer, depth);
     if (nu <= 0.0 || nu >= 0.5) {
-        const bool low = nu <= 0.0;
-        Write_Massive_Rock_Error(
-            low ? 85 : 86,
-            {low ? "The interpolated value for Poisson's ratio is less than or equal to zero for layer " + a
-                 : "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer " + a,
-             "", "Interpolated value of Poisson's ratio = " + Ratio_Text(nu),
-             "Please revise the input data for this layer.", ""});
+        Report_Massive_Rock_Poissons_Ratio_Out_Of_Range(layer, nu);
         return false;
     }
     return true;
-}
-
-void Write_No_Modulus_Error() {
-    for (Text_Output* file : {&Report_File, &Run_Message_File}) {
-        const bool report = file == &Report_File;
-        Write_Lines(*file, {"**** Input Data Error No. 82 ****", "",
-                            report ? "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus "
-                                   : "Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus ",
-                            "          for massive rock properties are both equal to zero.", "",
-                            "Solution: Correct the input data so that the input data for either Option ",
-                            "          1 or 2 input is valid."});
-    }
-    Run_Control.Error_Number = Input_Error_Base + 82;
 }
 
 // A modulus ratio outside its usual range; a rock without strength has no usual ratio.
@@ -138,10 +94,7 @@ bool Rock_Moduli(int layer, double depth, Curve_Values& v) {
     v.ei = Layer_Value_At_Depth(layer, depth);
     const double erm_input = Layer_Profile_Value(Soil_Property_Profile.Rock_Mass_Modulus, layer, depth);
     if (erm_input < 0.0) {
-        Write_Massive_Rock_Error(89, {"The interpolated value for rock mass modulus is less than zero for layer " +
-                                          Layer_Sentence_End(layer),
-                                      "", "Interpolated value of rock mass modulus = " + Ratio_Text(erm_input),
-                                      "Please revise the input data for this layer.", ""});
+        Report_Massive_Rock_Negative_Mass_Modulus(layer, erm_input);
         return false;
     }
     v.modulus_from_input = erm_input > 0.0;
@@ -152,7 +105,7 @@ bool Rock_Moduli(int layer, double depth, Curve_Values& v) {
     }
     if (Outside_Usual_Ratio(v.ei, v.qu, Low_Intact_Ratio)) Record_Warning(-331);
     if (v.ei <= 0.0) {
-        Write_No_Modulus_Error();
+        Report_Massive_Rock_Without_Modulus();
         return false;
     }
     v.erm = Massive_Rock_Mass_Modulus(v.ei, v.gsi);
@@ -176,14 +129,14 @@ int Section_At(double x) {
     return sections > 0 ? sections : 1;
 }
 
-// The pile's bending stiffness for a printed curve, read without changing any node: the first point of the
-// section's curve of the first thrust when the run has section tables, else the section's elastic stiffness
-// at the curve's depth (Current_Section_Properties, set for x).
+// The pile's bending stiffness for a printed curve at depth x along the pile, read without changing any node:
+// the first point of the section's curve of the first thrust when the run has section tables, else the
+// section's elastic stiffness at the depth.
 double Printed_Curve_EI(double x) {
     const int s = Section_At(x);
     const bool tables = Program_Options.i_Analysis_Type == Analysis_Type_Lateral &&
                         Section_EI_Tables.Curve_Point_Count(1, s) > 0;
-    if (!tables) return Current_Section_Properties.Current_EI;
+    if (!tables) return Section_Properties_At_Depth(x).Current_EI;
     // The tables hold kip units in US customary runs.
     const double scale = Program_Options.IUNITS == Units_Code_USCS ? 1000.0 : 1.0;
     return scale * Section_EI_Tables.EI_Table(1, 1, s);
@@ -258,7 +211,7 @@ void Print_Curve(int layer, const Py_Point& point, const Curve_Values& v, double
     Report_File.Line(v.modulus_from_input
                          ? "Computation Option 2: Input value for rock mass modulus used in computations."
                          : "Computation Option 1: Rock mass modulus value computed internally.");
-    Write_Py_Line_7(point.index, 0, Labels);
+    Write_Py_Line_7(point.index, Curve_Direction::Only, Labels);
 
     Py_Point_Values y = Massive_Rock_Printed_Deflections(v.ki, v.pu);
     Extend_Py_Deflections(y, point.index);
@@ -428,19 +381,19 @@ Py_Point_Values Massive_Rock_Printed_Deflections(double ki, double pu) {
     return y;
 }
 
-void Py_Massive_Rock(int layer) {
+void Py_Massive_Rock(int layer, Py_Mode mode, Node_Range nodes) {
     double eip = 0.0;  // a node whose stiffness is not a number keeps the one before it
-    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i) {
-        const Py_Point point = Py_Point_At(i);
+    for (int i = nodes.first; !nodes.Empty() && i <= nodes.last; ++i) {
+        const Py_Point point = Py_Point_At(i, mode);
         const double pm = P_Multiplier_At_Depth(point.depth);
         const double ym = Y_Multiplier_At_Depth(point.depth);
         Curve_Values v;
         v.b = Pile_Width_At(point.x);
-        if (Py_Print_Mode_On()) eip = Printed_Curve_EI(point.x);
+        if (mode != Py_Mode::Compute) eip = Printed_Curve_EI(point.x);
         else if (!std::isnan(Pile_Nodes.EI_Elastic(i))) eip = Pile_Nodes.EI_Elastic(i);
         v.eip = eip;
         if (!Build_Curve(layer, point, v)) return;
-        if (Py_Print_Mode_On()) {
+        if (mode != Py_Mode::Compute) {
             Print_Curve(layer, point, v, pm, ym);
             continue;
         }

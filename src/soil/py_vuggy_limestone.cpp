@@ -45,7 +45,7 @@ void Print_Curve(int layer, const Py_Point& point, const Vuggy_Limestone_Curve& 
     Write_Py_Pile_Diameter("Pile diameter", curve.b);
     Write_Py_Value("Uniaxial compressive strength", 2.0 * curve.su, 3, Report_Unit_Labels.Stress_Unit);
     Write_Py_Multipliers(pm, ym, 5);
-    Write_Py_Line_7(point.index, 0, Labels);
+    Write_Py_Line_7(point.index, Curve_Direction::Only, Labels);
 
     Py_Point_Values y = Vuggy_Limestone_Printed_Deflections(curve);
     Extend_Py_Deflections(y, point.index);
@@ -87,10 +87,10 @@ Py_Point_Values Vuggy_Limestone_Printed_Deflections(const Vuggy_Limestone_Curve&
     return y;
 }
 
-void Py_Vuggy_Limestone(int layer) {
+void Py_Vuggy_Limestone(int layer, Py_Mode mode, Node_Range nodes) {
     Py_Curve_Context_Record& context = Py_Curve_Context;
-    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i) {
-        const Py_Point point = Py_Point_At(i);
+    for (int i = nodes.first; !nodes.Empty() && i <= nodes.last; ++i) {
+        const Py_Point point = Py_Point_At(i, mode);
         const double pm = P_Multiplier_At_Depth(point.depth);
         const double ym = Y_Multiplier_At_Depth(point.depth);
         const double b = Pile_Width_At(point.x);
@@ -102,7 +102,7 @@ void Py_Vuggy_Limestone(int layer) {
         context.Current_Average_Unit_Weight = gamma;
         Warn_Strength(layer, point.depth, qu / 2.0);
         const Vuggy_Limestone_Curve curve = Make_Vuggy_Limestone_Curve(qu, b, gamma, point.below_ground);
-        if (Py_Print_Mode_On()) {
+        if (mode != Py_Mode::Compute) {
             Print_Curve(layer, point, curve, pm, ym);
             continue;
         }

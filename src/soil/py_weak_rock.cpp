@@ -14,6 +14,7 @@
 #include "engine/output/run_files.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
+#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
@@ -51,57 +52,6 @@ struct Curve_Values {
     Weak_Rock_Curve curve;
 };
 
-std::string Layer_Text(int layer) { return std::to_string(layer); }
-
-void Write_Nonpositive_Strength_Error(int layer) {
-    for (Text_Output* file : {&Run_Message_File, &Report_File})
-        Write_Lines(*file, {"**** Input Data Error No. 62 ****", "",
-                            "Problem:   The input value for compressive strength is less than or equal to zero.", "",
-                            "Solution:  Check the input values for layer " + Layer_Text(layer)});
-    Record_Input_Error(62);
-}
-
-void Write_Zero_Strength_Error() {
-    for (Text_Output* file : {&Run_Message_File, &Report_File})
-        Write_Lines(*file, {"**** Input Data Error No. 16 ****", "",
-                            "An error was detected when computing the p-y curve for weak rock.",
-                            "Problem:   The input value for the compressive strength of a weak rock was ",
-                            "           input as negative or zero (0).", "",
-                            "Solution:  Check the depth values for soil layering and soil shear strength ",
-                            "           values and correct the input data.", ""});
-    Record_Input_Error(16);
-}
-
-// Input Data Error 63, with the k_rm profile in the report copy.
-void Write_Krm_Error(int layer, double depth) {
-    const std::string unit(Trim_Right(Report_Unit_Labels.Length_Unit));
-    for (Text_Output* file : {&Run_Message_File, &Report_File})
-        Write_Lines(*file, {"**** Input Data Error No. 63 ****", "",
-                            "Problem:  The input value for k_rm for weak rock is less than or equal to zero ",
-                            "          or greater than 0.01 at depth = " +
-                                Format_Fixed(depth, 0, 3, file->Mark()) + " " + unit});
-    Write_Lines(Report_File, {"Solution: Check the input values for layer " + Layer_Text(layer), "",
-                              "The input data are:", "", "   Depth        k_rm   ", "   " + unit,
-                              "----------   ----------"});
-    const Soil_Property_Profile_Record& profile = Soil_Property_Profile;
-    for (int k = 1; k <= profile.Num_Profile_Points; ++k) {
-        Write_Real_Field(profile.Profile_Depth(k), 10);
-        Write_Blanks(3);
-        Write_Real_Field(profile.k_rm(k), 10);
-        Write_End_Of_Line();
-    }
-    Write_End_Of_Line();
-    Record_Input_Error(63);
-}
-
-void Write_Yrm_Error(int layer) {
-    Write_Lines_To_Report_And_Messages(
-        {"**** Runtime Error No. 22 ****", "", "An error was detected when computing the p-y curve for weak rock. ",
-         "Problem:  The input value for k_rm is less than or equal to zero. ",
-         "Solution: Check the input values for weak rock properties in soil layer " + Layer_Text(layer), ""});
-    Record_Error_Stop(Error_Stop_Code("RUN", 22), Runtime_Error_Base + 22);
-}
-
 // The strength warnings of a depth away from a layer interface; false after Input Data Error 62.
 bool Check_Strength(int layer, double qu) {
     if (Py_Curve_Context.b_AtNode) return true;
@@ -109,7 +59,7 @@ bool Check_Strength(int layer, double qu) {
     if (units == Units_Code_USCS && qu < Low_Strength_US) Record_Warning(-3071);
     if (units == Units_Code_USCS && qu > High_Strength_US) Record_Warning(-3072);
     if (qu <= 0.0) {
-        Write_Nonpositive_Strength_Error(layer);
+        Report_Weak_Rock_Nonpositive_Strength(layer);
         return false;
     }
     if (units == Units_Code_SI && qu < Low_Strength_SI) Record_Warning(-3073);
@@ -120,7 +70,7 @@ bool Check_Strength(int layer, double qu) {
 // k_rm outside (0, 0.01] stops the run; outside the recommended range it is a warning.
 bool Check_Krm(int layer, double depth, double k_rm) {
     if (k_rm <= 0.0 || k_rm > Largest_Krm) {
-        Write_Krm_Error(layer, depth);
+        Report_Weak_Rock_Krm_Out_Of_Range(layer, depth);
         return false;
     }
     if (k_rm < Low_Krm) Record_Warning(-316);
@@ -161,7 +111,7 @@ void Print_Curve(int layer, const Py_Point& point, const Curve_Values& v, double
     Write_Scientific_Value("Y_A", v.curve.ya, units.Length_Unit);
     Write_Py_Value("Pu", v.curve.pur, 3, units.Force_Per_Length_Unit);
     Write_Py_Multipliers(pm, ym, 5);
-    Write_Py_Line_7(point.index, 0, Labels);
+    Write_Py_Line_7(point.index, Curve_Direction::Only, Labels);
 
     Py_Point_Values y = Weak_Rock_Printed_Deflections(v.curve);
     Extend_Py_Deflections(y, point.index);
@@ -175,8 +125,8 @@ void Print_Curve(int layer, const Py_Point& point, const Curve_Values& v, double
     Write_End_Of_Line();
 }
 
-// The curve of one point; false after an error, which has been recorded.
-bool Build_Curve(int layer, const Py_Point& point, Curve_Values& v) {
+// The curve of one point of the points from `first_node` on; false after an error, which has been recorded.
+bool Build_Curve(int layer, const Py_Point& point, int first_node, Curve_Values& v) {
     v.b = Pile_Width_At(point.x);
     v.qu = fn_c(point.depth);
     if (Run_Has_Error() || !Check_Strength(layer, v.qu)) return false;
@@ -186,8 +136,8 @@ bool Build_Curve(int layer, const Py_Point& point, Curve_Values& v) {
     if (Run_Has_Error()) return false;
     v.alpha_r = Weak_Rock_Alpha_R(v.rqd);
     // A zero strength is accepted at the top of the range only.
-    if (point.index > Solver_State.Layer_First_Node && v.qu < Zero_Strength) {
-        Write_Zero_Strength_Error();
+    if (point.index > first_node && v.qu < Zero_Strength) {
+        Report_Weak_Rock_Zero_Strength();
         return false;
     }
     v.gamma = Average_Unit_Weight_To_Depth(point.depth);
@@ -200,7 +150,7 @@ bool Build_Curve(int layer, const Py_Point& point, Curve_Values& v) {
     const double pur = Weak_Rock_Ultimate_Resistance(v.alpha_r, v.qu, v.b, v.xr);
     const double yrm = v.k_rm * v.b;
     if (yrm <= 0.0) {
-        Write_Yrm_Error(layer);
+        Report_Weak_Rock_Yrm_Not_Positive(layer);
         return false;
     }
     const double mir = v.kir * v.eir;
@@ -285,26 +235,22 @@ double Check_Weak_Rock_Elevations(int layer, double depth) {
     const double top = layers.XLayerTop(layer);
     const double thickness = layers.XLayerBottom(layer) - top;
     if (thickness == 0.0) {
-        Record_Error_Stop(Error_Stop_Code("RUN", 20), Runtime_Error_Base + 20);
-        Write_Lines_To_Report_And_Messages({"**** Runtime Error No. 20 ****", "",
-                                            "Problem:  The top and bottom elevations for weak rock layer are equal.",
-                                            "Solution: Correct the input data for elevations defining weak rock layer.",
-                                            ""});
+        Report_Weak_Rock_Layer_Without_Thickness();
         return 0.0;
     }
     return layers.Layer_K_Top(layer) + (depth - top) * (layers.Layer_K_Bottom(layer) - layers.Layer_K_Top(layer)) /
                                            thickness;
 }
 
-void Py_Weak_Rock(int layer) {
+void Py_Weak_Rock(int layer, Py_Mode mode, Node_Range nodes) {
     if (Solver_State.Number_Of_Cycles <= 0.0) Solver_State.Number_Of_Cycles = 1.0;
-    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i) {
-        const Py_Point point = Py_Point_At(i);
+    for (int i = nodes.first; !nodes.Empty() && i <= nodes.last; ++i) {
+        const Py_Point point = Py_Point_At(i, mode);
         const double pm = P_Multiplier_At_Depth(point.depth);
         const double ym = Y_Multiplier_At_Depth(point.depth);
         Curve_Values v;
-        if (!Build_Curve(layer, point, v)) return;
-        if (Py_Print_Mode_On()) {
+        if (!Build_Curve(layer, point, nodes.first, v)) return;
+        if (mode != Py_Mode::Compute) {
             Print_Curve(layer, point, v, pm, ym);
             continue;
         }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/output/messages.h"
 #include "soil/py_massive_rock.h"
 #include "soil/py_models.h"
 #include "soil/py_vuggy_limestone.h"
@@ -19,11 +20,8 @@
 
 namespace {
 
-using soil_test::Kept;
 using test_support::Captured_Output;
 using test_support::Contains;
-
-using Model = void (*)(int layer);
 
 int Warnings(int code) { return Warning_Log.Warning_Count(std::abs(code)); }
 
@@ -32,7 +30,7 @@ std::string Value_Line(const std::string& label, const std::string& value) {
     return label + std::string(55 - label.size(), ' ') + "= " + value + "\n";
 }
 
-class Rock_Models : public soil_test::Soil_Fixture {
+class RockModels : public soil_test::Soil_Fixture {
 protected:
     // SI: a 1 m pile, 12 m long, of EI = 2e6 kN-m^2; nodes every 0.1 m.
     void SetUp() override {
@@ -99,52 +97,48 @@ public:
             t.Y_Multiplier(r) = ym;
         }
     }
-
-private:
-    Kept<Node_Plastic_Hinges_Record> hinges_{Node_Plastic_Hinges};
-    Kept<Section_EI_Tables_Record> tables_{Section_EI_Tables};
 };
 
 // ---- Weak rock ----
 
-TEST_F(Rock_Models, WeakRockNodesFollowTheCriterionAtTheHandPoint) {
+TEST_F(RockModels, WeakRockNodesFollowTheCriterionAtTheHandPoint) {
     Weak_Rock_Below_Clay();
     // Node 21 at 2 m lies 1 m into the rock: p(0.002 m) = 3903.23 kN/m; node 22 at rest takes Mir of 2.1 m.
     Pile_Nodes.Y(21) = 0.002;
-    Py_Weak_Rock(2);
+    Run_Model(Py_Weak_Rock, 2);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_NEAR(Pile_Nodes.Es(21), 3903.23 / 0.002, 0.01 / 0.002);
     EXPECT_NEAR(Pile_Nodes.Es(22), (100.0 + 400.0 * 1.1 / 3.0) * 5.0e5, 1.0);
     // Below three widths of rock kir is 500.
     EXPECT_NEAR(Pile_Nodes.Es(60), 500.0 * 5.0e5, 1e-6);
     // qu = 3450 kPa lies above the tested range at every node of the layer but the first, on the interface.
-    EXPECT_EQ(Warnings(-3074), Solver_State.Layer_Last_Node - Solver_State.Layer_First_Node);
+    EXPECT_EQ(Warnings(-3074), Layer_Nodes(2).last - Layer_Nodes(2).first);
     EXPECT_EQ(Solver_State.Number_Of_Cycles, 1.0);
 }
 
-TEST_F(Rock_Models, WeakRockModulusOnTheLineIgnoresTheMultipliers) {
+TEST_F(RockModels, WeakRockModulusOnTheLineIgnoresTheMultipliers) {
     Weak_Rock_Below_Clay();
     Use_Multipliers(0.5, 2.0, 12.0);
     Pile_Nodes.Y(21) = 0.004;
-    Py_Weak_Rock(2);
+    Run_Model(Py_Weak_Rock, 2);
     ASSERT_FALSE(Run_Has_Error());
     // On the curve the deflection is 0.002 m: Es = pm p(0.002) / (0.002 ym).
     EXPECT_NEAR(Pile_Nodes.Es(21), 0.5 * 3903.23 / 0.002 / 2.0, 0.01 / 0.002);
     EXPECT_NEAR(Pile_Nodes.Es(22), (100.0 + 400.0 * 1.1 / 3.0) * 5.0e5, 1.0);
 }
 
-TEST_F(Rock_Models, WeakRockWithSoilMovementLoadsTheNode) {
+TEST_F(RockModels, WeakRockWithSoilMovementLoadsTheNode) {
     Weak_Rock_Below_Clay();
     Program_Options.Soil_Movement_One = true;
     Node_Soil_Movement.Y_Soil(21) = 0.002;
-    Py_Weak_Rock(2);
+    Run_Model(Py_Weak_Rock, 2);
     ASSERT_FALSE(Run_Has_Error());
     // The pile at rest moves 0.002 m against the soil.
     EXPECT_NEAR(Pile_Nodes.Es(21), 3903.23 / 0.002, 0.01 / 0.002);
     EXPECT_NEAR(Pile_Nodes.W(21), 0.002 * Pile_Nodes.Es(21), 1e-6);
 }
 
-TEST_F(Rock_Models, WeakRockDepthBelowTheRockSurfaceRunsThroughStackedRock) {
+TEST_F(RockModels, WeakRockDepthBelowTheRockSurfaceRunsThroughStackedRock) {
     struct Case {
         int upper_code;
         double expected_xr;  // at 5 m, with layers 0-2, 2-4 and weak rock 4-12
@@ -157,7 +151,7 @@ TEST_F(Rock_Models, WeakRockDepthBelowTheRockSurfaceRunsThroughStackedRock) {
     }
 }
 
-TEST_F(Rock_Models, WeakRockErrorsStopTheModelWithTheirNumbers) {
+TEST_F(RockModels, WeakRockErrorsStopTheModelWithTheirNumbers) {
     struct Case {
         const char* what;
         void (*spoil)();
@@ -184,16 +178,16 @@ TEST_F(Rock_Models, WeakRockErrorsStopTheModelWithTheirNumbers) {
     for (const Case& c : cases) {
         Weak_Rock_Below_Clay();
         c.spoil();
-        Run_Control.Error_Number = 0;
+        Clear_Run_Error();
         Captured_Output output;
-        Py_Weak_Rock(2);
+        Run_Model(Py_Weak_Rock, 2);
         EXPECT_EQ(Run_Control.Error_Number, c.error_number) << c.what;
         EXPECT_TRUE(Contains(output.Report(), c.text)) << c.what << "\n" << output.Report();
         EXPECT_FALSE(output.Messages().empty()) << c.what;
     }
 }
 
-TEST_F(Rock_Models, WeakRockLayerWithoutThicknessIsRuntimeError20) {
+TEST_F(RockModels, WeakRockLayerWithoutThicknessIsRuntimeError20) {
     Set_Layers({{Weak_Rock_Code, 2.0, 2.0}});
     Captured_Output output;
     EXPECT_EQ(Check_Weak_Rock_Elevations(1, 2.0), 0.0);
@@ -203,7 +197,7 @@ TEST_F(Rock_Models, WeakRockLayerWithoutThicknessIsRuntimeError20) {
                                    "Problem:  The top and bottom elevations for weak rock layer are equal.\n"));
 }
 
-TEST_F(Rock_Models, WeakRockWarnsOfStrengthAndKrmOutsideTheirRanges) {
+TEST_F(RockModels, WeakRockWarnsOfStrengthAndKrmOutsideTheirRanges) {
     struct Case {
         int units;
         double qu, k_rm;
@@ -221,9 +215,8 @@ TEST_F(Rock_Models, WeakRockWarnsOfStrengthAndKrmOutsideTheirRanges) {
         Use_Units(c.units);
         Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 2, c.qu, c.qu);
         Set_Layer_Values(Soil_Property_Profile.k_rm, 2, c.k_rm, c.k_rm);
-        Solver_State.Layer_First_Node = Solver_State.Layer_Last_Node = 30;  // one node inside the layer
         Clear_Warning_Log();
-        Py_Weak_Rock(2);
+        Py_Weak_Rock(2, Py_Mode::Compute, {30, 30});  // one node inside the layer
         ASSERT_FALSE(Run_Has_Error()) << c.qu << " " << c.k_rm;
         int counted = 0;
         for (int code : {-3071, -3072, -3073, -3074, -316, -317}) counted += Warnings(code);
@@ -232,7 +225,7 @@ TEST_F(Rock_Models, WeakRockWarnsOfStrengthAndKrmOutsideTheirRanges) {
     }
 }
 
-TEST_F(Rock_Models, WeakRockOnAnInterfaceAcceptsAZeroStrengthAtTheLayerTopWithANote) {
+TEST_F(RockModels, WeakRockOnAnInterfaceAcceptsAZeroStrengthAtTheLayerTopWithANote) {
     // Two weak rock layers whose strengths meet at zero on the interface at 6 m: the lower layer's first node
     // lies on it and takes no strength test; the ratio that gives ya is zero.
     Weak_Rock_Below_Clay();
@@ -247,42 +240,40 @@ TEST_F(Rock_Models, WeakRockOnAnInterfaceAcceptsAZeroStrengthAtTheLayerTopWithAN
     Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 2, 0.0, 2000.0);
     Place_Nodes(120);
     Use_Layer_Nodes(2);
-    ASSERT_EQ(Solver_State.Layer_First_Node, 61);
-    Solver_State.Layer_Last_Node = 61;
+    ASSERT_EQ(Layer_Nodes(2).first, 61);
     Pile_Nodes.Y(61) = 0.001;
     Captured_Output output;
-    Py_Weak_Rock(2);
+    Py_Weak_Rock(2, Py_Mode::Compute, {61, 61});
     ASSERT_FALSE(Run_Has_Error()) << output.Report();
     EXPECT_TRUE(Contains(output.Messages(), "ERROR 2 BEFORE EQN 11"));
     for (int code : {-3071, -3072, -3073, -3074}) EXPECT_EQ(Warnings(code), 0) << code;
     // No strength: the power curve gives p = 0 at any deflection; never a modulus that is not a number.
     EXPECT_EQ(Pile_Nodes.Es(61), 0.0);
     Pile_Nodes.Y(61) = 0.0;
-    Py_Weak_Rock(2);
+    Py_Weak_Rock(2, Py_Mode::Compute, {61, 61});
     EXPECT_NEAR(Pile_Nodes.Es(61), 500.0 * 5.0e5, 1e-6);
     // The next node of the layer has strength.
-    Solver_State.Layer_Last_Node = 62;
-    Py_Weak_Rock(2);
+    Py_Weak_Rock(2, Py_Mode::Compute, {61, 62});
     EXPECT_FALSE(Run_Has_Error());
 }
 
-TEST_F(Rock_Models, WeakRockLayerWithoutStiffnessGivesZeroModuliWithoutANote) {
+TEST_F(RockModels, WeakRockLayerWithoutStiffnessGivesZeroModuliWithoutANote) {
     Weak_Rock_Below_Clay();
     Soil_Layers.Layer_K_Top(2) = Soil_Layers.Layer_K_Bottom(2) = 0.0;
     Pile_Nodes.Y(21) = 0.002;
     Captured_Output output;
-    Py_Weak_Rock(2);
+    Run_Model(Py_Weak_Rock, 2);
     ASSERT_FALSE(Run_Has_Error());
-    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i)
+    for (int i = Layer_Nodes(2).first; i <= Layer_Nodes(2).last; ++i)
         EXPECT_EQ(Pile_Nodes.Es(i), 0.0) << i;
     EXPECT_FALSE(Contains(output.Messages(), "ERROR 2"));
 }
 
-TEST_F(Rock_Models, WeakRockPrintedCurveReportsTheCriterionAndReachesPuAt20Yrm) {
+TEST_F(RockModels, WeakRockPrintedCurveReportsTheCriterionAndReachesPuAt20Yrm) {
     Weak_Rock_Below_Clay();
     Place_Printed_Curve(2.0);
     Captured_Output output;
-    Py_Weak_Rock(2);
+    Run_Model(Py_Weak_Rock, 2);
     ASSERT_FALSE(Run_Has_Error());
     const std::string text = output.Report();
     EXPECT_TRUE(Contains(text, "\n\np-y Curve Computed Using Weak Rock Criteria\n\n"));
@@ -304,13 +295,13 @@ TEST_F(Rock_Models, WeakRockPrintedCurveReportsTheCriterionAndReachesPuAt20Yrm) 
     EXPECT_TRUE(text.size() >= 2 && text.substr(text.size() - 2) == "\n\n");
 }
 
-TEST_F(Rock_Models, WeakRockPrintedCurveStretchesToTheLargestDeflection) {
+TEST_F(RockModels, WeakRockPrintedCurveStretchesToTheLargestDeflection) {
     Weak_Rock_Below_Clay();
     Place_Printed_Curve(2.0);
     PY_Output_Depths.Extend_PY_Curves = 1;
     PY_Output_Depths.PY_Output_Max_Deflection(1) = 0.02;
     Captured_Output output;
-    Py_Weak_Rock(2);
+    Run_Model(Py_Weak_Rock, 2);
     const std::vector<std::string> plot = output.Plot_Lines();
     ASSERT_EQ(plot.size(), 18u);
     EXPECT_EQ(plot[17].substr(0, 30), "  2.0000000E-02  5.5200000E+03");
@@ -319,7 +310,7 @@ TEST_F(Rock_Models, WeakRockPrintedCurveStretchesToTheLargestDeflection) {
 
 // ---- Vuggy limestone ----
 
-TEST_F(Rock_Models, VuggyLimestoneNodesFollowTheThreeSegments) {
+TEST_F(RockModels, VuggyLimestoneNodesFollowTheThreeSegments) {
     Vuggy_Limestone_From_The_Head();
     struct Case { int node; double y, expected_es; };
     const double residual = 0.5 * 0.07 * 24.0 * 120.0;
@@ -327,7 +318,7 @@ TEST_F(Rock_Models, VuggyLimestoneNodesFollowTheThreeSegments) {
                           {11, 0.1, residual / 0.1}};
     for (const Case& c : cases) {
         Pile_Nodes.Y(c.node) = c.y;
-        Py_Vuggy_Limestone(1);
+        Run_Model(Py_Vuggy_Limestone, 1);
         ASSERT_FALSE(Run_Has_Error());
         // At 132 in and 144 in the residual does not enter: the points lie on the first two lines.
         EXPECT_NEAR(Pile_Nodes.Es(c.node), c.expected_es, 1e-9 * c.expected_es) << c.node << " " << c.y;
@@ -335,18 +326,18 @@ TEST_F(Rock_Models, VuggyLimestoneNodesFollowTheThreeSegments) {
     EXPECT_DOUBLE_EQ(Py_Curve_Context.Current_Cohesion, 1000.0);
 }
 
-TEST_F(Rock_Models, VuggyLimestoneIgnoresSoilMovement) {
+TEST_F(RockModels, VuggyLimestoneIgnoresSoilMovement) {
     Vuggy_Limestone_From_The_Head();
     Program_Options.Soil_Movement_All = true;
     Node_Soil_Movement.Y_Soil(11) = 0.005;
     Pile_Nodes.W(11) = 7.0;
-    Py_Vuggy_Limestone(1);
+    Run_Model(Py_Vuggy_Limestone, 1);
     // The pile at rest stays on the first line's slope, and its load term is untouched.
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(11), 2.0e6);
     EXPECT_EQ(Pile_Nodes.W(11), 7.0);
 }
 
-TEST_F(Rock_Models, VuggyLimestoneWarnsOnlyStrictlyBelowTheLayerTop) {
+TEST_F(RockModels, VuggyLimestoneWarnsOnlyStrictlyBelowTheLayerTop) {
     struct Case {
         int units;
         double qu;
@@ -359,16 +350,16 @@ TEST_F(Rock_Models, VuggyLimestoneWarnsOnlyStrictlyBelowTheLayerTop) {
         Use_Units(c.units);
         Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 1, c.qu, c.qu);
         Clear_Warning_Log();
-        Py_Vuggy_Limestone(1);
+        Run_Model(Py_Vuggy_Limestone, 1);
         EXPECT_EQ(Warnings(-308), c.warned_nodes) << c.units << " " << c.qu;
     }
 }
 
-TEST_F(Rock_Models, VuggyLimestonePrintedCurveRunsFromY1ToY2) {
+TEST_F(RockModels, VuggyLimestonePrintedCurveRunsFromY1ToY2) {
     Vuggy_Limestone_From_The_Head();
     Place_Printed_Curve(120.0);
     Captured_Output output;
-    Py_Vuggy_Limestone(1);
+    Run_Model(Py_Vuggy_Limestone, 1);
     ASSERT_FALSE(Run_Has_Error());
     const std::string text = output.Report();
     EXPECT_TRUE(Contains(text, "\n\np-y Curve for Vuggy Limestone (Strong Rock) Criteria\n\n"));
@@ -386,39 +377,39 @@ TEST_F(Rock_Models, VuggyLimestonePrintedCurveRunsFromY1ToY2) {
 
 // ---- Massive rock ----
 
-TEST_F(Rock_Models, MassiveRockNodesFollowTheCriterionAtTheGraniteExample) {
+TEST_F(RockModels, MassiveRockNodesFollowTheCriterionAtTheGraniteExample) {
     Granite_Below_Clay();
     // Node 31 at 3 m, 1 m into the rock.
     Pile_Nodes.Y(31) = 0.001;
     Pile_Nodes.Y(41) = 0.005;
-    Py_Massive_Rock(2);
+    Run_Model(Py_Massive_Rock, 2);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_NEAR(Pile_Nodes.Es(31), 3124.94 / 0.001, 0.01 / 0.001);
     // At rest: Ki = 5.541799e6 kPa at 3 m as at any depth (Ki does not depend on the depth).
     EXPECT_NEAR(Pile_Nodes.Es(32), 5.541799e6, 1.0);
     // Ei / qu = 400 lies outside the usual 75 to 350 at every node.
-    EXPECT_EQ(Warnings(-331), Solver_State.Layer_Last_Node - Solver_State.Layer_First_Node + 1);
+    EXPECT_EQ(Warnings(-331), Layer_Nodes(2).last - Layer_Nodes(2).first + 1);
     EXPECT_NEAR(Py_Curve_Context.Current_Average_Unit_Weight, 10.0, 1e-12);
 }
 
-TEST_F(Rock_Models, MassiveRockTakesTheInputRockMassModulusWhateverTheIntactOne) {
+TEST_F(RockModels, MassiveRockTakesTheInputRockMassModulusWhateverTheIntactOne) {
     Granite_Below_Clay();
     // Option 2 with Erm = 3.175735e6 kPa gives the same curve as option 1, with Ei = 0 and without warning.
     Set_Layer_Values(Soil_Property_Profile.Rock_Mass_Modulus, 2, 3.175735e6, 3.175735e6);
     Set_Layer_Values(Soil_Property_Profile.Intact_Rock_Modulus, 2, 0.0, 0.0);
     Pile_Nodes.Y(31) = 0.001;
-    Py_Massive_Rock(2);
+    Run_Model(Py_Massive_Rock, 2);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_NEAR(Pile_Nodes.Es(31), 3124.94 / 0.001, 0.01 / 0.001);
     EXPECT_EQ(Warnings(-330), 0);
     EXPECT_EQ(Warnings(-331), 0);
     // A rock mass modulus beyond 350 qu is unusual.
     Set_Layer_Values(Soil_Property_Profile.Rock_Mass_Modulus, 2, 2.0e7, 2.0e7);
-    Py_Massive_Rock(2);
-    EXPECT_EQ(Warnings(-330), Solver_State.Layer_Last_Node - Solver_State.Layer_First_Node + 1);
+    Run_Model(Py_Massive_Rock, 2);
+    EXPECT_EQ(Warnings(-330), Layer_Nodes(2).last - Layer_Nodes(2).first + 1);
 }
 
-TEST_F(Rock_Models, MassiveRockInputErrorsSetTheirNumberWithoutACode) {
+TEST_F(RockModels, MassiveRockInputErrorsSetTheirNumberWithoutACode) {
     struct Case {
         const char* what;
         void (*spoil)();
@@ -441,10 +432,10 @@ TEST_F(Rock_Models, MassiveRockInputErrorsSetTheirNumberWithoutACode) {
     for (const Case& c : cases) {
         Granite_Below_Clay();
         c.spoil();
-        Run_Control.Error_Number = 0;
+        Clear_Run_Error();
         Clear_Warning_Log();
         Captured_Output output;
-        Py_Massive_Rock(2);
+        Run_Model(Py_Massive_Rock, 2);
         EXPECT_EQ(Run_Control.Error_Number, c.error_number) << c.what;
         EXPECT_TRUE(Contains(output.Report(), c.text)) << c.what << "\n" << output.Report();
         EXPECT_FALSE(Contains(output.Report(), "ended prematurely")) << c.what;
@@ -454,12 +445,11 @@ TEST_F(Rock_Models, MassiveRockInputErrorsSetTheirNumberWithoutACode) {
     EXPECT_EQ(Warnings(-331), 1);
 }
 
-TEST_F(Rock_Models, MassiveRockDepthOutsideTheLayerProfileIsInputError83Or84) {
+TEST_F(RockModels, MassiveRockDepthOutsideTheLayerProfileIsInputError83Or84) {
     Granite_Below_Clay();
     // Node 11 (1 m) lies above the rock layer's profile.
-    Solver_State.Layer_First_Node = Solver_State.Layer_Last_Node = 11;
     Captured_Output output;
-    Py_Massive_Rock(2);
+    Py_Massive_Rock(2, Py_Mode::Compute, {11, 11});
     EXPECT_EQ(Run_Control.Error_Number, 183);
     EXPECT_TRUE(Contains(output.Report(), "The nodal point depth is out-of-range for Poisson's ratio for layer 2.\n\n"
                                           "Top depth of layer         = ,2.000 m\n"
@@ -468,19 +458,18 @@ TEST_F(Rock_Models, MassiveRockDepthOutsideTheLayerProfileIsInputError83Or84) {
     // A layer whose profile has no thickness.
     Granite_Below_Clay();
     Soil_Property_Profile.Profile_Depth(4) = 2.0;
-    Solver_State.Layer_First_Node = Solver_State.Layer_Last_Node = 21;
-    Run_Control.Error_Number = 0;
-    Py_Massive_Rock(2);
+    Clear_Run_Error();
+    Py_Massive_Rock(2, Py_Mode::Compute, {21, 21});
     EXPECT_EQ(Run_Control.Error_Number, 184);
 }
 
-TEST_F(Rock_Models, MassiveRockPrintedCurveUsesTheSectionStiffnessAndReportsBothResistances) {
+TEST_F(RockModels, MassiveRockPrintedCurveUsesTheSectionStiffnessAndReportsBothResistances) {
     Granite_Below_Clay();
     Place_Printed_Curve(3.0);
     // A node stiffness that the curve must not read.
     Pile_Nodes.EI_Elastic(1) = 0.0;
     Captured_Output output;
-    Py_Massive_Rock(2);
+    Run_Model(Py_Massive_Rock, 2);
     ASSERT_FALSE(Run_Has_Error());
     const std::string text = output.Report();
     EXPECT_TRUE(
@@ -500,7 +489,7 @@ TEST_F(Rock_Models, MassiveRockPrintedCurveUsesTheSectionStiffnessAndReportsBoth
     EXPECT_EQ(plot[17].substr(119), "Line 8(17): y (m),  p (kN/m),  for Massive Rock");
 }
 
-TEST_F(Rock_Models, MassiveRockPrintedCurveTakesTheFirstTablePointWhenTheRunHasSectionTables) {
+TEST_F(RockModels, MassiveRockPrintedCurveTakesTheFirstTablePointWhenTheRunHasSectionTables) {
     Granite_Below_Clay();
     Use_Units(Units_Code_USCS);
     Program_Options.i_Analysis_Type = Analysis_Type_Lateral;
@@ -509,32 +498,32 @@ TEST_F(Rock_Models, MassiveRockPrintedCurveTakesTheFirstTablePointWhenTheRunHasS
     Section_EI_Tables.EI_Table(2, 1, 1) = 1200.0;
     Place_Printed_Curve(3.0);
     Captured_Output output;
-    Py_Massive_Rock(2);
+    Run_Model(Py_Massive_Rock, 2);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_TRUE(Contains(output.Report(), Value_Line("Bending Stiffness of pile (Initial)", "    2500000. lb-in^2")))
         << output.Report();
     // Without tables the section's elastic stiffness at the depth.
     Program_Options.i_Analysis_Type = 0;
     Captured_Output elastic;
-    Py_Massive_Rock(2);
+    Run_Model(Py_Massive_Rock, 2);
     EXPECT_TRUE(Contains(elastic.Report(), Value_Line("Bending Stiffness of pile (Initial)", "    2000000. lb-in^2")))
         << elastic.Report();
 }
 
 // ---- Print mode of all three ----
 
-TEST_F(Rock_Models, PrintModeLeavesEveryNodeAsItWas) {
+TEST_F(RockModels, PrintModeLeavesEveryNodeAsItWas) {
     struct Case {
         const char* what;
-        void (Rock_Models::*profile)();
-        Model model;
+        void (RockModels::*profile)();
+        Py_Model_Function model;
         int layer;
         double depth;
     };
     const Case cases[] = {
-        {"weak rock", &Rock_Models::Weak_Rock_Below_Clay, Py_Weak_Rock, 2, 2.0},
-        {"vuggy limestone", &Rock_Models::Vuggy_Limestone_From_The_Head, Py_Vuggy_Limestone, 1, 120.0},
-        {"massive rock", &Rock_Models::Granite_Below_Clay, Py_Massive_Rock, 2, 3.0},
+        {"weak rock", &RockModels::Weak_Rock_Below_Clay, Py_Weak_Rock, 2, 2.0},
+        {"vuggy limestone", &RockModels::Vuggy_Limestone_From_The_Head, Py_Vuggy_Limestone, 1, 120.0},
+        {"massive rock", &RockModels::Granite_Below_Clay, Py_Massive_Rock, 2, 3.0},
     };
     using Field = Node_Array<double> Pile_Nodes_Record::*;
     const std::pair<const char*, Field> fields[] = {
@@ -563,7 +552,7 @@ TEST_F(Rock_Models, PrintModeLeavesEveryNodeAsItWas) {
             const Pile_Nodes_Record before = Pile_Nodes;
             const Node_Plastic_Hinges_Record hinges_before = Node_Plastic_Hinges;
             Captured_Output output;
-            c.model(c.layer);
+            Run_Model(c.model, c.layer);
             ASSERT_FALSE(Run_Has_Error()) << c.what;
             for (const auto& [name, field] : fields)
                 for (int i = -2; i <= Max_Node_Index; ++i)

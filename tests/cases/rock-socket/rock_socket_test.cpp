@@ -79,15 +79,15 @@ std::string Rock_Socket_Input(const Rock_Profile& profile) {
     return Replace_Line(Replace_Block(input, "SOIL LAYERS", "LOADING", block), "2.54E-7", "1.0E-10");
 }
 
-class Rock_Socket_Case : public case_test::Case_Run_Test {};
+class RockSocketCase : public case_test::Case_Run_Test {};
 
-TEST_F(Rock_Socket_Case, TheUserFileConvergesWithoutWarnings) {
+TEST_F(RockSocketCase, TheUserFileConvergesWithoutWarnings) {
     const auto run = test_support::Run_Input(Case_Input("rock-socket", "rock-socket-si.inp"));
     EXPECT_EQ(run.status, 0) << run.messages;
     EXPECT_EQ(test_support::Count_Occurrences(run.messages, "The convergence criteria have been met for load case"), 2);
 }
 
-TEST_F(Rock_Socket_Case, EveryCaseConvergesInEquilibriumOnThePublishedRockCurves) {
+TEST_F(RockSocketCase, EveryCaseConvergesInEquilibriumOnThePublishedRockCurves) {
     const int loading_types[] = {Loading_Shear_And_Moment, Loading_Shear_And_Slope};
     for (const Rock_Profile& profile : Profiles) {
         for (int j = 1; j <= 2; ++j) {
@@ -115,7 +115,7 @@ TEST_F(Rock_Socket_Case, EveryCaseConvergesInEquilibriumOnThePublishedRockCurves
 
 // The example is the user file with its p-y curves printed at 1, 3 and 7 m, extended to the largest deflections
 // after the load cases: the curves come from each layer's model and change no result of the last case.
-TEST_F(Rock_Socket_Case, TheExamplePrintsItsRockCurvesAndGivesTheResultsOfTheUnprintedRun) {
+TEST_F(RockSocketCase, TheExamplePrintsItsRockCurvesAndGivesTheResultsOfTheUnprintedRun) {
     const auto plain = test_support::Run_Input(Case_Input("rock-socket", "rock-socket-si.inp"));
     ASSERT_EQ(plain.status, 0);
     const case_test::Solved_Pile without = case_test::Evaluate_Solution();
