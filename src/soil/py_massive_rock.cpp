@@ -5,10 +5,9 @@
 #include "soil/py_massive_rock.h"
 
 #include <cmath>
-#include <string>
+#include <string_view>
 
 #include "engine/output/messages.h"
-#include "engine/output/number_format.h"
 #include "engine/output/report_primitives.h"
 #include "engine/output/run_files.h"
 #include "engine/pile/section_properties_at_depth.h"
@@ -26,7 +25,6 @@
 #include "state/soil_layers.h"
 #include "state/soil_property_profile.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
+#include "engine/output/messages.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/soil_properties.h"
-#include "engine/output/messages.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
 #include "state/py_curve_context.h"

@@ -23,7 +23,6 @@
 #include "state/run_control.h"
 #include "state/soil_layers.h"
 #include "state/soil_model_keys.h"
-#include "state/soil_property_profile.h"
 #include "state/solver_state.h"
 #include "state/text.h"
 
