@@ -38,6 +38,11 @@ void Write_Py_Value(std::string_view label, double value, int decimals, std::str
                      std::string(Trim_Right(unit)));
 }
 
+void Write_Py_Scientific(std::string_view label, double value, int decimals, std::string_view unit) {
+    Report_File.Line(Label(label) + Format_Scientific(value, 12, decimals, Report_File.Mark()) + " " +
+                     std::string(Trim_Right(unit)));
+}
+
 void Write_Py_Integer(std::string_view label, long long value, int width, std::string_view unit) {
     std::string line = Label(label) + Format_Integer(value, width);
     if (!unit.empty()) line += " " + std::string(Trim_Right(unit));

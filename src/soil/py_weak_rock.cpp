@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <limits>
-#include <string>
 
 #include "engine/output/messages.h"
 #include "engine/output/number_format.h"
@@ -24,7 +23,6 @@
 #include "state/soil_layers.h"
 #include "state/soil_model_keys.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace {
 
@@ -83,11 +81,6 @@ bool Is_Rock_Code(int code) {
     return false;
 }
 
-void Write_Scientific_Value(std::string_view label, double value, std::string_view unit) {
-    Report_File.Line(Pad_Text(label, 55) + "= " + Format_Scientific(value, 12, 5, Report_File.Mark()) + " " +
-                     std::string(Trim_Right(unit)));
-}
-
 void Print_Curve(int layer, const Py_Point& point, const Curve_Values& v, double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
     const bool us = US_Report();
@@ -104,10 +97,10 @@ void Print_Curve(int layer, const Py_Point& point, const Curve_Values& v, double
     Write_Py_Value("Alpha_r", v.alpha_r, 3);
     Write_Py_Value("Xr", v.xr, 3, units.Length_Unit);
     Write_Py_Value("kir", v.kir, 0);
-    Write_Scientific_Value("Mir", v.curve.mir, units.Stress_Unit);
+    Write_Py_Scientific("Mir", v.curve.mir, 5, units.Stress_Unit);
     Write_Py_Value("Yu", 3.0 * v.b / 80.0, 5, units.Length_Unit);
     Write_Py_Value("Yrm", v.curve.yrm, 5, units.Length_Unit);
-    Write_Scientific_Value("Y_A", v.curve.ya, units.Length_Unit);
+    Write_Py_Scientific("Y_A", v.curve.ya, 5, units.Length_Unit);
     Write_Py_Value("Pu", v.curve.pur, 3, units.Force_Per_Length_Unit);
     Write_Py_Multipliers(pm, ym, 5);
     Write_Py_Line_7(point.index, Curve_Direction::Only, Labels);
@@ -116,7 +109,7 @@ void Print_Curve(int layer, const Py_Point& point, const Curve_Values& v, double
     Extend_Py_Deflections(y, point.index);
     Py_Point_Values p{};
     for (std::size_t j = 0; j < y.size(); ++j) {
-        // The power curve at zero deflection: a curve whose line has no length starts there.
+        // A curve without its straight line (ya = 0) starts the power curve at zero deflection, at y / yrm = 0.
         if (y[j] >= v.curve.ya && y[j] <= 0.0) Run_Message_File.Line(" ERROR 3   " + Format_Fixed(0.0, 0, 16));
         p[j] = Weak_Rock_Resistance(v.curve, y[j]);
     }
