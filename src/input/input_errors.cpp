@@ -4,7 +4,6 @@
 
 #include "engine/output/messages.h"
 #include "engine/output/run_files.h"
-#include "input/input_lines.h"
 #include "state/analysis_files.h"
 #include "state/run_control.h"
 #include "state/text.h"
@@ -21,12 +20,6 @@ void Write_Out_Of_Order_Error() {
     Write_Lines_To_Report_And_Messages({"", "", "***** Input Error No. 99 *****", "",
                                         "The input line was unrecognized or is out-of-order", "", ""});
     Record_Error_Stop("INP00099", 199);
-}
-
-void Refuse_Lines_Not_Readable(std::string_view what) {
-    std::string line;
-    if (!Read_Text_Line(line, what)) return;
-    Write_Unrecognized_Line_Error(line);
 }
 
 void Write_Report_Error_Block(int number, std::initializer_list<std::string_view> lines) {

@@ -19,6 +19,13 @@ using test_support::Contains;
 
 constexpr double Pi = 3.14159265358979323846;
 const char* const No_Elastoplastic = "Do not Compute ElastoPlastic Moment Curvature\n";
+// The material groups of concrete sections: concrete, bars (or strands), confinement, the two curve options.
+const std::string Concrete_Group = "4000\n0.75\nUse default concrete tensile strength\n"
+                                   "Use internal stress-strain curve for concrete\n";
+const std::string Circle_Of_Bars = "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n"
+                                   "8\n1\n0\n1\n0.79\n3\n0\n";
+const std::string Strand_Group = "Autoposition strands\n1\n3\n8\n200000\n0.2\n3\n0\n";
+const std::string Curve_Options = std::string(No_Elastoplastic) + "Do not Adjust Softening of Moment Curvature\n";
 
 class SectionsBlock : public input_test::Input_Reader_Test {};
 
@@ -262,11 +269,11 @@ TEST_F(SectionsBlock, CasedShaftCoresBeforeTheConcreteLines) {
     };
     for (const Case& c : cases) {
         SetUp();
-        Input_Text input(Block({"3\n50\n0\n48\n0.75\n36000\n29000000\n" + c.core_lines + "concrete line\n"}));
+        Input_Text input(Block({"3\n50\n0\n48\n0.75\n36000\n29000000\n" + c.core_lines + Concrete_Group +
+                                Circle_Of_Bars + Curve_Options}));
         Read_Sections();
-        // The concrete lines cannot be read by this build: the first of them is refused.
-        EXPECT_EQ(Error_Number(), 199) << c.core_lines;
-        EXPECT_TRUE(Contains(input.Report(), "concrete line")) << c.core_lines;
+        EXPECT_EQ(Error_Number(), 0) << c.core_lines;
+        EXPECT_EQ(input.Next_Line(), "END") << c.core_lines;
         const Pile_Section& s = Section(1);
         EXPECT_EQ(s.Core_Kind, c.kind) << c.core_lines;
         EXPECT_EQ(s.Core_Flag, c.core_flag) << c.core_lines;
@@ -274,37 +281,44 @@ TEST_F(SectionsBlock, CasedShaftCoresBeforeTheConcreteLines) {
         EXPECT_EQ(s.Core_Yield_Stress, c.kind == 0 ? 36000.0 : (c.kind == 4 ? 35000.0 : 50000.0));
         EXPECT_EQ(s.Section_Diameter, 48.0);
         EXPECT_EQ(s.Wall_Thickness, 0.75);
-        EXPECT_EQ(Ends().End_Point_Depth(2), 0.0) << "no end points before the sub-readers succeed";
-        EXPECT_EQ(Pile_Sections.Pile_Length, 0.0);
+        EXPECT_EQ(s.Concrete_Strength, 4000.0) << c.core_lines;
+        EXPECT_EQ(s.NumBars, 8) << c.core_lines;
+        EXPECT_EQ(Ends().End_Point_Depth(2), 50.0) << c.core_lines;
+        EXPECT_EQ(Pile_Sections.Pile_Length, 50.0);
     }
     EXPECT_EQ(Section(1).Core_Diameter, 12.75);
     EXPECT_EQ(Section(1).Core_Area, 19.2);
 }
 
-TEST_F(SectionsBlock, ConcreteAndPrestressedSectionsReadTheirOwnLinesThenRefuseTheConcreteLines) {
+TEST_F(SectionsBlock, ConcreteAndPrestressedSectionsReadTheirOwnLinesThenTheirMaterialGroups) {
     struct Case {
         std::string lines;  // type and own lines
+        std::string groups;  // the material groups of the type, in order
         double diameter, void_diameter, chamfer;
+        int bars;           // bars or strands
     };
+    const std::string unconfined = "Unconfined Section\n";
     const Case cases[] = {
-        {"0\n30\n0\n24\n18\n", 18, 0, 0},
-        {"1\n30\n0\n36\n", 36, 0, 0},
-        {"2\n30\n0\n36\n0.5\n36000\n29000000\n", 36, 0, 0},
-        {"5\n30\n0\n24\n", 24, 0, 0},
-        {"6\n30\n0\n24\n12\n", 24, 12, 0},
-        {"7\n30\n0\n18\n0.75\n", 18, 0, 0.75},
-        {"8\n30\n0\n18\n10\n0.75\n", 18, 10, 0.75},
-        {"9\n30\n0\n20\n", 20, 0, 0},
-        {"10\n30\n0\n20\n11\n", 20, 11, 0},
+        {"0\n30\n0\n24\n18\n", Concrete_Group + Circle_Of_Bars + unconfined, 18, 0, 0, 8},
+        {"1\n30\n0\n36\n", Concrete_Group + Circle_Of_Bars + unconfined, 36, 0, 0, 8},
+        {"1\n30\n0\n36\n", Concrete_Group + "No rebar\n" + unconfined, 36, 0, 0, 0},
+        {"2\n30\n0\n36\n0.5\n36000\n29000000\n", Concrete_Group + Circle_Of_Bars, 36, 0, 0, 8},
+        {"5\n30\n0\n24\n", Concrete_Group + Strand_Group, 24, 0, 0, 8},
+        {"6\n30\n0\n24\n12\n", Concrete_Group + Strand_Group, 24, 12, 0, 8},
+        {"7\n30\n0\n18\n0.75\n", Concrete_Group + Strand_Group, 18, 0, 0.75, 8},
+        {"8\n30\n0\n18\n10\n0.75\n", Concrete_Group + Strand_Group, 18, 10, 0.75, 8},
+        {"9\n30\n0\n20\n", Concrete_Group + Strand_Group, 20, 0, 0, 8},
+        {"10\n30\n0\n20\n11\n", Concrete_Group + Strand_Group, 20, 11, 0, 8},
     };
     for (const Case& c : cases) {
         SetUp();
-        Input_Text input(Block({c.lines + "first concrete line\n"}));
+        Input_Text input(Block({c.lines + c.groups + Curve_Options}));
         Read_Sections();
-        EXPECT_EQ(Error_Number(), 199) << c.lines;
-        const std::string report = input.Report();
-        EXPECT_TRUE(Contains(report, "***** Input Error No. 99 *****")) << c.lines;
-        EXPECT_TRUE(Contains(report, "first concrete line")) << c.lines;
+        EXPECT_EQ(Error_Number(), 0) << c.lines;
+        EXPECT_EQ(input.Next_Line(), "END") << c.lines;
+        const Pile_Section& s = Section(1);
+        EXPECT_EQ(s.Concrete_Strength, 4000.0) << c.lines;
+        EXPECT_EQ(s.Section_Type >= 5 ? s.Number_Of_Strands : s.NumBars, c.bars) << c.lines;
         EXPECT_EQ(Section(1).Section_Diameter, c.diameter) << c.lines;
         EXPECT_EQ(Section(1).Void_Diameter, c.void_diameter) << c.lines;
         EXPECT_EQ(Section(1).Corner_Chamfer, c.chamfer) << c.lines;
