@@ -239,9 +239,93 @@ TEST_F(SectionsBlock, UserMomentCurvesGivenWithStiffnessOrCurvature) {
     EXPECT_EQ(Pile_Sections.Pile_Length, 60.0);
 }
 
+TEST_F(SectionsBlock, UserCurvesAreSortedByThrustWithTheirPoints) {
+    // Three curves in the order 200, 0, 100 kips; each curve's first moment names its thrust.
+    std::string curves = "3\n";
+    for (int thrust : {200000, 0, 100000})
+        curves += std::to_string(thrust) + "\n2\n" + std::to_string(thrust + 1) + "\n1.0E10\n5000000\n1.0E10\n";
+    Input_Text input(Block({"13\n30\n0\n24\n" + curves}));
+    Read_Sections();
+    ASSERT_EQ(Error_Number(), 0);
+    const double thrusts[] = {0.0, 100000.0, 200000.0};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(Section(1).User_Thrusts(i), thrusts[i - 1]) << i;
+        EXPECT_EQ(Section(1).User_Moment(1, i), thrusts[i - 1] + 1.0) << i;
+        EXPECT_DOUBLE_EQ(Section(1).User_Curvature(1, i), (thrusts[i - 1] + 1.0) / 1.0e10) << i;
+        EXPECT_EQ(Section(1).User_Curve_Points(i), 2) << i;
+    }
+}
+
+TEST_F(SectionsBlock, UserCurvesNeedTwoPointsAndTheirOwnThrusts) {
+    struct Case {
+        std::string curves;
+        int error;
+        std::string problem;
+    };
+    const std::string curve = "2\n0\n1.0E10\n5000000\n1.0E10\n";
+    const Case cases[] = {
+        {"1\n0\n1\n5000000\n1.0E10\n", 134,
+         "Problem:  Moment curve 1 of pile section 1 has 1 point; a curve needs at least two."},
+        {"2\n0\n" + curve + "0\n0\n", 134,
+         "Problem:  Moment curve 2 of pile section 1 has 0 points; a curve needs at least two."},
+        {"3\n0\n" + curve + "50\n" + curve + "50\n" + curve, 135,
+         "Problem:  Moment curves 2 and 3 of pile section 1 are given for the same axial thrust."},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Input_Text input(Block({"13\n30\n0\n24\n" + c.curves}));
+        Read_Sections();
+        EXPECT_EQ(Error_Number(), c.error) << c.problem;
+        EXPECT_TRUE(Contains(input.Report(), c.problem)) << c.problem;
+    }
+}
+
+TEST_F(SectionsBlock, SectionsWithoutElasticStiffnessNeedTheirTables) {
+    struct Case {
+        int32_t analysis_type;
+        std::string section;
+        int error;
+    };
+    const std::string user_curve = "13\n30\n0\n24\n1\n0\n2\n0\n1.0E10\n5000000\n1.0E10\n";
+    const std::string shaft = "1\n30\n0\n36\n" + Concrete_Group + Circle_Of_Bars + "Unconfined Section\n" +
+                              Curve_Options;
+    const Case cases[] = {
+        {0, user_curve, 136},
+        {0, shaft, 136},
+        {Analysis_Type_Lateral, user_curve, 0},
+        {Analysis_Type_EI_Only, shaft, 0},
+        {0, Steel_Pipe(30, 24, 0.5), 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Program_Options.i_Analysis_Type = c.analysis_type;
+        // Values an earlier call left in the end points.
+        for (int end : {1, 2}) {
+            Section_End_Points.End_Point_Inertia(end) = 99.0;
+            Section_End_Points.End_Point_Area(end) = 99.0;
+        }
+        Input_Text input(Block({c.section}));
+        Read_Sections();
+        ASSERT_EQ(Error_Number(), 0);
+        const bool steel = Section(1).Section_Type == Section_Type_Steel_Pipe;
+        EXPECT_EQ(Ends().End_Point_Inertia(2) == 0.0, !steel) << c.section;
+        EXPECT_EQ(Ends().End_Point_Area(1) == 0.0, !steel) << c.section;
+        Check_Sections_Have_Elastic_Stiffness();
+        EXPECT_EQ(Error_Number(), c.error) << c.section;
+        if (c.error) {
+            const std::string report = input.Report();
+            EXPECT_TRUE(Contains(report, "Problem:  Pile section 1 (section type " +
+                                             std::to_string(Section(1).Section_Type) +
+                                             ") has no elastic bending stiffness of its own"))
+                << c.section;
+            EXPECT_TRUE(Contains(report, "Solution: Add the line \"ComputeEIOnly NO\" to the OPTIONS block"));
+        }
+    }
+}
+
 TEST_F(SectionsBlock, TwoUserCurvesOfThreePointsTakeSeventeenLines) {
     std::string curves = "2\n";
-    for (int curve = 0; curve < 2; ++curve) curves += "0\n3\n1\n1\n2\n2\n3\n3\n";
+    for (int curve = 0; curve < 2; ++curve) curves += std::to_string(100 * curve) + "\n3\n1\n1\n2\n2\n3\n3\n";
     Input_Text input(Block({"13\n30\n0\n24\n" + curves}));
     Read_Sections();
     EXPECT_EQ(Error_Number(), 0);
