@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int Elastic_Plastic_Data_Error = 37;
+
 struct Layout_Error_Text {
     int number;
     std::string_view title;
@@ -79,4 +81,13 @@ void Report_Layout_Error(Layout_Error error) {
     const Layout_Error_Text text = Text_Of(error);
     Write_Lines(Report_File, {text.title, "", text.problem, text.solution, ""});
     Run_Control.Error_Number = Runtime_Error_Base + text.number;
+}
+
+void Report_Elastic_Plastic_Data_Error(int section) {
+    Write_Input_Data_Error(
+        Elastic_Plastic_Data_Error,
+        {"Problem:  Section " + std::to_string(section) +
+             " is an elastic section with a moment capacity whose bending stiffness (modulus times",
+         "          moment of inertia) or plastic moment is zero or negative at its top or bottom.",
+         "Solution: Enter a positive modulus, moment of inertia and plastic moment for the section."});
 }

@@ -23,3 +23,7 @@ enum class Layout_Error {
     Rectangle_Positions_Differ,  // 45
 };
 void Report_Layout_Error(Layout_Error error);
+
+// Input Data Error 37: an elastic section with a moment capacity whose bending stiffness or plastic moment
+// is not positive at an end its tables are built for.
+void Report_Elastic_Plastic_Data_Error(int section);
