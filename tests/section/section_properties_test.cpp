@@ -347,6 +347,38 @@ TEST_F(SectionDriver, ElasticPlasticCurveBendsAtThePlasticMoment) {
     EXPECT_TRUE(Contains(messages, "Completed computing elastic-plastic stiffness of Section 1\n"));
 }
 
+TEST_F(SectionDriver, TaperedElasticPlasticRecordsInSIUnits) {
+    // A concrete rectangle 0.3 m wide, 0.6 m deep at the top and 0.9 m at the bottom, E = 2.5e7 kPa:
+    // EI = 135000 and 455625 kN-m2, Mp = 500 and 900 kN-m.
+    Program_Options.IUNITS = Units_Code_SI;
+    Pile_Section& s = Section();
+    s.Section_Type = Section_Type_Elastic_With_Moment_Capacity;
+    s.Elastic_Shape_Code = Elastic_Shape_Rectangular;
+    s.Elastic_Modulus = 2.5e7;
+    s.Inertia_Top = 0.0054;
+    s.Inertia_Bottom = 0.018225;
+    s.Plastic_Moment_Top = 500.0;
+    s.Plastic_Moment_Bottom = 900.0;
+    Node_Sections.Section_First_Node(1) = 1;
+    Node_Sections.Section_Last_Node(1) = 0;
+    test_support::Captured_Output output;
+    Compute_Section_Properties();
+    ASSERT_EQ(Run_Control.Error_Number, 0);
+    const std::vector<std::string> plot = output.Plot_Lines();
+    ASSERT_EQ(plot.size(), 1u + 2u * 151u);
+    const std::string values_pad(119 - 45, ' ');
+    EXPECT_EQ(plot[1], "  150" + std::string(10, ' ') + "  0.0000000E+00  5.0000050E+02" + values_pad +
+                           "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at top of "
+                           "section");
+    EXPECT_EQ(plot[152], "  150" + std::string(10, ' ') + "  0.0000000E+00  9.0000090E+02" + values_pad +
+                             "Line 4fb : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at "
+                             "bottom of section");
+    EXPECT_EQ(plot[153], "  9.0000000E+00  4.5562500E+05  1.9753086E-05" + values_pad +
+                             "Line 5fb: Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=1, AxLd#=1, "
+                             "Pnt#=1");
+    EXPECT_DOUBLE_EQ(Section_EI_Tables.Nominal_Moment_Capacity_Bottom(1, 1), 900.0009) << "kN-m, no factor";
+}
+
 TEST_F(SectionDriver, ElasticPlasticNodesTakeTheirCapacitiesAlongTheSection) {
     // Section 2 from 120 to 240 in, nodes every 30 in: nodes 5 (at the top, the section above's) to 9.
     Pile_Sections.Number_Of_Sections = 2;
