@@ -227,23 +227,21 @@ bool User_Curves_Are_Bilinear(const Pile_Section& section) {
 }
 
 void Write_User_Curve_Stiffness_Error(User_Curve_Form form, int k, int j, int i) {
-    if (form == User_Curve_Form::Moment_Stiffness) {
-        Write_Input_Data_Error(
-            User_Curve_Stiffness_Error,
-            {"Problem:  The bending stiffness of point " + std::to_string(i) + " on moment-vs.-EI curve " +
-                 std::to_string(j) + " of pile section " + std::to_string(k),
-             "          is zero or negative while its bending moment is not zero.", "",
-             "Solution: Enter a bending stiffness greater than zero for every point of the ",
-             "          moment-vs.-EI curves. A zero stiffness is allowed only at zero moment."});
-        return;
-    }
+    const bool stiffness_given = form == User_Curve_Form::Moment_Stiffness;
     Write_Input_Data_Error(
         User_Curve_Stiffness_Error,
-        {"Problem:  The curvature of point " + std::to_string(i) + " on moment-vs.-curvature curve " +
+        {std::string(stiffness_given ? "Problem:  The bending stiffness of point "
+                                     : "Problem:  The curvature of point ") +
+             std::to_string(i) + (stiffness_given ? " on moment-vs.-EI curve " : " on moment-vs.-curvature curve ") +
              std::to_string(j) + " of pile section " + std::to_string(k),
-         "          gives a bending stiffness that is zero or negative while its bending moment is not zero.", "",
-         "Solution: Enter a curvature of the same sign as the moment for every point of the ",
-         "          moment-vs.-curvature curves. A zero curvature is allowed only at zero moment."});
+         stiffness_given ? "          is zero or negative while its bending moment is not zero."
+                         : "          gives a bending stiffness that is zero or negative while its bending moment is "
+                           "not zero.",
+         "",
+         stiffness_given ? "Solution: Enter a bending stiffness greater than zero for every point of the "
+                         : "Solution: Enter a curvature of the same sign as the moment for every point of the ",
+         stiffness_given ? "          moment-vs.-EI curves. A zero stiffness is allowed only at zero moment."
+                         : "          moment-vs.-curvature curves. A zero curvature is allowed only at zero moment."});
 }
 
 void Echo_User_Curve_Section(int k) {

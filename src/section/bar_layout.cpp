@@ -12,18 +12,28 @@ constexpr double Half_Root_Three = 0.8660254037844386;
 constexpr double Root_Three = 1.7320508075688772;
 constexpr double Largest_Bar_Diameter = 100.0;  // a larger value cannot be a bar: it is taken as no bar
 
-// Bundles and bars per bundle: each failed check writes its block; true when both are in range.
-bool Check_Bundles(int bundles, int bars_per_bundle) {
-    bool valid = true;
+// The checks every layout makes once its section's size has passed: the cover, the bundle counts (each
+// failed check writes its block). An implausible bar diameter is then taken as no bar, also for the caller.
+struct Common_Checks {
+    bool cover_valid = true;
+    bool counts_valid = true;
+};
+Common_Checks Check_Cover_And_Bundles(double cover, int bundles, int bars_per_bundle, double& bar_diameter) {
+    Common_Checks checks;
+    if (cover <= 0.0) {
+        Report_Layout_Error(Layout_Error::Cover_Not_Positive);
+        checks.cover_valid = false;
+    }
     if (bundles < 1 || bundles > Max_Bars) {
         Report_Layout_Error(Layout_Error::Bundle_Count_Out_Of_Range);
-        valid = false;
+        checks.counts_valid = false;
     }
     if (bars_per_bundle < 1 || bars_per_bundle > 3) {
         Report_Layout_Error(Layout_Error::Bars_Per_Bundle_Out_Of_Range);
-        valid = false;
+        checks.counts_valid = false;
     }
-    return valid;
+    if (std::fabs(bar_diameter) > Largest_Bar_Diameter) bar_diameter = 0.0;
+    return checks;
 }
 
 void Clear_Positions(Bar_Positions& X, Bar_Positions& Y) {
@@ -80,13 +90,9 @@ bool Layout_Circular_Rebar(Bar_Positions& X, Bar_Positions& Y, double D, double 
         Report_Layout_Error(Layout_Error::Circle_Diameter_Not_Positive);
         return false;
     }
-    bool valid = true;
-    if (cover <= 0.0) {
-        Report_Layout_Error(Layout_Error::Cover_Not_Positive);
-        valid = false;
-    }
-    const bool counts_valid = Check_Bundles(bundles, bars_per_bundle);
-    if (std::fabs(bar_diameter) > Largest_Bar_Diameter) bar_diameter = 0.0;
+    const Common_Checks checks = Check_Cover_And_Bundles(cover, bundles, bars_per_bundle, bar_diameter);
+    const bool counts_valid = checks.counts_valid;
+    bool valid = checks.cover_valid;
     const double db = bar_diameter;
     const double R = (D - db) * 0.5 - cover;  // radius of the circle of bar centres
     if (R <= 0.0) {
@@ -148,13 +154,9 @@ bool Layout_Rectangular_Rebar(Bar_Positions& X, Bar_Positions& Y, double W, doub
         Report_Layout_Error(Layout_Error::Depth_Not_Positive);
         return false;
     }
-    bool valid = true;
-    if (cover <= 0.0) {
-        Report_Layout_Error(Layout_Error::Cover_Not_Positive);
-        valid = false;
-    }
-    const bool counts_valid = Check_Bundles(bundles, bars_per_bundle);
-    if (std::fabs(bar_diameter) > Largest_Bar_Diameter) bar_diameter = 0.0;
+    const Common_Checks checks = Check_Cover_And_Bundles(cover, bundles, bars_per_bundle, bar_diameter);
+    const bool counts_valid = checks.counts_valid;
+    bool valid = checks.cover_valid;
     const double db = bar_diameter;
     const double a = (W - db) * 0.5 - cover;  // half-sizes of the rectangle of bar centres
     const double b = (H - db) * 0.5 - cover;

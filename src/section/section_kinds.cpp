@@ -78,8 +78,8 @@ int32_t Shape_Kind_Of(const Pile_Section& s) {
 
 void Set_Steel_Start_Data(const Pile_Section& s) {
     const int32_t type = s.Section_Type;
-    const bool pipe = type == Section_Type_Steel_Pipe ||
-                      ((type == Section_Type_AISC_Strong_Axis || type == Section_Type_AISC_Weak_Axis) && Is_AISC_Pipe(s));
+    const bool aisc = type == Section_Type_AISC_Strong_Axis || type == Section_Type_AISC_Weak_Axis;
+    const bool pipe = type == Section_Type_Steel_Pipe || (aisc && Is_AISC_Pipe(s));
     const bool shape = type == Section_Type_H_Pile_Strong_Axis || type == Section_Type_H_Pile_Weak_Axis ||
                        type == Section_Type_AISC_Strong_Axis || type == Section_Type_AISC_Weak_Axis;
     if (!pipe && !shape) return;
