@@ -144,6 +144,13 @@ bool Read_User_Curves(Pile_Section& s, int k) {
     int32_t curves = 0;
     if (!Read_Section_Int(curves) || !Check_Count(curves, Max_User_Curves, "user moment curves of a section"))
         return false;
+    if (curves == 0) {  // the section would have no bending stiffness at all
+        Write_Input_Data_Error(User_Curve_Points_Error,
+                               {"Problem:  Pile section " + std::to_string(k) +
+                                    " is described by moment curves but gives none.",
+                                "Solution: Enter at least one moment curve of two points or more."});
+        return false;
+    }
     s.User_Curve_Count = curves;
     for (int i = 1; i <= curves; ++i) {
         int32_t points = 0;

@@ -264,6 +264,7 @@ TEST_F(SectionsBlock, UserCurvesNeedTwoPointsAndTheirOwnThrusts) {
     };
     const std::string curve = "2\n0\n1.0E10\n5000000\n1.0E10\n";
     const Case cases[] = {
+        {"0\n", 134, "Problem:  Pile section 1 is described by moment curves but gives none."},
         {"1\n0\n1\n5000000\n1.0E10\n", 134,
          "Problem:  Moment curve 1 of pile section 1 has 1 point; a curve needs at least two."},
         {"2\n0\n" + curve + "0\n0\n", 134,
