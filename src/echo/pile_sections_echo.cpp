@@ -228,9 +228,10 @@ bool User_Curves_Are_Bilinear(const Pile_Section& section) {
 
 void Write_User_Curve_Stiffness_Error(User_Curve_Form form, int k, int j, int i) {
     const bool stiffness_given = form == User_Curve_Form::Moment_Stiffness;
-    Write_Input_Data_Error(
+    Record_Input_Error(
         User_Curve_Stiffness_Error,
-        {std::string(stiffness_given ? "Problem:  The bending stiffness of point "
+        {"",
+         std::string(stiffness_given ? "Problem:  The bending stiffness of point "
                                      : "Problem:  The curvature of point ") +
              std::to_string(i) + (stiffness_given ? " on moment-vs.-EI curve " : " on moment-vs.-curvature curve ") +
              std::to_string(j) + " of pile section " + std::to_string(k),
@@ -241,7 +242,9 @@ void Write_User_Curve_Stiffness_Error(User_Curve_Form form, int k, int j, int i)
          stiffness_given ? "Solution: Enter a bending stiffness greater than zero for every point of the "
                          : "Solution: Enter a curvature of the same sign as the moment for every point of the ",
          stiffness_given ? "          moment-vs.-EI curves. A zero stiffness is allowed only at zero moment."
-                         : "          moment-vs.-curvature curves. A zero curvature is allowed only at zero moment."});
+                         : "          moment-vs.-curvature curves. A zero curvature is allowed only at zero moment.",
+         ""},
+        {.blank_lines = 1});
 }
 
 void Echo_User_Curve_Section(int k) {
@@ -380,11 +383,12 @@ void Echo_Pile_Sections() {
         Echo_Section(k);
     }
     if (!End_Point_Widths_Are_Valid()) {
-        Write_Input_Data_Error(Pile_Diameter_Error,
-                               {"Problem:  Zero values for one of the following values were entered for ",
-                                "          one or more values of pile diameter.", "",
-                                "Solution: NONE of these values may be zero. Correct the pile property ",
-                                "          data in your input data."});
+        Record_Input_Error(Pile_Diameter_Error,
+                           {"", "Problem:  Zero values for one of the following values were entered for ",
+                            "          one or more values of pile diameter.", "",
+                            "Solution: NONE of these values may be zero. Correct the pile property ",
+                            "          data in your input data.", ""},
+                           {.blank_lines = 1});
         return;
     }
     Report_File.Blank_Lines(3);

@@ -9,7 +9,7 @@
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/section_lines.h"
-#include "section/bar_layout.h"
+#include "engine/pile/bar_layout.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
 #include "state/text.h"
@@ -24,7 +24,7 @@ void Write_Progress(std::string_view what) {
 
 // An option line that names none of its choices: the reader's short block to the report (input error 95).
 void Write_Unrecognized_Option(std::string_view text) {
-    Write_Report_Error_Block(95, {"", "INPUT ERROR - " + std::string(text)});
+    Write_Input_Error_Lines({"", "INPUT ERROR - " + std::string(text)});
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -41,8 +41,8 @@ bool Read_Tensile_Strength_Option(Pile_Section& s) {
         s.Default_Tensile_Strength = false;
         return Read_Section_Real(s.Concrete_Tensile_Strength);
     }
-    Write_Lines(Report_File, {"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"});
-    Write_Unrecognized_Line_Error(line);
+    Write_Unrecognized_Line_Error(line,
+                                  {"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"});
     return false;
 }
 
@@ -58,11 +58,12 @@ bool Read_Concrete_Curve(Pile_Section& s, const std::string& option_line) {
                                 {&s.Concrete_Curve_Strain(i), &s.Concrete_Curve_Stress(i)}))
             return false;
         if (number == i) continue;
-        Write_Lines_To_Report_And_Messages(
+        Write_Unrecognized_Line_Error(
+            option_line,
             {"", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve", "",
              "Expecting line no. " + std::to_string(i) + " but line no. " + std::to_string(number) + " was read",
-             "", ""});
-        Write_Unrecognized_Line_Error(option_line);
+             "", ""},
+            true);
         return false;
     }
     return true;
@@ -79,8 +80,8 @@ bool Read_Stress_Strain_Option(Pile_Section& s) {
         s.Use_Input_Concrete_Curve = true;
         return Read_Concrete_Curve(s, line);
     }
-    Write_Lines_To_Report_And_Messages({"", "INPUT ERROR - Unrecognized input for concrete stress-strain option"});
-    Write_Unrecognized_Line_Error(line);
+    Write_Unrecognized_Line_Error(line, {"", "INPUT ERROR - Unrecognized input for concrete stress-strain option"},
+                                  true);
     return false;
 }
 
@@ -206,10 +207,11 @@ bool Check_Confinement_Data(const Pile_Section& s) {
     else if (s.Rebar_Rectangular_Layout && (s.Rect_Confinement_Count_1 <= 0 || s.Rect_Confinement_Count_2 <= 0))
         problem = "a rectangular layout needs transverse legs in both directions.";
     if (problem.empty()) return true;
-    Write_Input_Data_Error(
+    Record_Input_Error(
         Confinement_Data_Error,
-        {"Problem:  Section " + std::to_string(Run_Control.Current_Section_Number) + " is confined, but " + problem,
-         "Solution: Enter the transverse bars that confine the section, or make it an unconfined section."});
+        {"", "Problem:  Section " + std::to_string(Run_Control.Current_Section_Number) + " is confined, but " + problem,
+         "Solution: Enter the transverse bars that confine the section, or make it an unconfined section.", ""},
+        {.blank_lines = 1});
     return false;
 }
 

@@ -8,21 +8,24 @@
 #include "state/run_control.h"
 #include "state/text.h"
 
-void Write_Unrecognized_Line_Error(std::string_view line) {
+void Write_Unrecognized_Line_Error(std::string_view line, Error_Lines preface, bool preface_in_messages) {
     const std::string shown = Pad_Text(line, File_Name_Length);
-    Write_Lines_To_Report_And_Messages({"", "", "***** Input Error No. 99 *****", "",
-                                        "The following line is unrecognized or is out-of-order", "", shown, "",
-                                        ""});
-    Record_Error_Stop("INP00099", 199);
+    const std::string title = Error_Title_Text(Error_Family::Input, 99, Error_Title::Short);
+    Record_Input_Error(
+        99,
+        [&](Text_Output& file) {
+            if (&file == &Report_File || preface_in_messages) Write_Lines(file, preface);
+            Write_Lines(file, {"", "", title, "", "The following line is unrecognized or is out-of-order", "", shown,
+                               "", ""});
+        },
+        {.title = Error_Title::None});
 }
 
 void Write_Out_Of_Order_Error() {
-    Write_Lines_To_Report_And_Messages({"", "", "***** Input Error No. 99 *****", "",
-                                        "The input line was unrecognized or is out-of-order", "", ""});
-    Record_Error_Stop("INP00099", 199);
+    Record_Input_Error(99, {"", "The input line was unrecognized or is out-of-order", "", ""},
+                       {.blank_lines = 2, .title = Error_Title::Short});
 }
 
-void Write_Report_Error_Block(int number, std::initializer_list<std::string_view> lines) {
-    Write_Lines(Report_File, lines);
-    Record_Error_Stop(Error_Stop_Code("INP", number), Input_Error_Base + number);
+void Write_Input_Error_Lines(Error_Lines lines) {
+    Record_Input_Error(95, lines, {.title = Error_Title::None, .files = Error_Files::Report});
 }

@@ -99,11 +99,13 @@ double Curvature_From_Stiffness(double moment, double stiffness) {
 // A curve is a line between its points: one point is none.
 bool Check_Curve_Has_Two_Points(int k, int i, int32_t points) {
     if (points >= 2) return true;
-    Write_Input_Data_Error(User_Curve_Points_Error,
-                           {"Problem:  Moment curve " + std::to_string(i) + " of pile section " + std::to_string(k) +
-                                " has " + std::to_string(points) + (points == 1 ? " point" : " points") +
-                                "; a curve needs at least two.",
-                            "Solution: Enter at least two points for every moment curve of the section."});
+    Record_Input_Error(User_Curve_Points_Error,
+                       {"",
+                        "Problem:  Moment curve " + std::to_string(i) + " of pile section " + std::to_string(k) +
+                            " has " + std::to_string(points) + (points == 1 ? " point" : " points") +
+                            "; a curve needs at least two.",
+                        "Solution: Enter at least two points for every moment curve of the section.", ""},
+                       {.blank_lines = 1});
     return false;
 }
 
@@ -112,11 +114,12 @@ bool Check_Thrusts_Differ(const Pile_Section& s, int k) {
     for (int i = 1; i <= s.User_Curve_Count; ++i) {
         for (int j = i + 1; j <= s.User_Curve_Count; ++j) {
             if (s.User_Thrusts(i) != s.User_Thrusts(j)) continue;
-            Write_Input_Data_Error(User_Curve_Thrust_Error,
-                                   {"Problem:  Moment curves " + std::to_string(i) + " and " + std::to_string(j) +
-                                        " of pile section " + std::to_string(k) +
-                                        " are given for the same axial thrust.",
-                                    "Solution: Give each moment curve of a section its own axial thrust."});
+            Record_Input_Error(User_Curve_Thrust_Error,
+                               {"",
+                                "Problem:  Moment curves " + std::to_string(i) + " and " + std::to_string(j) +
+                                    " of pile section " + std::to_string(k) + " are given for the same axial thrust.",
+                                "Solution: Give each moment curve of a section its own axial thrust.", ""},
+                               {.blank_lines = 1});
             return false;
         }
     }
@@ -145,10 +148,12 @@ bool Read_User_Curves(Pile_Section& s, int k) {
     if (!Read_Section_Int(curves) || !Check_Count(curves, Max_User_Curves, "user moment curves of a section"))
         return false;
     if (curves == 0) {  // the section would have no bending stiffness at all
-        Write_Input_Data_Error(User_Curve_Points_Error,
-                               {"Problem:  Pile section " + std::to_string(k) +
-                                    " is described by moment curves but gives none.",
-                                "Solution: Enter at least one moment curve of two points or more."});
+        Record_Input_Error(User_Curve_Points_Error,
+                           {"",
+                            "Problem:  Pile section " + std::to_string(k) +
+                                " is described by moment curves but gives none.",
+                            "Solution: Enter at least one moment curve of two points or more.", ""},
+                           {.blank_lines = 1});
         return false;
     }
     s.User_Curve_Count = curves;
@@ -440,8 +445,7 @@ void Read_Elastoplastic_Option() {
     } else if (Same_Text(line, "Compute ElastoPlastic Moment Curvature")) {
         s.Compute_Elastoplastic = true;
     } else {
-        Write_Lines(Report_File, {"", "INPUT ERROR - Unrecognized command for elastoplastic option"});
-        Record_Error_Stop("INP00095", 195);
+        Write_Input_Error_Lines({"", "INPUT ERROR - Unrecognized command for elastoplastic option"});
     }
 }
 
@@ -494,13 +498,15 @@ void Check_Sections_Have_Elastic_Stiffness() {
     for (int k = 1; k <= sections; ++k) {
         const int32_t type = Pile_Sections.Section(k).Section_Type;
         if (Has_Elastic_Stiffness(type)) continue;
-        Write_Input_Data_Error(
+        Record_Input_Error(
             Elastic_Stiffness_Missing_Error,
-            {"Problem:  Pile section " + std::to_string(k) + " (section type " + std::to_string(type) +
+            {"",
+             "Problem:  Pile section " + std::to_string(k) + " (section type " + std::to_string(type) +
                  ") has no elastic bending stiffness of its own: its stiffness comes",
              "          from its moment-curvature analysis, which this run does not ask for.",
              "Solution: Add the line \"ComputeEIOnly NO\" to the OPTIONS block to analyse the pile with nonlinear",
-             "          bending stiffness (or \"ComputeEIOnly YES\" for the bending properties alone)."});
+             "          bending stiffness (or \"ComputeEIOnly YES\" for the bending properties alone).", ""},
+            {.blank_lines = 1});
         return;
     }
 }

@@ -7,8 +7,8 @@
 #include "input/input_lines.h"
 #include "input/section_lines.h"
 #include "input/strand_catalogue.h"
-#include "section/bar_layout.h"
-#include "section/strand_layout.h"
+#include "engine/pile/bar_layout.h"
+#include "engine/pile/strand_layout.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
 #include "state/text.h"
@@ -99,8 +99,7 @@ void Read_Manual_Strands(Pile_Section& s) {
         if (!Check_Size_Code(s.Strand_Type, s.Strand_Size_Codes(i))) return;
         Set_Strand_Properties(i, s.Strand_Type, s.Strand_Size_Codes(i));
         if (number != i) {
-            Write_Report_Error_Block(95,
-                                     {"INPUT ERROR - Input lines out-of-order for strand no. " + std::to_string(i)});
+            Write_Input_Error_Lines({"INPUT ERROR - Input lines out-of-order for strand no. " + std::to_string(i)});
             return;
         }
     }
@@ -120,6 +119,6 @@ void Read_Strands() {
         Read_Manual_Strands(s);
     } else {
         // No strand has been read yet: the number names the strands read so far.
-        Write_Report_Error_Block(95, {"INPUT ERROR - Unrecognized input for strand no. 0", ""});
+        Write_Input_Error_Lines({"INPUT ERROR - Unrecognized input for strand no. 0", ""});
     }
 }

@@ -7,7 +7,7 @@
 #include "engine/output/number_format.h"
 #include "engine/output/plot_records.h"
 #include "engine/output/run_files.h"
-#include "section/section_errors.h"
+#include "section/section_messages.h"
 #include "state/axial_thrust_list.h"
 #include "state/node_sections.h"
 #include "state/pi_value.h"

@@ -25,7 +25,7 @@ namespace {
 
 using test_support::Contains;
 
-// The records the section driver reads and writes, put back after each test.
+// The records the section driver reads, set for a one-section pile of US customary units.
 class SectionDriver : public testing::Test {
 protected:
     void SetUp() override {
@@ -45,13 +45,6 @@ protected:
         Axial_Thrust_List.Num_Axial_Thrusts = n;
     }
     static Pile_Section& Section(int k = 1) { return Pile_Sections.Section(k); }
-
-    test_support::Saved_Pile_Records saved_;
-    test_support::Saved_Record<Active_Section_Record> active_{Active_Section};
-    test_support::Saved_Record<LRFD_Axial_Thrust_List_Record> lrfd_{LRFD_Axial_Thrust_List};
-    test_support::Saved_Record<Section_Thrusts_Record> section_thrusts_{Section_Thrusts};
-    test_support::Saved_Record<Section_Unit_Labels_Record> section_labels_{Section_Unit_Labels};
-    test_support::Saved_Record<Steel_Start_Data_Record> steel_start_{Steel_Start_Data};
 };
 
 TEST(SectionKinds, ModelAndShapeKindByTypeAndVariant) {

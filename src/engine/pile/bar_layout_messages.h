@@ -1,10 +1,9 @@
 #pragma once
-// The numbered errors that section analysis raises, each written by one routine from its fixed texts.
-
-#include <string_view>
+// The numbered errors of the bar and strand layouts, each written by one routine from its fixed texts.
 
 // The geometry errors of the bar and strand layouts (runtime errors 39 to 45). Each writes its block to the
-// report (the title, an empty line, the problem, the solution and an empty line) and records the error.
+// report alone (the title, an empty line, the problem, the solution and an empty line) and records the error
+// by its number, without a stop code.
 enum class Layout_Error {
     Bar_Wider_Than_Circle,       // 39
     Bar_Wider_Than_Width,        // 39
@@ -23,7 +22,3 @@ enum class Layout_Error {
     Rectangle_Positions_Differ,  // 45
 };
 void Report_Layout_Error(Layout_Error error);
-
-// Input Data Error 37: an elastic section with a moment capacity whose bending stiffness or plastic moment
-// is not positive at an end its tables are built for.
-void Report_Elastic_Plastic_Data_Error(int section);

@@ -7,7 +7,7 @@
 // A negative half-side writes its runtime error block and places nothing (false); otherwise strands 1 to
 // count receive their positions (true).
 
-#include "section/bar_layout.h"
+#include "engine/pile/bar_layout.h"
 
 bool Autoposition_Strands_Square_1(Bar_Positions& X, Bar_Positions& Y, double width, double cover,
                                    double strand_diameter, int count);

@@ -23,12 +23,3 @@ bool Layout_Rectangular_Rebar(Bar_Positions& X, Bar_Positions& Y, double W, doub
 
 // Number of bundle positions on the perimeter of an along_width x along_depth grid.
 int Rectangle_Perimeter_Positions(int along_width, int along_depth);
-
-// The smallest clear spacing between two bars of Active_Section (bars of one bundle are not compared when
-// the layout was generated), with the two bars between which it occurs.
-struct Bar_Spacing {
-    double spacing = 0.0;
-    int bar_a = 0;
-    int bar_b = 0;
-};
-Bar_Spacing Min_Clear_Bar_Spacing();

@@ -1,6 +1,6 @@
-#include "section/strand_layout.h"
+#include "engine/pile/strand_layout.h"
 
-#include "section/section_errors.h"
+#include "engine/pile/bar_layout_messages.h"
 
 namespace {
 
