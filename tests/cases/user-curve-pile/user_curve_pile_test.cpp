@@ -81,6 +81,36 @@ TEST_F(UserCurvePile, LinearUserCurveAndElasticSectionReproduceTheWinklerPile) {
     }
 }
 
+// A linear user curve: the same stiffness at every moment up to 1e8 in-lb.
+std::string Linear_Curve(double thrust, double EI) {
+    std::string text = std::to_string(thrust) + "\n3\n";
+    for (double moment : {1.0e6, 1.0e7, 1.0e8}) text += std::to_string(moment) + "\n" + std::to_string(EI) + "\n";
+    return text;
+}
+
+TEST_F(UserCurvePile, EachSectionLooksUpItsOwnCurveThrusts) {
+    // Section 1 has curves at 0 and 200 kips, section 2 at 0 and 50 kips; the load case carries 100 kips. Its
+    // nodes take EI halfway between the two curves of section 1, and the curve of 50 kips in section 2.
+    const double EI_a = 6.0e10, EI_b = 8.0e10, EI_c = 5.0e10, EI_d = 7.0e10;
+    std::string input = Replace_Block(Case_Input("user-curve-pile", "user-curve-pile-us.inp"), "SECTIONS",
+                                      "SOIL LAYERS",
+                                      "SECTIONS\n2\n1\n13\n40.0\n0.0\n24.0\n2\n" + Linear_Curve(0.0, EI_a) +
+                                          Linear_Curve(200000.0, EI_b) + "2\n13\n40.0\n0.0\n24.0\n2\n" +
+                                          Linear_Curve(50000.0, EI_d) + Linear_Curve(0.0, EI_c));
+    input = Replace_Block(input, "LOADING", "END", "LOADING\n1\n1  1  10000.0  0.0  100000.0  1\n");
+    const auto run = test_support::Run_Input(input);
+    ASSERT_EQ(run.status, 0) << run.messages;
+    EXPECT_EQ(Section_EI_Tables.Curve_Thrust(2, 1), 200.0);
+    EXPECT_EQ(Section_EI_Tables.Curve_Thrust(1, 2), 0.0) << "the curves of section 2, sorted by thrust";
+    const int in_section_1 = case_test::Node_At_Depth(20.0 * 12.0);
+    const int in_section_2 = case_test::Node_At_Depth(60.0 * 12.0);
+    ASSERT_GT(in_section_1, 0);
+    ASSERT_GT(in_section_2, 0);
+    EXPECT_NEAR(Pile_Nodes.EI(in_section_1), (EI_a + EI_b) / 2.0, 1e-9 * EI_b);
+    EXPECT_NEAR(Pile_Nodes.EI(in_section_2), EI_d, 1e-9 * EI_d);
+    case_test::Expect_Equilibrium(Evaluate_Solution(), 1, "two user-curve sections");
+}
+
 TEST_F(UserCurvePile, BendingPropertiesOnlyRunsWriteTheUserCurveTables) {
     for (const Units_Case& u : Units_Cases) {
         const std::string input =
