@@ -44,17 +44,21 @@ protected:
             p.End_Point_Width(j) = 36.0, p.End_Point_Area(j) = 1000.0;
             p.End_Point_Inertia(j) = 7.0e9, p.End_Point_Modulus(j) = 1.0;
         }
+        Set_Curves(1, 1.0, 100.0, 200.0);
+    }
+    // The two curves of section s, their moments scaled, for the thrusts given.
+    static void Set_Curves(int s, double scale, double thrust_1, double thrust_2) {
         Section_EI_Tables_Record& t = Section_EI_Tables;
-        t.Curve_Thrust_Count(1) = 2;
-        t.Curve_Thrust(1, 1) = 100.0;
-        t.Curve_Thrust(2, 1) = 200.0;
+        t.Curve_Thrust_Count(s) = 2;
+        t.Curve_Thrust(1, s) = thrust_1;
+        t.Curve_Thrust(2, s) = thrust_2;
         for (int curve = 1; curve <= 2; ++curve) {
-            t.Curve_Point_Count(curve, 1) = 3;
-            t.Hinge_Check(curve, 1) = 0;
+            t.Curve_Point_Count(curve, s) = 3;
+            t.Hinge_Check(curve, s) = 0;
             for (int p = 1; p <= 3; ++p) {
-                t.Curvature_Table(p, curve, 1) = Curvatures[p - 1];
-                t.Moment_Table(p, curve, 1) = Moments[curve - 1][p - 1];
-                t.EI_Table(p, curve, 1) = Moments[curve - 1][p - 1] / Curvatures[p - 1];
+                t.Curvature_Table(p, curve, s) = Curvatures[p - 1];
+                t.Moment_Table(p, curve, s) = scale * Moments[curve - 1][p - 1];
+                t.EI_Table(p, curve, s) = scale * Moments[curve - 1][p - 1] / Curvatures[p - 1];
             }
         }
     }
@@ -128,19 +132,7 @@ TEST_F(NodalBendingStiffnessTest, EachSectionLooksUpItsOwnThrusts) {
     p.Number_Of_Section_End_Points = 4;
     p.End_Point_Depth(2) = 200.0, p.End_Point_Depth(3) = 200.0, p.End_Point_Depth(4) = 400.0;
     for (int k = 1; k <= Solver_State.Num_Nodes; ++k) Node_Sections.Node_Section(k) = Pile_Nodes.X(k) <= 200.0 ? 1 : 2;
-    Section_EI_Tables_Record& t = Section_EI_Tables;
-    t.Curve_Thrust_Count(2) = 2;
-    t.Curve_Thrust(1, 2) = 0.0;
-    t.Curve_Thrust(2, 2) = 150.0;
-    for (int curve = 1; curve <= 2; ++curve) {
-        t.Curve_Point_Count(curve, 2) = 3;
-        t.Hinge_Check(curve, 2) = 0;
-        for (int q = 1; q <= 3; ++q) {
-            t.Curvature_Table(q, curve, 2) = Curvatures[q - 1];
-            t.Moment_Table(q, curve, 2) = 2.0 * Moments[curve - 1][q - 1];
-            t.EI_Table(q, curve, 2) = 2.0 * Moments[curve - 1][q - 1] / Curvatures[q - 1];
-        }
-    }
+    Set_Curves(2, 2.0, 0.0, 150.0);
     EXPECT_EQ(Axial_Thrust_Index(1, 150.0), 1);
     EXPECT_EQ(Axial_Thrust_Index(2, 150.0), 2);
     const double phi = 5e-4;
