@@ -8,6 +8,7 @@
 
 #include "engine/output/messages.h"
 #include "engine/output/run_files.h"
+#include "engine/pile/steel_shapes.h"
 #include "input/concrete_section_lines.h"
 #include "input/elastic_section_reader.h"
 #include "input/input_errors.h"
@@ -244,19 +245,6 @@ bool Read_Steel_Section_Lines(Pile_Section& s, int k) {
     }
 }
 
-// Steel pipe: pi/64 (D^4 - d^4) and pi/4 (D^2 - d^2) with the inner diameter d = D - 2t.
-double Pipe_Inertia(double D, double t) { return 0.04908738521234052 * (std::pow(D, 4) - std::pow(D - 2.0 * t, 4)); }
-double Pipe_Area(double D, double t) { return 0.7853981633974483 * (D * D - (D - 2.0 * t) * (D - 2.0 * t)); }
-
-// H pile of flange width bf, depth d, flange thickness tf and web thickness tw.
-double H_Area(double bf, double d, double tf, double tw) { return 2.0 * bf * tf + tw * (d - 2.0 * tf); }
-double H_Strong_Axis_Inertia(double bf, double d, double tf, double tw) {
-    return bf * std::pow(d, 3) / 12.0 - (bf - tw) * std::pow(d - 2.0 * tf, 3) / 12.0;
-}
-double H_Weak_Axis_Inertia(double bf, double d, double tf, double tw) {
-    return 2.0 * tf * std::pow(bf, 3) / 12.0 + (d - 2.0 * tf) * std::pow(tw, 3) / 12.0;
-}
-
 void Set_End_Point_Pair(Table<double, Max_Section_End_Points>& column, int k, double top, double bottom) {
     column(2 * k - 1) = top;
     column(2 * k) = bottom;
@@ -330,17 +318,18 @@ void Add_Section_End_Points(int k) {
         case Section_Type_Rectangular_Concrete:
             Set_End_Point_Pair(Section_End_Points.End_Point_Width, k, s.Section_Width, s.Section_Width);
             break;
-        case Section_Type_Steel_Pipe:
-            Set_Steel_End_Points(k, s.Section_Diameter, Pipe_Inertia(s.Section_Diameter, s.Wall_Thickness),
-                                 s.Steel_Modulus, Pipe_Area(s.Section_Diameter, s.Wall_Thickness));
+        case Section_Type_Steel_Pipe: {
+            const Steel_Shape_Properties pipe = Pipe_Properties(s.Section_Diameter, s.Wall_Thickness);
+            Set_Steel_End_Points(k, s.Section_Diameter, pipe.inertia, s.Steel_Modulus, pipe.area);
             break;
+        }
         case Section_Type_H_Pile_Strong_Axis:
         case Section_Type_H_Pile_Weak_Axis: {
             const double bf = s.Section_Width, d = s.Section_Depth, tf = s.Flange_Thickness, tw = s.Web_Thickness;
-            const double inertia = s.Section_Type == Section_Type_H_Pile_Strong_Axis
-                                       ? H_Strong_Axis_Inertia(bf, d, tf, tw)
-                                       : H_Weak_Axis_Inertia(bf, d, tf, tw);
-            Set_Steel_End_Points(k, bf, inertia, s.Steel_Modulus, H_Area(bf, d, tf, tw));
+            const Steel_Shape_Properties h = s.Section_Type == Section_Type_H_Pile_Strong_Axis
+                                                 ? H_Strong_Axis_Properties(bf, d, tf, tw)
+                                                 : H_Weak_Axis_Properties(bf, d, tf, tw);
+            Set_Steel_End_Points(k, bf, h.inertia, s.Steel_Modulus, h.area);
             break;
         }
         case Section_Type_AISC_Strong_Axis:

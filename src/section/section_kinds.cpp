@@ -76,6 +76,11 @@ int32_t Shape_Kind_Of(const Pile_Section& s) {
     }
 }
 
+bool Is_Steel_Section_Type(int32_t type) {
+    return type == Section_Type_Steel_Pipe ||
+           (type >= Section_Type_H_Pile_Strong_Axis && type <= Section_Type_AISC_Weak_Axis);
+}
+
 void Set_Steel_Start_Data(const Pile_Section& s) {
     const int32_t type = s.Section_Type;
     const bool aisc = type == Section_Type_AISC_Strong_Axis || type == Section_Type_AISC_Weak_Axis;

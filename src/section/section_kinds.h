@@ -12,5 +12,8 @@ int32_t Model_Kind_Of(const Pile_Section& section);
 // The shape kind (Section_Shape_Kind_Code) of a section.
 int32_t Shape_Kind_Of(const Pile_Section& section);
 
+// True for the steel pipe, H and AISC section types (4 and 15 to 18).
+bool Is_Steel_Section_Type(int32_t type);
+
 // Sets Steel_Start_Data for a steel pipe, H or AISC section (types 4 and 15 to 18); other types leave it.
 void Set_Steel_Start_Data(const Pile_Section& section);

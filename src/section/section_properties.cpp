@@ -67,11 +67,6 @@ bool Copies_Softening_Option(int32_t type) {
            (type >= Section_Type_Round_Prestressed && type <= Section_Type_Octagonal_Hollow_Prestressed);
 }
 
-bool Is_Steel_Type(int32_t type) {
-    return type == Section_Type_Steel_Pipe ||
-           (type >= Section_Type_H_Pile_Strong_Axis && type <= Section_Type_AISC_Weak_Axis);
-}
-
 // The preparation that every section receives before its route.
 void Prepare_Section(Pile_Section& s) {
     if (Pile_Sections.Number_Of_Sections < 1) Pile_Sections.Number_Of_Sections = 1;
@@ -86,7 +81,7 @@ void Prepare_Section(Pile_Section& s) {
     if (Copies_Softening_Option(s.Section_Type)) {
         active.Elastoplastic_Requested = s.Compute_Elastoplastic;
         active.Softening_Adjusted = s.Adjust_Softening;
-    } else if (Is_Steel_Type(s.Section_Type)) {
+    } else if (Is_Steel_Section_Type(s.Section_Type)) {
         active.Elastoplastic_Requested = s.Compute_Elastoplastic;
     }
 

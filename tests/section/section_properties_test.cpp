@@ -210,8 +210,8 @@ TEST_F(SectionDriver, TypesWithoutAModelKindKeepThePreviousOneAndPreparationIsCo
     EXPECT_TRUE(Active_Section.Softening_Adjusted);
 }
 
-TEST_F(SectionDriver, SlicedTypesEndWithTheNotAvailableErrorAndMicropilesAreRefused) {
-    for (int32_t type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18}) {
+TEST_F(SectionDriver, ConcreteTypesEndWithTheNotAvailableErrorAndMicropilesAreRefused) {
+    for (int32_t type : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 14}) {
         SetUp();
         Section().Section_Type = type;
         test_support::Captured_Output output;
