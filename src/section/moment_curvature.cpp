@@ -120,7 +120,8 @@ double Greatest_Magnitude(const Slice_Array& values) {
 
 // The kinds whose bars a "T" (tension-controlled) letter can be given for.
 bool Has_Tension_Control_Test() {
-    return Section_Model_Kind >= Model_Kind_Square_Pile && Section_Model_Kind <= Model_Kind_Shaft_With_Casing_And_H_Pile;
+    const int kind = Section_Model_Kind;
+    return kind >= Model_Kind_Square_Pile && kind <= Model_Kind_Shaft_With_Casing_And_H_Pile;
 }
 
 // The most tensile strain of the bars at point k of curve i.

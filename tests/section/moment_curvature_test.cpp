@@ -193,7 +193,8 @@ TEST_F(SteelMomentCurvature, CurvesEndAtFiveYieldStrainsLessTheAxialStrain) {
         ASSERT_EQ(Run_Control.Error_Number, 0) << type;
         const M_EI_Curvature_Tables_Record& t = M_EI_Curvature_Tables;
         for (int i = 1; i <= 2; ++i) {
-            const double limit = 5.0 * Yield_Ksi / Modulus_Ksi - Section_Thrusts.Section_Thrust(i) / (area * Modulus_Ksi);
+            const double axial_strain = Section_Thrusts.Section_Thrust(i) / (area * Modulus_Ksi);
+            const double limit = 5.0 * Yield_Ksi / Modulus_Ksi - axial_strain;
             auto extreme = [&](int k) {
                 return std::max(std::abs(t.MC_Compression_Strain(k, i)), std::abs(t.MC_Tension_Strain(k, i)));
             };

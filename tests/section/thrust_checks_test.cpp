@@ -26,7 +26,8 @@ protected:
     }
     std::vector<double> Kept_Thrusts() const {
         std::vector<double> kept;
-        for (int i = 1; i <= Section_Thrusts.Num_Section_Thrusts; ++i) kept.push_back(Section_Thrusts.Section_Thrust(i));
+        for (int i = 1; i <= Section_Thrusts.Num_Section_Thrusts; ++i)
+            kept.push_back(Section_Thrusts.Section_Thrust(i));
         return kept;
     }
 };
@@ -111,8 +112,8 @@ TEST_F(ThrustChecks, LateralRunsStopOnAThrustOrBucklingLoadBeyondACapacity) {
         Buckling_Control.Min_Buckling_Load = 1000.0 * c.buckling_min;  // pounds
         Buckling_Control.Max_Buckling_Load = 1000.0 * c.buckling_max;
         const int n = static_cast<int>(c.thrusts.size());
-        for (int i = 1; i <= n; ++i) (c.lrfd ? LRFD_Axial_Thrust_List.LRFD_Thrust(i) : Axial_Thrust_List.Axial_Thrust(i)) =
-                                          c.thrusts[i - 1];
+        for (int i = 1; i <= n; ++i)
+            (c.lrfd ? LRFD_Axial_Thrust_List.LRFD_Thrust(i) : Axial_Thrust_List.Axial_Thrust(i)) = c.thrusts[i - 1];
         (c.lrfd ? LRFD_Axial_Thrust_List.Num_LRFD_Thrusts : Axial_Thrust_List.Num_Axial_Thrusts) = n;
         Analyse();
         EXPECT_EQ(Run_Control.Error_Number, c.error) << c.what << "\n" << report;
