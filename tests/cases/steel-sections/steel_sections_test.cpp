@@ -279,4 +279,24 @@ TEST_F(SteelSections, RuntimeErrorsOfTheSectionAnalysisEndTheRun) {
     }
 }
 
+// The example of a steel H-pile with nonlinear bending stiffness: both load cases converge in equilibrium; the
+// free head stays elastic, and under the fixed head of case 2 the moment passes first yield (Fy I / c =
+// 50 x 716.97 / 6.805 = 5268 in-kip, less under the thrust) and the stiffness falls there.
+TEST_F(SteelSections, ExampleHPileWithNonlinearBendingStiffness) {
+    const std::string example =
+        test_support::Read_File(std::string(RAMLO_EXAMPLES_DIR) + "/steel-h-pile-nonlinear-us.inp");
+    const auto whole = test_support::Run_Input(example);
+    ASSERT_EQ(whole.status, 0) << whole.messages;
+    const double EI = 29.0e6 * 716.97;
+    for (int j : {1, 2}) {  // Loading Types 1 and 2
+        const std::string what = "load case " + std::to_string(j);
+        const auto run = test_support::Run_Input(case_test::With_Only_Load_Case(example, j));
+        ASSERT_EQ(run.status, 0) << what << "\n" << run.messages;
+        const Solved_Pile solved = case_test::Evaluate_Solution();
+        case_test::Expect_Equilibrium(solved, j, what);
+        if (j == 1) EXPECT_NEAR(Pile_Nodes.EI(1), EI, 1e-3 * EI) << what;
+        else EXPECT_LT(Pile_Nodes.EI(1), 0.8 * EI) << what;
+    }
+}
+
 }  // namespace
