@@ -8,6 +8,7 @@
 #include "engine/output/plot_records.h"
 #include "engine/output/run_files.h"
 #include "section/section_messages.h"
+#include "section/section_plot_records.h"
 #include "state/axial_thrust_list.h"
 #include "state/node_sections.h"
 #include "state/pi_value.h"
@@ -142,12 +143,8 @@ void Write_Curve_Records(const Curve_Tables& tables, int t, int s, std::string_v
     Write_Plot_Record(Plot_Int(points) + std::string(10, ' ') + Plot_Real(Axial_Thrust_List.Axial_Thrust(t)) +
                           Plot_Real(printed_capacity),
                       count_label);
-    const std::string row_head = std::string(row_label) + std::to_string(s) + ", AxLd#=" + std::to_string(t) +
-                                 std::string(point_word);
-    for (int p = 1; p <= points; ++p)
-        Write_Plot_Record(Plot_Real(tables.moment(p, t, s)) + Plot_Real(tables.stiffness(p, t, s)) +
-                              Plot_Real(tables.curvature(p, t, s)),
-                          row_head + std::to_string(p));
+    Write_Curve_Point_Records({tables.moment, tables.stiffness, tables.curvature}, s, t, points, row_label,
+                              point_word);
 }
 
 void Write_Plot_Records(int s, bool bottom_tables, const Plot_Labels& labels) {

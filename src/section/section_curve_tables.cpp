@@ -127,11 +127,12 @@ void Copy_Curves_To_EI_Tables(int s) {
                            : "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), "
                              "Section ") +
                 std::to_string(s) + ", Thrust " + std::to_string(t));
-        for (int k = 1; k <= points; ++k) {
-            tables.Moment_Table(k, t, s) = mc.MC_Moment(k, t);
-            tables.EI_Table(k, t, s) = mc.MC_EI(k, t);
-            tables.Curvature_Table(k, t, s) = mc.MC_Curvature(k, t);
-        }
+        auto store = [&](int k, double moment, double stiffness, double curvature) {
+            tables.Moment_Table(k, t, s) = moment;
+            tables.EI_Table(k, t, s) = stiffness;
+            tables.Curvature_Table(k, t, s) = curvature;
+        };
+        for (int k = 1; k <= points; ++k) store(k, mc.MC_Moment(k, t), mc.MC_EI(k, t), mc.MC_Curvature(k, t));
         Write_Curve_Point_Records(Top_Curve_Tables(), s, t, points,
                                   us ? "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
                                      : "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
@@ -147,11 +148,8 @@ void Copy_Curves_To_EI_Tables(int s) {
         tables.Curve_Point_Count(t, s) = Elastoplastic_Points;
         tables.Hinge_Check(t, s) = 1;
         tables.Hinge_Point(t, s) = Elastoplastic_Hinge_Point;
-        for (int p = 1; p <= Elastoplastic_Points; ++p) {
-            tables.Moment_Table(p, t, s) = mc.EP_Moment(p, t);
-            tables.EI_Table(p, t, s) = mc.EP_EI(p, t);
-            tables.Curvature_Table(p, t, s) = mc.EP_Curvature(p, t);
-        }
+        for (int p = 1; p <= Elastoplastic_Points; ++p)
+            store(p, mc.EP_Moment(p, t), mc.EP_EI(p, t), mc.EP_Curvature(p, t));
         Write_Curve_Point_Records(Top_Curve_Tables(), s, t, Elastoplastic_Points,
                                   us ? "Line 5ace : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
                                      : "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",

@@ -98,213 +98,147 @@ double Compute_HPile_Force() {
                         m.HPile_Slice_Range.Last);
 }
 
-// The component forces of the kind and their sum, added in the order of the kind.
-void Sum_Component_Forces() {
-    Section_Force_Results_Record& r = Section_Force_Results;
-    switch (Section_Model_Kind) {
-        case Model_Kind_Square_Pile:
-        case Model_Kind_Drilled_Shaft:
-        case Model_Kind_Noncircular_Pile:
-        case Model_Kind_Composite_Pile:
-            r.Concrete_Force = Concrete_Force();
-            r.Rebar_Force = Compute_Rebar_Force();
-            r.Section_Axial_Force = r.Concrete_Force + r.Rebar_Force;
-            break;
-        case Model_Kind_Square_Pile_With_Core:
-            r.Concrete_Force = Concrete_Force();
-            r.Rebar_Force = Compute_Rebar_Force();
-            r.Core_Force = Compute_Core_Force();
-            r.Section_Axial_Force = r.Concrete_Force + r.Rebar_Force + r.Core_Force;
-            break;
-        case Model_Kind_Shaft_With_Pipe_Insert:
-            r.Concrete_Force = Concrete_Force();
-            r.Rebar_Force = Compute_Rebar_Force();
-            r.Core_Force = Compute_Core_Force();
-            r.Inner_Concrete_Force = Compute_Concrete_Force_Inside_Core();
-            r.Section_Axial_Force = r.Concrete_Force + r.Rebar_Force + r.Core_Force + r.Inner_Concrete_Force;
-            break;
-        case Model_Kind_Shaft_With_Casing:
-            r.Concrete_Force = Concrete_Force();
-            r.Casing_Force = Compute_Casing_Force();
-            r.Rebar_Force = Compute_Rebar_Force();
-            r.Section_Axial_Force = r.Concrete_Force + r.Casing_Force + r.Rebar_Force;
-            break;
-        case Model_Kind_Shaft_With_Casing_And_Core:
-            r.Casing_Force = Compute_Casing_Force();
-            r.Core_Force = Compute_Core_Force();
-            r.Inner_Concrete_Force = Compute_Concrete_Force_Inside_Core();
-            r.Concrete_Force = Concrete_Force();
-            r.Rebar_Force = Compute_Rebar_Force();
-            r.Section_Axial_Force =
-                r.Casing_Force + r.Core_Force + r.Inner_Concrete_Force + r.Concrete_Force + r.Rebar_Force;
-            break;
-        case Model_Kind_Steel_Pipe:
-            r.Casing_Force = Compute_Casing_Force();
-            r.Section_Axial_Force = r.Casing_Force;
-            break;
-        case Model_Kind_Rectangular_Confined:
-        case Model_Kind_Drilled_Shaft_Confined:
-            r.Concrete_Force = Compute_Concrete_Force();
-            r.Rebar_Force = Compute_Rebar_Force();
-            r.Section_Axial_Force = r.Concrete_Force + r.Rebar_Force;
-            break;
-        case Model_Kind_Casing_And_H_Strong_Core:
-        case Model_Kind_Casing_And_H_Weak_Core:
-            r.Concrete_Force = Concrete_Force();
-            r.Casing_Force = Compute_Casing_Force();
-            r.Rebar_Force = Compute_Rebar_Force();
-            r.HPile_Force = Compute_HPile_Force();
-            r.Section_Axial_Force = r.Concrete_Force + r.Casing_Force + r.Rebar_Force + r.HPile_Force;
-            break;
-        case Model_Kind_Steel_H_Strong:
-        case Model_Kind_Steel_H_Weak:
-            r.HPile_Force = Compute_HPile_Force();
-            r.Section_Axial_Force = r.HPile_Force;
-            break;
-        default:
-            break;  // the H-insert kinds are assigned to no section type
-    }
-}
-
-// The stress routines of the kind, in the order that decides the point flags: the cover concrete law of the
-// confined kinds runs last and decides Concrete_Cracked.
-void Compute_Stresses(double curvature, double neutral_axis) {
-    switch (Section_Model_Kind) {
-        case Model_Kind_Square_Pile:
-        case Model_Kind_Drilled_Shaft:
-        case Model_Kind_Noncircular_Pile:
-        case Model_Kind_Composite_Pile:
-            Concrete_Slice_Stresses(curvature, neutral_axis);
-            Reinforcement_Stresses_By_Law();
-            break;
-        case Model_Kind_Square_Pile_With_Core:
-            Concrete_Slice_Stresses(curvature, neutral_axis);
-            Reinforcement_Stresses_By_Law();
-            Core_Steel_Slice_Stresses();
-            break;
-        case Model_Kind_Shaft_With_Pipe_Insert:
-            Concrete_Slice_Stresses(curvature, neutral_axis);
-            Reinforcement_Stresses_By_Law();
-            Core_Steel_Slice_Stresses();
-            Core_Concrete_Slice_Stresses(curvature, neutral_axis);
-            break;
-        case Model_Kind_Shaft_With_Casing:
-            Concrete_Slice_Stresses(curvature, neutral_axis);
-            Casing_Slice_Stresses();
-            Reinforcement_Stresses_By_Law();
-            break;
-        case Model_Kind_Shaft_With_Casing_And_Core:
-            Concrete_Slice_Stresses(curvature, neutral_axis);
-            Casing_Slice_Stresses();
-            Reinforcement_Stresses_By_Law();
-            Core_Steel_Slice_Stresses();
-            Core_Concrete_Slice_Stresses(curvature, neutral_axis);
-            break;
-        case Model_Kind_Steel_Pipe:
-            Casing_Slice_Stresses();
-            break;
-        case Model_Kind_Rectangular_Confined:
-        case Model_Kind_Drilled_Shaft_Confined:
-            Confined_Concrete_Slice_Stresses(curvature, neutral_axis);
-            Unconfined_Concrete_Slice_Stresses(curvature, neutral_axis);
-            Rebar_Slice_Stresses();
-            break;
-        case Model_Kind_Casing_And_H_Strong_Core:
-        case Model_Kind_Casing_And_H_Weak_Core:
-            Concrete_Slice_Stresses(curvature, neutral_axis);
-            Casing_Slice_Stresses();
-            Reinforcement_Stresses_By_Law();
-            HPile_Slice_Stresses();
-            break;
-        case Model_Kind_Steel_H_Strong:
-        case Model_Kind_Steel_H_Weak:
-            HPile_Slice_Stresses();
-            break;
-        default:
-            break;
-    }
-}
-
-// The moments of the components of the kind, from the last evaluation, and their sum; true for the kinds
-// whose moment is held when it falls (the kinds with concrete).
-struct Moment_Sum_Result {
-    double moment = 0.0;
-    bool softening_adjusted = true;
+// The materials a section is made of, each with its stress law, force and moment.
+enum class Component {
+    Concrete,           // the section concrete
+    Confined_Concrete,  // confined core and cover concrete (the cover law runs last and decides the crack flag)
+    Bars,               // bars or strands by their law
+    Confined_Bars,      // the bars of a confined section (with strain hardening)
+    Casing,             // casing or steel pipe wall
+    Core_Steel,
+    Core_Concrete,      // concrete filling a core
+    H_Shape,
 };
 
-Moment_Sum_Result Sum_Component_Moments() {
+constexpr int Max_Components = 5;
+
+// The components of a kind in the three orders that matter: the stress laws (which decide the point flags),
+// the sum of the forces and the sum of the moments; and whether its moment is held when it falls (the kinds
+// with concrete).
+struct Composition {
+    int count = 0;
+    Component stresses[Max_Components] = {};
+    Component forces[Max_Components] = {};
+    Component moments[Max_Components] = {};
+    bool softening_adjusted = false;
+};
+
+using C = Component;
+constexpr Composition Concrete_And_Bars = {2, {C::Concrete, C::Bars}, {C::Concrete, C::Bars}, {C::Concrete, C::Bars},
+                                           true};
+constexpr Composition With_Core = {3,
+                                   {C::Concrete, C::Bars, C::Core_Steel},
+                                   {C::Concrete, C::Bars, C::Core_Steel},
+                                   {C::Concrete, C::Bars, C::Core_Steel},
+                                   true};
+constexpr Composition With_Filled_Core = {4,
+                                          {C::Concrete, C::Bars, C::Core_Steel, C::Core_Concrete},
+                                          {C::Concrete, C::Bars, C::Core_Steel, C::Core_Concrete},
+                                          {C::Concrete, C::Bars, C::Core_Steel, C::Core_Concrete},
+                                          true};
+constexpr Composition With_Casing = {3,
+                                     {C::Concrete, C::Casing, C::Bars},
+                                     {C::Concrete, C::Casing, C::Bars},
+                                     {C::Concrete, C::Bars, C::Casing},
+                                     true};
+constexpr Composition With_Casing_And_Core = {5,
+                                              {C::Concrete, C::Casing, C::Bars, C::Core_Steel, C::Core_Concrete},
+                                              {C::Casing, C::Core_Steel, C::Core_Concrete, C::Concrete, C::Bars},
+                                              {C::Concrete, C::Bars, C::Casing, C::Core_Steel, C::Core_Concrete},
+                                              true};
+constexpr Composition Pipe_Wall = {1, {C::Casing}, {C::Casing}, {C::Casing}, false};
+constexpr Composition Confined = {2,
+                                  {C::Confined_Concrete, C::Confined_Bars},
+                                  {C::Confined_Concrete, C::Confined_Bars},
+                                  {C::Confined_Concrete, C::Confined_Bars},
+                                  true};
+constexpr Composition With_Casing_And_H = {4,
+                                           {C::Concrete, C::Casing, C::Bars, C::H_Shape},
+                                           {C::Concrete, C::Casing, C::Bars, C::H_Shape},
+                                           {C::Concrete, C::Bars, C::Casing, C::H_Shape},
+                                           true};
+constexpr Composition H_Shape_Alone = {1, {C::H_Shape}, {C::H_Shape}, {C::H_Shape}, false};
+constexpr Composition Nothing = {};
+
+// The H-insert kinds are assigned to no section type and are made of nothing.
+const Composition& Composition_Of(int kind) {
+    switch (kind) {
+        case Model_Kind_Square_Pile:
+        case Model_Kind_Drilled_Shaft:
+        case Model_Kind_Noncircular_Pile:
+        case Model_Kind_Composite_Pile: return Concrete_And_Bars;
+        case Model_Kind_Square_Pile_With_Core: return With_Core;
+        case Model_Kind_Shaft_With_Pipe_Insert: return With_Filled_Core;
+        case Model_Kind_Shaft_With_Casing: return With_Casing;
+        case Model_Kind_Shaft_With_Casing_And_Core: return With_Casing_And_Core;
+        case Model_Kind_Steel_Pipe: return Pipe_Wall;
+        case Model_Kind_Rectangular_Confined:
+        case Model_Kind_Drilled_Shaft_Confined: return Confined;
+        case Model_Kind_Casing_And_H_Strong_Core:
+        case Model_Kind_Casing_And_H_Weak_Core: return With_Casing_And_H;
+        case Model_Kind_Steel_H_Strong:
+        case Model_Kind_Steel_H_Weak: return H_Shape_Alone;
+        default: return Nothing;
+    }
+}
+
+void Compute_Stress(Component c, double curvature, double neutral_axis) {
+    switch (c) {
+        case C::Concrete: Concrete_Slice_Stresses(curvature, neutral_axis); break;
+        case C::Confined_Concrete:
+            Confined_Concrete_Slice_Stresses(curvature, neutral_axis);
+            Unconfined_Concrete_Slice_Stresses(curvature, neutral_axis);
+            break;
+        case C::Bars: Reinforcement_Stresses_By_Law(); break;
+        case C::Confined_Bars: Rebar_Slice_Stresses(); break;
+        case C::Casing: Casing_Slice_Stresses(); break;
+        case C::Core_Steel: Core_Steel_Slice_Stresses(); break;
+        case C::Core_Concrete: Core_Concrete_Slice_Stresses(curvature, neutral_axis); break;
+        case C::H_Shape: HPile_Slice_Stresses(); break;
+    }
+}
+
+// The component's force, kept in its field of Section_Force_Results.
+double Component_Force(Component c) {
+    Section_Force_Results_Record& r = Section_Force_Results;
+    switch (c) {
+        case C::Concrete: return r.Concrete_Force = Concrete_Force();
+        case C::Confined_Concrete: return r.Concrete_Force = Compute_Concrete_Force();
+        case C::Bars:
+        case C::Confined_Bars: return r.Rebar_Force = Compute_Rebar_Force();
+        case C::Casing: return r.Casing_Force = Compute_Casing_Force();
+        case C::Core_Steel: return r.Core_Force = Compute_Core_Force();
+        case C::Core_Concrete: return r.Inner_Concrete_Force = Compute_Concrete_Force_Inside_Core();
+        case C::H_Shape: return r.HPile_Force = Compute_HPile_Force();
+    }
+    return 0.0;
+}
+
+// The component's moment about mid-depth from the last evaluation, kept in its field of
+// Section_Force_Results: the concrete from stress x area, the steel from its slice forces.
+double Component_Moment(Component c) {
     const Slice_Model_Record& m = Slice_Model;
     Section_Force_Results_Record& r = Section_Force_Results;
     const int n = Slices();
-    r.Concrete_Moment = r.Rebar_Moment = r.Casing_Moment = r.Core_Moment = r.Core_Concrete_Moment =
-        r.HPile_Moment = 0.0;
-    auto concrete = [&] { r.Concrete_Moment = Moment_Sum(m.Concrete_Stress, m.Concrete_Slice_Area, 1, n); };
-    auto bars = [&] { r.Rebar_Moment = Slice_Force_Moment(m.Rebar_Slice_Force, 1, n); };
-    auto casing = [&] { r.Casing_Moment = Slice_Force_Moment(m.Casing_Slice_Force, 1, n); };
-    auto core = [&] {
-        r.Core_Moment =
-            Has_Core() ? Slice_Force_Moment(m.Steel_Slice_Force, m.Core_Slice_Range.First, m.Core_Slice_Range.Last)
-                       : 0.0;
-    };
-    auto core_concrete = [&] {
-        r.Core_Concrete_Moment = Moment_Sum(m.Core_Concrete_Stress, m.Inner_Concrete_Slice_Area, 1, n);
-    };
-    switch (Section_Model_Kind) {
-        case Model_Kind_Square_Pile:
-        case Model_Kind_Drilled_Shaft:
-        case Model_Kind_Noncircular_Pile:
-        case Model_Kind_Composite_Pile:
-            concrete();
-            bars();
-            return {r.Concrete_Moment + r.Rebar_Moment};
-        case Model_Kind_Square_Pile_With_Core:
-            concrete();
-            bars();
-            core();
-            return {r.Concrete_Moment + r.Rebar_Moment + r.Core_Moment};
-        case Model_Kind_Shaft_With_Pipe_Insert:
-            concrete();
-            bars();
-            core();
-            core_concrete();
-            return {r.Concrete_Moment + r.Rebar_Moment + r.Core_Moment + r.Core_Concrete_Moment};
-        case Model_Kind_Shaft_With_Casing:
-            concrete();
-            bars();
-            casing();
-            return {r.Concrete_Moment + r.Rebar_Moment + r.Casing_Moment};
-        case Model_Kind_Shaft_With_Casing_And_Core:
-            concrete();
-            bars();
-            casing();
-            core();
-            core_concrete();
-            return {r.Concrete_Moment + r.Rebar_Moment + r.Casing_Moment + r.Core_Moment + r.Core_Concrete_Moment};
-        case Model_Kind_Steel_Pipe:
-            casing();
-            return {r.Casing_Moment, false};
-        case Model_Kind_Rectangular_Confined:
-        case Model_Kind_Drilled_Shaft_Confined:
-            r.Concrete_Moment = Moment_Sum(m.Confined_Concrete_Stress, m.Confined_Slice_Area, 1, n) +
-                                Moment_Sum(m.Unconfined_Concrete_Stress, m.Unconfined_Slice_Area, 1, n);
-            bars();
-            return {r.Concrete_Moment + r.Rebar_Moment};
-        case Model_Kind_Casing_And_H_Strong_Core:
-        case Model_Kind_Casing_And_H_Weak_Core:
-            concrete();
-            bars();
-            casing();
-            r.HPile_Moment =
-                Slice_Force_Moment(m.Steel_Slice_Force, m.HPile_Slice_Range.First, m.HPile_Slice_Range.Last);
-            return {r.Concrete_Moment + r.Rebar_Moment + r.Casing_Moment + r.HPile_Moment};
-        case Model_Kind_Steel_H_Strong:
-        case Model_Kind_Steel_H_Weak:
-            r.HPile_Moment =
-                Slice_Force_Moment(m.Steel_Slice_Force, m.HPile_Slice_Range.First, m.HPile_Slice_Range.Last);
-            return {r.HPile_Moment, false};
-        default:
-            return {0.0, false};
+    switch (c) {
+        case C::Concrete: return r.Concrete_Moment = Moment_Sum(m.Concrete_Stress, m.Concrete_Slice_Area, 1, n);
+        case C::Confined_Concrete:
+            return r.Concrete_Moment = Moment_Sum(m.Confined_Concrete_Stress, m.Confined_Slice_Area, 1, n) +
+                                       Moment_Sum(m.Unconfined_Concrete_Stress, m.Unconfined_Slice_Area, 1, n);
+        case C::Bars:
+        case C::Confined_Bars: return r.Rebar_Moment = Slice_Force_Moment(m.Rebar_Slice_Force, 1, n);
+        case C::Casing: return r.Casing_Moment = Slice_Force_Moment(m.Casing_Slice_Force, 1, n);
+        case C::Core_Steel:
+            return r.Core_Moment = Has_Core() ? Slice_Force_Moment(m.Steel_Slice_Force, m.Core_Slice_Range.First,
+                                                                   m.Core_Slice_Range.Last)
+                                              : 0.0;
+        case C::Core_Concrete:
+            return r.Core_Concrete_Moment = Moment_Sum(m.Core_Concrete_Stress, m.Inner_Concrete_Slice_Area, 1, n);
+        case C::H_Shape:
+            return r.HPile_Moment =
+                       Slice_Force_Moment(m.Steel_Slice_Force, m.HPile_Slice_Range.First, m.HPile_Slice_Range.Last);
     }
+    return 0.0;
 }
 
 }  // namespace
@@ -312,8 +246,11 @@ Moment_Sum_Result Sum_Component_Moments() {
 void Compute_Axial_Thrust_Force(double curvature, double neutral_axis) {
     Compute_Slice_Strains(curvature, neutral_axis);
     Material_Point_Flags.Steel_Yielded = false;
-    Compute_Stresses(curvature, neutral_axis);
-    Sum_Component_Forces();
+    const Composition& composition = Composition_Of(Section_Model_Kind);
+    for (int i = 0; i < composition.count; ++i) Compute_Stress(composition.stresses[i], curvature, neutral_axis);
+    double total = 0.0;
+    for (int i = 0; i < composition.count; ++i) total += Component_Force(composition.forces[i]);
+    Section_Force_Results.Section_Axial_Force = total;
 }
 
 double Axial_Force_Residual(double curvature, double neutral_axis, double thrust) {
@@ -325,10 +262,14 @@ void Sum_Section_Moments(int point, int curve) {
     M_EI_Curvature_Tables_Record& t = M_EI_Curvature_Tables;
     const double curvature = t.MC_Curvature(point, curve);
     const double neutral_axis = t.MC_Neutral_Axis(point, curve);
-    const Moment_Sum_Result sum = Sum_Component_Moments();
-    double moment = sum.moment;
+    Section_Force_Results_Record& r = Section_Force_Results;
+    r.Concrete_Moment = r.Rebar_Moment = r.Casing_Moment = r.Core_Moment = r.Core_Concrete_Moment =
+        r.HPile_Moment = 0.0;
+    const Composition& composition = Composition_Of(Section_Model_Kind);
+    double moment = 0.0;
+    for (int i = 0; i < composition.count; ++i) moment += Component_Moment(composition.moments[i]);
     // A concrete section's moment does not fall from one point to the next when softening is adjusted.
-    if (sum.softening_adjusted && point > 1 && Active_Section.Softening_Adjusted)
+    if (composition.softening_adjusted && point > 1 && Active_Section.Softening_Adjusted)
         moment = std::max(t.MC_Moment(point - 1, curve), moment);
     t.MC_Moment(point, curve) = moment;
     // A point of no curvature (a curve that does not bend) has no secant stiffness to speak of.

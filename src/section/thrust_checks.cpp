@@ -72,16 +72,21 @@ bool Check_Thrusts(int count, Thrust_Limit compression, Thrust_Limit tension) {
     return true;
 }
 
+// The count of the section's thrusts in the report, and the count of the run's list in the plot file.
+void Report_Thrust_Count(const char* line, int list_count, const char* plot_label) {
+    Report_File.Blank_Lines(2);
+    Report_File.Line(line + std::to_string(Section_Thrusts.Num_Section_Thrusts));
+    Report_File.End_Line();
+    Write_Plot_Record(Plot_Int(list_count), plot_label);
+}
+
 void Check_LRFD_Thrusts() {
     if (!Check_Thrusts(Section_Thrusts.Num_Section_Thrusts, Thrust_Limit::LRFD_Compression,
                        Thrust_Limit::LRFD_Tension))
         return;
-    Report_File.Blank_Lines(2);
-    Report_File.Line("Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = " +
-                     std::to_string(Section_Thrusts.Num_Section_Thrusts));
-    Report_File.End_Line();
-    Write_Plot_Record(Plot_Int(LRFD_Axial_Thrust_List.Num_LRFD_Thrusts),
-                      "Line 3c : Number of axial thrusts for LRFD analyses");
+    Report_Thrust_Count("Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ",
+                        LRFD_Axial_Thrust_List.Num_LRFD_Thrusts,
+                        "Line 3c : Number of axial thrusts for LRFD analyses");
 }
 
 // The buckling analysis loads the pile with compressions up to its largest load (pounds or kN).
@@ -100,12 +105,9 @@ void Check_Load_Case_Thrusts() {
     if (!Check_Buckling_Loads()) return;
     if (!Check_Thrusts(Axial_Thrust_List.Num_Axial_Thrusts, Thrust_Limit::Compression, Thrust_Limit::Tension))
         return;
-    Report_File.Blank_Lines(2);
-    Report_File.Line("Number of Axial Thrust Force Values Determined from Pile-head Loadings = " +
-                     std::to_string(Section_Thrusts.Num_Section_Thrusts));
-    Report_File.End_Line();
-    Write_Plot_Record(Plot_Int(Axial_Thrust_List.Num_Axial_Thrusts),
-                      "Line 3a : Number of axial thrusts for conventional analysis");
+    Report_Thrust_Count("Number of Axial Thrust Force Values Determined from Pile-head Loadings = ",
+                        Axial_Thrust_List.Num_Axial_Thrusts,
+                        "Line 3a : Number of axial thrusts for conventional analysis");
 }
 
 void Write_Thrust_List() {

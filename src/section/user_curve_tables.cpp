@@ -5,6 +5,7 @@
 
 #include "engine/output/plot_records.h"
 #include "engine/output/run_files.h"
+#include "section/section_plot_records.h"
 #include "state/hinge_curves_present.h"
 #include "state/pile_sections.h"
 #include "state/run_control.h"
@@ -97,14 +98,10 @@ void Write_Curve_Records(int i, int section, bool us) {
                        : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. "
                          "(kN-m), Section ") +
             std::to_string(section));
-    const std::string row_head =
-        std::string(us ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
-                       : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=") +
-        std::to_string(section) + ", AxLd#=" + std::to_string(i) + ", CurvPnt#=";
-    for (int p = 1; p <= points; ++p)
-        Write_Plot_Record(Plot_Real(tables.Moment_Table(p, i, section)) + Plot_Real(tables.EI_Table(p, i, section)) +
-                              Plot_Real(tables.Curvature_Table(p, i, section)),
-                          row_head + std::to_string(p));
+    Write_Curve_Point_Records(Top_Curve_Tables(), section, i, points,
+                              us ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
+                                 : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=",
+                              ", CurvPnt#=");
 }
 
 }  // namespace

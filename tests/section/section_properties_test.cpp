@@ -19,32 +19,20 @@
 #include "state/section_unit_labels.h"
 #include "state/steel_start_data.h"
 #include "support/pile_fixture.h"
+#include "section/steel_section_fixture.h"
 #include "support/test_support.h"
 
 namespace {
 
 using test_support::Contains;
 
-// The records the section driver reads, set for a one-section pile of US customary units.
-class SectionDriver : public testing::Test {
+// The records the section driver reads, set for a one-section pile of US customary units, thrust 0.
+class SectionDriver : public section_test::One_Section_Test {
 protected:
     void SetUp() override {
-        Clear_Record(Pile_Sections);
-        Clear_Record(Axial_Thrust_List);
-        Run_Control.Error_Number = 0;
-        Run_Control.Current_Section_Number = 1;
-        Program_Options.IUNITS = Units_Code_USCS;
-        Program_Options.UseLRFD = false;
-        Program_Options.i_Analysis_Type = Analysis_Type_Lateral;
-        Pile_Sections.Number_Of_Sections = 1;
+        One_Section_Test::SetUp();
         Set_Thrusts({0.0});
     }
-    static void Set_Thrusts(std::initializer_list<double> thrusts) {
-        int n = 0;
-        for (double thrust : thrusts) Axial_Thrust_List.Axial_Thrust(++n) = thrust;
-        Axial_Thrust_List.Num_Axial_Thrusts = n;
-    }
-    static Pile_Section& Section(int k = 1) { return Pile_Sections.Section(k); }
 };
 
 TEST(SectionKinds, ModelAndShapeKindByTypeAndVariant) {

@@ -1,6 +1,6 @@
 #pragma once
-// A one-section pile of a steel pipe, H or AISC section set directly in the records, analysed by the section
-// driver for the thrusts given, with the report and plot files captured.
+// A one-section pile set directly in the records for the section driver; a steel pipe, H or AISC section
+// analysed for the thrusts given, with the report and plot files captured.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,8 @@ constexpr double Yield_Ksi = 50.0;
 constexpr double Pipe_Diameter = 24.0, Pipe_Wall = 0.5;
 constexpr double H_Depth = 13.61, H_Width = 14.585, H_Thickness = 0.505;
 
-class Steel_Section_Test : public testing::Test {
+// The records the section driver reads, set for a one-section pile of US customary units in a lateral run.
+class One_Section_Test : public testing::Test {
 protected:
     void SetUp() override {
         Clear_Record(Pile_Sections);
@@ -33,14 +34,28 @@ protected:
         Run_Control.Current_Section_Number = 1;
         Program_Options.IUNITS = Units_Code_USCS;
         Program_Options.UseLRFD = false;
+        Program_Options.i_Analysis_Type = Analysis_Type_Lateral;
+        Pile_Sections.Number_Of_Sections = 1;
+    }
+    static void Set_Thrusts(std::initializer_list<double> thrusts) {
+        int n = 0;
+        for (double thrust : thrusts) Axial_Thrust_List.Axial_Thrust(++n) = thrust;
+        Axial_Thrust_List.Num_Axial_Thrusts = n;
+    }
+    static Pile_Section& Section(int k = 1) { return Pile_Sections.Section(k); }
+};
+
+// A steel section analysed for its bending properties alone, with thrusts given as forces.
+class Steel_Section_Test : public One_Section_Test {
+protected:
+    void SetUp() override {
+        One_Section_Test::SetUp();
         Program_Options.i_Analysis_Type = Analysis_Type_EI_Only;
-        Program_Options.Axial_Thrust_Loading_Mode = 2;  // thrusts given as forces
+        Program_Options.Axial_Thrust_Loading_Mode = 2;
         Program_Options.PrintSummaryOnly = false;
         Program_Options.PrintNarrowReport = false;
         Program_Options.ComputePileBuckling = false;
-        Pile_Sections.Number_Of_Sections = 1;
     }
-    static Pile_Section& Section() { return Pile_Sections.Section(1); }
     static void Make_Steel(int32_t type) {
         Pile_Section& s = Section();
         s.Section_Type = type;
@@ -53,11 +68,6 @@ protected:
         s.Web_Thickness = H_Thickness;
         s.Steel_Modulus = Modulus_Ksi * 1000.0;
         s.Steel_Yield_Stress = Yield_Ksi * 1000.0;
-    }
-    static void Set_Thrusts(std::initializer_list<double> thrusts) {
-        int n = 0;
-        for (double thrust : thrusts) Axial_Thrust_List.Axial_Thrust(++n) = thrust;
-        Axial_Thrust_List.Num_Axial_Thrusts = n;
     }
     // The section analysed with the files captured; the report and plot lines are kept.
     void Analyse() {
