@@ -81,8 +81,8 @@ TEST(EquivalentDepthLaws, ClaySearchesAtHandPoints) {
     EXPECT_EQ(Soft_Clay_Search_Resistance(0, 0.04, 72, 12, 0.5, false), 0.0);
     // API sand: A = max(3 - 0.8 z / b, 0.9) also for cyclic loading, on the smaller resistance.
     const double gamma = 60.0 / 1728.0;
-    EXPECT_NEAR(API_Sand_Search_Resistance(35, gamma, 12, 12, 24), 2.6 * API_Sand_Ultimate_Resistance(35, gamma, 12, 12, 24),
-                1e-9);
+    EXPECT_NEAR(API_Sand_Search_Resistance(35, gamma, 12, 12, 24),
+                2.6 * API_Sand_Ultimate_Resistance(35, gamma, 12, 12, 24), 1e-9);
     EXPECT_EQ(API_Sand_Search_Resistance(35, gamma, 12, 12, 0), 0.0);
 }
 
@@ -277,8 +277,8 @@ TEST_F(Layering, SandWithoutAFrictionAngleIsInputError10AndTheCorrectionComplete
         bool c_phi;
     };
     const Case cases[] = {
-        {Reese_Sand_Code, "Problem:  A negative or zero value was input for the friction angle for Reese sand criteria.",
-         false},
+        {Reese_Sand_Code,
+         "Problem:  A negative or zero value was input for the friction angle for Reese sand criteria.", false},
         {API_Sand_Code, "Problem:  A negative or zero value was input for the friction angle for API Sand criteria.",
          false},
         {Cemented_Silt_Code, "Problem:  A negative or zero value was input for the friction angle for a silt.", true},
