@@ -28,7 +28,8 @@ TEST_F(LayeringCorrectionCase, ExampleStartsTheLowerLayersAtTheirEquivalentDepth
     // The soft clay (c = 720 psf = 5 psi, 65 pcf, b = 24 in) over its 120 in:
     // 3 c b z + (gamma b + 0.5 c) z^2 / 2 = 43200 + 24500 = 67700 lb.
     EXPECT_NEAR(results.F0(2), 67700.0, 1e-6);
-    EXPECT_TRUE(Contains(run.report, "\n  1          0.00        0.00      N.A.        No            0.00      67700.\n"));
+    EXPECT_TRUE(
+        Contains(run.report, "\n  1          0.00        0.00      N.A.        No            0.00      67700.\n"));
     // The sand develops that much resistance above its true depth of 120 in; the stiff clay, under 20 ft of
     // sand, only well below its true depth of 360 in.
     EXPECT_GT(results.Equivalent_Top_Depth(2), 100.0);
