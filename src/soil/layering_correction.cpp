@@ -135,6 +135,16 @@ bool Search_Friction_Angle(int layer, std::string_view problem, bool c_phi, doub
     return false;
 }
 
+// A sand or c-phi search: the layer keeps its true depth when it has no friction angle (after the error).
+template <typename Law>
+void Friction_Search(int layer, std::string_view problem, bool c_phi, Law law) {
+    Layering_Correction_Results.Equivalent_Top_Depth(layer) = True_Depth(layer);
+    double phi = 0.0;
+    if (!Search_Friction_Angle(layer, problem, c_phi, phi)) return;
+    const Layer_Top_Data top = Top_Data(layer);
+    Search_Equivalent_Depth(layer, [&](double z, double z_deep) { return law(phi, top, z, z_deep); });
+}
+
 void Search_Clay_Or_Sand(int layer) {
     const std::string_view key = Layer_Key(layer);
     if (Same_Text(key, "SoftClay") || Same_Text(key, "SoftClyJ")) Soft_Clay_Search(layer);
@@ -243,33 +253,24 @@ double API_Sand_Search_Resistance(double phi, double gamma, double z, double z_d
 }
 
 void Equivalent_Depth_Reese_Sand(int layer) {
-    Layering_Correction_Results.Equivalent_Top_Depth(layer) = True_Depth(layer);
-    double phi = 0.0;
-    if (!Search_Friction_Angle(layer, Reese_Sand_Problem, false, phi)) return;
-    const Layer_Top_Data top = Top_Data(layer);
     const bool cyclic = Program_Options.Cyclic_Loading;
-    Search_Equivalent_Depth(layer, [&](double z, double z_deep) {
+    Friction_Search(layer, Reese_Sand_Problem, false, [cyclic](double phi, const Layer_Top_Data& top, double z,
+                                                                double z_deep) {
         return Reese_Sand_Layer_Resistance(phi, top.gamma, z, z_deep, top.b, cyclic);
     });
 }
 
 void Equivalent_Depth_API_Sand(int layer) {
-    Layering_Correction_Results.Equivalent_Top_Depth(layer) = True_Depth(layer);
-    double phi = 0.0;
-    if (!Search_Friction_Angle(layer, API_Sand_Problem, false, phi)) return;
-    const Layer_Top_Data top = Top_Data(layer);
-    Search_Equivalent_Depth(layer, [&](double z, double z_deep) {
+    Friction_Search(layer, API_Sand_Problem, false, [](double phi, const Layer_Top_Data& top, double z,
+                                                       double z_deep) {
         return API_Sand_Search_Resistance(phi, top.gamma, z, z_deep, top.b);
     });
 }
 
 void Equivalent_Depth_C_Phi(int layer) {
-    Layering_Correction_Results.Equivalent_Top_Depth(layer) = True_Depth(layer);
-    double phi = 0.0;
-    if (!Search_Friction_Angle(layer, C_Phi_Problem, true, phi)) return;
-    const Layer_Top_Data top = Top_Data(layer);
     const bool cyclic = Program_Options.Cyclic_Loading;
-    Search_Equivalent_Depth(layer, [&](double z, double z_deep) {
+    Friction_Search(layer, C_Phi_Problem, true, [cyclic](double phi, const Layer_Top_Data& top, double z,
+                                                          double z_deep) {
         return C_Phi_Layer_Resistance(phi, top.gamma, z, z_deep, top.b, cyclic);
     });
 }

@@ -101,13 +101,7 @@ TEST_F(Piedmont, NodesTakeTheSecantOfTheirDepthsCurve) {
 }
 
 TEST_F(Piedmont, MultipliersScaleTheCurveAndTheYMultiplierAloneTheInitialSlope) {
-    Program_Options.UsePYModifiers = true;
-    PY_Modifier_Table.Num_PY_Modifiers = 2;
-    for (int j = 1; j <= 2; ++j) {
-        PY_Modifier_Table.PY_Modifier_Depth(j) = j == 1 ? 0.0 : 240.0;
-        PY_Modifier_Table.P_Multiplier(j) = 0.5;
-        PY_Modifier_Table.Y_Multiplier(j) = 2.0;
-    }
+    Set_Uniform_Multipliers(0.5, 2.0, 240.0);
     Pile_Nodes.Y(11) = 0.48;  // 0.24 in on the curve
     Py_Piedmont_Residual(2);
     EXPECT_NEAR(Pile_Nodes.Es(11), 0.5 * Piedmont_Resistance(308.0, 24.0, 0.24) / 0.48, 1e-9);

@@ -114,13 +114,7 @@ TEST_F(UserCurves, OutsideTheCurvesDepthsThereIsNoResistance) {
 }
 
 TEST_F(UserCurves, MultipliersScaleTheCurveButNotTheInitialSlope) {
-    Program_Options.UsePYModifiers = true;
-    PY_Modifier_Table.Num_PY_Modifiers = 2;
-    for (int j = 1; j <= 2; ++j) {
-        PY_Modifier_Table.PY_Modifier_Depth(j) = j == 1 ? 0.0 : 240.0;
-        PY_Modifier_Table.P_Multiplier(j) = 0.5;
-        PY_Modifier_Table.Y_Multiplier(j) = 2.0;
-    }
+    Set_Uniform_Multipliers(0.5, 2.0, 240.0);
     Pile_Nodes.Y(16) = 2.0;  // 1 in on the curves
     Py_User_Input_Interpolated(2);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(16), 0.5 * 200.0 / 2.0);
