@@ -100,6 +100,14 @@ TEST_F(Piedmont, NodesTakeTheSecantOfTheirDepthsCurve) {
     EXPECT_DOUBLE_EQ(Py_Curve_Context.Current_Diameter, 24.0);
 }
 
+TEST_F(Piedmont, InitialModulusOfALayerAtADepth) {
+    EXPECT_DOUBLE_EQ(Piedmont_Initial_Modulus(2, Units_Code_USCS, 100.0), 308.0);
+    EXPECT_DOUBLE_EQ(Py_Curve_Context.Current_Cone_Resistance, 14.0);
+    EXPECT_EQ(Py_Curve_Context.Current_Field_Test_Type, Field_Test_SPT);
+    EXPECT_NEAR(Piedmont_Initial_Modulus(2, Units_Code_SI, 100.0), 14.0 * 151.684660449696 / 0.0254, 1e-8);
+    EXPECT_EQ(Piedmont_Initial_Modulus(2, 3, 100.0), 0.0);
+}
+
 TEST_F(Piedmont, MultipliersScaleTheCurveAndTheYMultiplierAloneTheInitialSlope) {
     Set_Uniform_Multipliers(0.5, 2.0, 240.0);
     Pile_Nodes.Y(11) = 0.48;  // 0.24 in on the curve
