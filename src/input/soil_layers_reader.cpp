@@ -115,9 +115,12 @@ bool Check_User_Py_Curve(int layer, int curve) {
         }
     }
     if (problem.empty()) return true;
-    Write_Input_Data_Error(User_Py_Curve_Error,
-                           {problem, "Solution: Enter at least two points in order of strictly increasing deflection, "
-                                     "the first at y = 0 or more."});
+    Record_Input_Error(User_Py_Curve_Error,
+                       {"", problem,
+                        "Solution: Enter at least two points in order of strictly increasing deflection, the first "
+                        "at y = 0 or more.",
+                        ""},
+                       {.blank_lines = 1});
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/output/run_files.h"
 #include "engine/pile/section_properties_at_depth.h"
 #include "soil/py_api_sand.h"
+#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "soil/ultimate_resistance_integral.h"
 #include "state/current_section_properties.h"
@@ -107,40 +108,23 @@ void Stiff_Clay_No_Water_Search(int layer) {
         layer, [&](double z, double) { return Stiff_Clay_Dry_Layer_Resistance(top.c, top.gamma, z, top.b); });
 }
 
-constexpr std::string_view Reese_Sand_Problem =
-    "Problem:  A negative or zero value was input for the friction angle for Reese sand criteria.";
-constexpr std::string_view API_Sand_Problem =
-    "Problem:  A negative or zero value was input for the friction angle for API Sand criteria.";
-constexpr std::string_view C_Phi_Problem =
-    "Problem:  A negative or zero value was input for the friction angle for a silt.";
-
-void Write_No_Friction_Angle_Error(int layer, std::string_view problem, bool c_phi) {
-    const std::string layer_line = "          Layer = " + Format_Integer(layer, 10);
-    for (Text_Output* file : {&Run_Message_File, &Report_File}) {
-        Write_Lines(*file, {"**** Input Data Error No. 10 ****", "", problem, layer_line, "",
-                            "Solution:  Please revise and correct the input data. "});
-        if (c_phi) file->Line("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
-    }
-    Record_Input_Error(10);
-}
-
 // The friction angle of a sand or c-phi search: the top value, else the bottom value; false after the error
 // when neither is given.
-bool Search_Friction_Angle(int layer, std::string_view problem, bool c_phi, double& phi) {
+bool Search_Friction_Angle(int layer, Friction_Search_Soil soil, double& phi) {
     for (int point : {2 * layer - 1, 2 * layer}) {
         phi = Soil_Property_Profile.Friction_Angle(point);
         if (phi >= Smallest_Friction_Angle) return true;
     }
-    Write_No_Friction_Angle_Error(layer, problem, c_phi);
+    Report_Search_Without_Friction_Angle(layer, soil);
     return false;
 }
 
 // A sand or c-phi search: the layer keeps its true depth when it has no friction angle (after the error).
 template <typename Law>
-void Friction_Search(int layer, std::string_view problem, bool c_phi, Law law) {
+void Friction_Search(int layer, Friction_Search_Soil soil, Law law) {
     Layering_Correction_Results.Equivalent_Top_Depth(layer) = True_Depth(layer);
     double phi = 0.0;
-    if (!Search_Friction_Angle(layer, problem, c_phi, phi)) return;
+    if (!Search_Friction_Angle(layer, soil, phi)) return;
     const Layer_Top_Data top = Top_Data(layer);
     Search_Equivalent_Depth(layer, [&](double z, double z_deep) { return law(phi, top, z, z_deep); });
 }
@@ -254,25 +238,25 @@ double API_Sand_Search_Resistance(double phi, double gamma, double z, double z_d
 
 void Equivalent_Depth_Reese_Sand(int layer) {
     const bool cyclic = Program_Options.Cyclic_Loading;
-    Friction_Search(layer, Reese_Sand_Problem, false, [cyclic](double phi, const Layer_Top_Data& top, double z,
-                                                                double z_deep) {
-        return Reese_Sand_Layer_Resistance(phi, top.gamma, z, z_deep, top.b, cyclic);
-    });
+    Friction_Search(layer, Friction_Search_Soil::Reese_Sand,
+                    [cyclic](double phi, const Layer_Top_Data& top, double z, double z_deep) {
+                        return Reese_Sand_Layer_Resistance(phi, top.gamma, z, z_deep, top.b, cyclic);
+                    });
 }
 
 void Equivalent_Depth_API_Sand(int layer) {
-    Friction_Search(layer, API_Sand_Problem, false, [](double phi, const Layer_Top_Data& top, double z,
-                                                       double z_deep) {
-        return API_Sand_Search_Resistance(phi, top.gamma, z, z_deep, top.b);
-    });
+    Friction_Search(layer, Friction_Search_Soil::API_Sand,
+                    [](double phi, const Layer_Top_Data& top, double z, double z_deep) {
+                        return API_Sand_Search_Resistance(phi, top.gamma, z, z_deep, top.b);
+                    });
 }
 
 void Equivalent_Depth_C_Phi(int layer) {
     const bool cyclic = Program_Options.Cyclic_Loading;
-    Friction_Search(layer, C_Phi_Problem, true, [cyclic](double phi, const Layer_Top_Data& top, double z,
-                                                          double z_deep) {
-        return C_Phi_Layer_Resistance(phi, top.gamma, z, z_deep, top.b, cyclic);
-    });
+    Friction_Search(layer, Friction_Search_Soil::C_Phi,
+                    [cyclic](double phi, const Layer_Top_Data& top, double z, double z_deep) {
+                        return C_Phi_Layer_Resistance(phi, top.gamma, z, z_deep, top.b, cyclic);
+                    });
 }
 
 void Write_Layering_Correction_Report(int layers) {

@@ -87,7 +87,7 @@ void Print_Curve(int layer, const Py_Point& point, const Piedmont_Values& v) {
     Write_Py_Value("Initial p-y Modulus from Field Tests", v.epy, 3,
                    std::string(Trim_Right(units.Stress_Unit)) + "/" + std::string(Trim_Right(units.Length_Unit)));
     Write_Py_Multipliers(v.pm, v.ym, 5);
-    Write_Py_Line_7(point.index, 0, Labels);
+    Write_Py_Line_7(point.index, Curve_Direction::Only, Labels);
 
     Py_Point_Values y = Piedmont_Printed_Deflections(v.b);
     Extend_Py_Deflections(y, point.index);
@@ -171,13 +171,14 @@ double Piedmont_Initial_Modulus(int layer, int unit_code, double depth) {
     return Piedmont_Modulus_From_Test(test_type, unit_code, value).value_or(0.0);
 }
 
-void Py_Piedmont_Residual(int layer) {
+void Py_Piedmont_Residual(int layer, Py_Mode mode, Node_Range nodes) {
     Piedmont_Values v;
     v.test_type = Keep_Layer_Test(layer);
     // A test type without a correlation keeps the modulus of the point before (none at the first point).
     v.epy = 0.0;
-    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i) {
-        const Py_Point point = Py_Point_At(i);
+    // One curve per point, whatever the directions of the printed curves.
+    for (int i = nodes.first; !nodes.Empty() && i <= nodes.last; ++i) {
+        const Py_Point point = Py_Point_At(i, mode);
         v.b = Pile_Width_At(point.x);
         if (Run_Has_Error()) return;
         v.pm = P_Multiplier_At_Depth(point.depth);
@@ -189,7 +190,7 @@ void Py_Piedmont_Residual(int layer) {
         if (const std::optional<double> epy = Piedmont_Modulus_From_Test(v.test_type, Program_Options.IUNITS,
                                                                          v.test_value))
             v.epy = *epy;
-        if (Py_Print_Mode_On()) Print_Curve(layer, point, v);
+        if (mode != Py_Mode::Compute) Print_Curve(layer, point, v);
         else Set_Node_Modulus(point, v);
     }
 }

@@ -24,6 +24,3 @@ double Piedmont_Test_Value(int layer, int test_type, double depth);
 // Epy of layer `layer` at vertical depth `depth` for `unit_code` (0 for a test type or unit code without a
 // correlation); keeps the layer's points, test type and test value in Py_Curve_Context as the model does.
 double Piedmont_Initial_Modulus(int layer, int unit_code, double depth);
-
-// The model of "Piedmont" layer `layer` under the p-y model calling convention.
-void Py_Piedmont_Residual(int layer);

@@ -35,7 +35,7 @@ void Print_Curve(int layer, const Py_Point& point, double b, double pm, double y
     Write_Py_Curve_Depths(layer, point.depth, point.below_ground);
     Write_Py_Pile_Diameter("Pile diameter", b);
     Write_Py_Multipliers(pm, ym, 3);
-    Write_Py_Line_7(point.index, 0, Labels);
+    Write_Py_Line_7(point.index, Curve_Direction::Only, Labels);
 
     Py_Point_Values y = User_Py_Printed_Deflections(b);
     Extend_Py_Deflections(y, point.index);
@@ -109,15 +109,16 @@ Py_Point_Values User_Py_Printed_Deflections(double b) {
     return y;
 }
 
-void Py_User_Input_Interpolated(int layer) {
-    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i) {
-        const Py_Point point = Py_Point_At(i);
+void Py_User_Input_Interpolated(int layer, Py_Mode mode, Node_Range nodes) {
+    // One curve per point, whatever the directions of the printed curves.
+    for (int i = nodes.first; !nodes.Empty() && i <= nodes.last; ++i) {
+        const Py_Point point = Py_Point_At(i, mode);
         const double b = Pile_Width_At(point.x);
         const double pm = P_Multiplier_At_Depth(point.depth);
         if (Run_Has_Error()) return;
         const double ym = Y_Multiplier_At_Depth(point.depth);
         if (Run_Has_Error()) return;
-        if (Py_Print_Mode_On()) Print_Curve(layer, point, b, pm, ym);
+        if (mode != Py_Mode::Compute) Print_Curve(layer, point, b, pm, ym);
         else Set_Node_Modulus(layer, point, pm, ym);
     }
 }

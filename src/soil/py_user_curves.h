@@ -23,6 +23,3 @@ double User_Py_Initial_Modulus(int layer, double x);
 
 // The 17 printed deflections of width b: 0, 0.0002 b, 0.00125 b to 0.015 b in 12 steps, 0.04 b, 0.075 b, 0.1 b.
 Py_Point_Values User_Py_Printed_Deflections(double b);
-
-// The model of "User p-y" layer `layer` under the p-y model calling convention.
-void Py_User_Input_Interpolated(int layer);

@@ -87,7 +87,7 @@ protected:
 
 TEST_F(Piedmont, NodesTakeTheSecantOfTheirDepthsCurve) {
     Pile_Nodes.Y(11) = 0.24;  // 100 in: N60 = 14, Epy = 308 pci
-    Py_Piedmont_Residual(2);
+    Run_Model(Py_Piedmont_Residual, 2);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_NEAR(Pile_Nodes.Es(11), Piedmont_Resistance(308.0, 24.0, 0.24) / 0.24, 1e-9);
     EXPECT_NEAR(Pile_Nodes.Es(11), 636.227 * 14.0 / 10.0 / 0.24, 1e-2);
@@ -111,7 +111,7 @@ TEST_F(Piedmont, InitialModulusOfALayerAtADepth) {
 TEST_F(Piedmont, MultipliersScaleTheCurveAndTheYMultiplierAloneTheInitialSlope) {
     Set_Uniform_Multipliers(0.5, 2.0, 240.0);
     Pile_Nodes.Y(11) = 0.48;  // 0.24 in on the curve
-    Py_Piedmont_Residual(2);
+    Run_Model(Py_Piedmont_Residual, 2);
     EXPECT_NEAR(Pile_Nodes.Es(11), 0.5 * Piedmont_Resistance(308.0, 24.0, 0.24) / 0.48, 1e-9);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(13), 22.0 * 16.0 * 24.0 / 2.0);
 }
@@ -120,13 +120,13 @@ TEST_F(Piedmont, SoilMovementLoadsTheNode) {
     Program_Options.Soil_Movement_All = true;
     Node_Soil_Movement.Y_Soil(13) = 0.5;
     Pile_Nodes.Y(13) = 0.5;  // moving with the soil: the node is at rest on its curve
-    Py_Piedmont_Residual(2);
+    Run_Model(Py_Piedmont_Residual, 2);
     EXPECT_DOUBLE_EQ(Pile_Nodes.W(13), 22.0 * 16.0 * 24.0 * 0.5);
 }
 
 TEST_F(Piedmont, ATestTypeWithoutCorrelationKeepsTheModulusOfThePointBefore) {
     Set_Test(7, 10.0, 28.0);
-    Py_Piedmont_Residual(2);
+    Run_Model(Py_Piedmont_Residual, 2);
     EXPECT_EQ(Pile_Nodes.Es(7), 0.0) << "none before the first point";
     EXPECT_EQ(Pile_Nodes.Es(13), 0.0);
 }
@@ -135,7 +135,7 @@ TEST_F(Piedmont, AProfileOfNoThicknessTakesItsTopValue) {
     Set_Layers({{Soft_Clay_Code, 0.0, 60.0}, {Piedmont_Code, 60.0, 240.0}});
     Set_Test(Field_Test_DMT, 10.0, 28.0);
     Soil_Property_Profile.Profile_Depth(4) = 60.0;  // both points at the layer top
-    Py_Piedmont_Residual(2);
+    Run_Model(Py_Piedmont_Residual, 2);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(13), 0.076 * 200.0 * 24.0);
 }
 
@@ -145,7 +145,7 @@ TEST_F(Piedmont, PrintedCurveInUSUnits) {
     PY_Output_Depths.Extend_PY_Curves = 1;
     PY_Output_Depths.PY_Output_Max_Deflection(1) = 0.1;  // below the last deflection: no stretching
     Captured_Output output;
-    Py_Piedmont_Residual(2);
+    Run_Model(Py_Piedmont_Residual, 2);
     output.Close();
     const std::string blanks(55, ' ');
     const auto label = [&](const std::string& text) { return text + std::string(55 - text.size(), ' ') + "= "; };
@@ -178,7 +178,7 @@ TEST_F(Piedmont, PrintedCurveInSIUnitsWithTheBlowcountUnit) {
     Set_Test(Field_Test_SPT, 10.0, 10.0);
     Place_Printed_Curve(3.0);
     Captured_Output output;
-    Py_Piedmont_Residual(2);
+    Run_Model(Py_Piedmont_Residual, 2);
     output.Close();
     const std::string report = output.Report();
     EXPECT_TRUE(Contains(report, "Type of Field Test" + std::string(37, ' ') + "= Standard Penetration Test\n"));

@@ -14,7 +14,6 @@
 
 namespace {
 
-using soil_test::Kept;
 using soil_test::Soil_Fixture;
 using test_support::Captured_Output;
 using test_support::Contains;
@@ -45,9 +44,6 @@ protected:
         }
         User_Py_Curves.User_Py_Count(curve) = i;
     }
-
-private:
-    Kept<User_Py_Curves_Record> curves_{User_Py_Curves};
 };
 
 TEST_F(UserCurves, OneCurveIsItsPolylineFlatBeyondItsLastPoint) {
@@ -88,7 +84,7 @@ TEST_F(UserCurves, BetweenTwoDepthsInsideOnly) {
 TEST_F(UserCurves, NodesTakeTheSecantOfTheCurvesInterpolatedByDepth) {
     Pile_Nodes.Y(16) = 1.0;  // 150 in, half way: p = 200 lb/in
     Pile_Nodes.Y(25) = 4.0;  // the tip: the bottom curve, flat at 450 lb/in
-    Py_User_Input_Interpolated(2);
+    Run_Model(Py_User_Input_Interpolated, 2);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(16), 200.0);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(25), 450.0 / 4.0);
@@ -102,13 +98,13 @@ TEST_F(UserCurves, OutsideTheCurvesDepthsThereIsNoResistance) {
     // The curves given for 60 to 180 in only: the nodes below them (as along a battered pile) get nothing.
     User_Py_Curves.User_Py_Depth(4) = 180.0;
     Pile_Nodes.Y(22) = 1.0;
-    Py_User_Input_Interpolated(2);
+    Run_Model(Py_User_Input_Interpolated, 2);
     EXPECT_EQ(Pile_Nodes.Es(22), 0.0);
     EXPECT_EQ(Pile_Nodes.Es(21), 0.0);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(19), 300.0);
     // Two curves at one depth: the upper one holds there.
     User_Py_Curves.User_Py_Depth(4) = 60.0;
-    Py_User_Input_Interpolated(2);
+    Run_Model(Py_User_Input_Interpolated, 2);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(7), 100.0);
     EXPECT_EQ(Pile_Nodes.Es(8), 0.0);
 }
@@ -116,7 +112,7 @@ TEST_F(UserCurves, OutsideTheCurvesDepthsThereIsNoResistance) {
 TEST_F(UserCurves, MultipliersScaleTheCurveButNotTheInitialSlope) {
     Set_Uniform_Multipliers(0.5, 2.0, 240.0);
     Pile_Nodes.Y(16) = 2.0;  // 1 in on the curves
-    Py_User_Input_Interpolated(2);
+    Run_Model(Py_User_Input_Interpolated, 2);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(16), 0.5 * 200.0 / 2.0);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(7), 100.0);
 }
@@ -126,7 +122,7 @@ TEST_F(UserCurves, PrintedCurve) {
     PY_Output_Depths.Extend_PY_Curves = 1;
     PY_Output_Depths.PY_Output_Max_Deflection(1) = 4.8;  // twice 0.1 b: every deflection doubles
     Captured_Output output;
-    Py_User_Input_Interpolated(2);
+    Run_Model(Py_User_Input_Interpolated, 2);
     output.Close();
     const auto label = [](const std::string& text) { return text + std::string(55 - text.size(), ' ') + "= "; };
     EXPECT_TRUE(Contains(output.Report(),

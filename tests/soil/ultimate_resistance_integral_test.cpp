@@ -13,7 +13,6 @@
 
 namespace {
 
-using soil_test::Kept;
 using soil_test::Soil_Fixture;
 using test_support::Captured_Output;
 
@@ -138,10 +137,7 @@ TEST(SimpsonRule, IntegratesACubicExactly) {
     EXPECT_NEAR(Simpson_Integral(p, 0.02), 16.0 / 4.0, 1e-12);  // the integral of x^3 from 0 to 2
 }
 
-class LayerIntegral : public Soil_Fixture {
-protected:
-    Kept<User_Py_Curves_Record> curves_{User_Py_Curves};
-};
+class LayerIntegral : public Soil_Fixture {};
 
 TEST_F(LayerIntegral, SoftClayOverSoftClayTakesTheInterfaceMeanAtTheLastPoint) {
     // 0-120 in at c = 5 psi over c = 10 psi, b = 12 in, no weight: p = 180 + 2.5 z integrates to 39600 lb;
