@@ -399,12 +399,6 @@ int32_t End_Run(const Run_Marks& marks) {
     return Derive_Run_Status(error, all_cases_solved, warning_status);
 }
 
-void Report_Internal_Failure(std::string_view what) {
-    Record_Internal_Error({"", "Problem:  " + std::string(what),
-                           "Solution: Please report this problem together with the input data file.", ""},
-                          {.blank_lines = 2});
-}
-
 }  // namespace
 
 void Set_After_Input_Test_Hook(void (*hook)()) { After_Input_Test_Hook = hook; }
@@ -433,9 +427,9 @@ extern "C" int32_t LGO(int32_t interface_number, int32_t decimal_mode) {
         try {
             Run_Analysis(marks);
         } catch (const std::exception& failure) {
-            Report_Internal_Failure(failure.what());
+            Record_Internal_Failure(failure.what());
         } catch (...) {
-            Report_Internal_Failure("an unexpected failure");
+            Record_Internal_Failure("an unexpected failure");
         }
         status = End_Run(marks);
     } catch (...) {
