@@ -21,6 +21,7 @@
 #include "state/section_thrusts.h"
 #include "state/section_unit_code.h"
 #include "state/section_unit_labels.h"
+#include "state/slice_model.h"
 #include "state/text.h"
 
 namespace {
@@ -70,6 +71,7 @@ bool Copies_Softening_Option(int32_t type) {
 // The preparation that every section receives before its route.
 void Prepare_Section(Pile_Section& s) {
     if (Pile_Sections.Number_Of_Sections < 1) Pile_Sections.Number_Of_Sections = 1;
+    Slice_Model.Number_Of_Slices = Max_Slices;
     Active_Section_Record& active = Active_Section;
     active.Elastoplastic_Requested = false;
     active.Softening_Adjusted = true;

@@ -251,7 +251,7 @@ TEST_F(ConcreteSectionLines, RebarErrorsStopBeforeAnyBarIsStored) {
          "The number of bar bundles of a section is -8"},
         {group + "Rebar in circle\n" + steel + "8\n1\n0\n40\n0.79\n3\n2\n", 239,
          "Problem:  Input value for rebar diameter is greater than pile diameter."},
-        {group + "Rebar in Rectangular Layout\n" + steel + "10\n1\n4\n4\n0\n1\n0.79\n2\n0\n", 245,
+        {group + "Rebar in Rectangular Layout\n" + steel + "10\n1\n4\n4\n0\n1\n0.79\n2\n0\n", 252,
          "Problem:  The bundle positions along the width and depth do not give the number of bar bundles."},
     };
     for (const Case& c : cases) {

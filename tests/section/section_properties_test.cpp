@@ -17,6 +17,7 @@
 #include "state/section_thrusts.h"
 #include "state/section_unit_code.h"
 #include "state/section_unit_labels.h"
+#include "state/slice_model.h"
 #include "state/steel_start_data.h"
 #include "support/pile_fixture.h"
 #include "section/steel_section_fixture.h"
@@ -184,8 +185,10 @@ TEST_F(SectionDriver, TypesWithoutAModelKindKeepThePreviousOneAndPreparationIsCo
     Section().Concrete_Strength = 4000.0;
     Section().Cage_Offset = 2e-6;
     Section().Nominal_Axial_Compression = 99.0;
+    Slice_Model.Number_Of_Slices = 7;
     test_support::Captured_Output output;
     Compute_Section_Properties();
+    EXPECT_EQ(Slice_Model.Number_Of_Slices, 100);
     EXPECT_EQ(Section_Model_Kind, Model_Kind_Steel_H_Weak);
     EXPECT_EQ(Section_Shape_Kind, Shape_Kind_Elastic);
     EXPECT_EQ(Active_Section.Active_Station_Count, 1);

@@ -2,7 +2,7 @@
 // Generated layouts of longitudinal bars: bundles of one to three bars spread evenly on a circle or on the
 // perimeter of a rectangle, positions measured from the section centre (x across the width, y along the
 // depth) in the caller's length unit. Both check the geometry first; each failed check writes its runtime
-// error block (39 to 45). After any error no bar is placed (the arrays keep what they held) and the layout
+// error block (39 to 44, 51, 52). After any error no bar is placed (the arrays keep what they held) and the layout
 // returns false; on success the 300 entries are cleared and the bars fill entries 1 onwards.
 
 #include "state/pile_sections.h"

@@ -53,14 +53,14 @@ Layout_Error_Text Text_Of(Layout_Error error) {
             return {44, "Problem:  Computed half-width of square strand layout is less than zero.",
                     Correct_Geometry};
         case Layout_Error::Too_Many_Bars:
-            return {45, "Problem:  The layout would place more than the 300 bars a section can hold.",
+            return {51, "Problem:  The layout would place more than the 300 bars a section can hold.",
                     "Solution: Correct the number of bar bundles or of bars per bundle."};
         case Layout_Error::Rectangle_Positions_Differ:
-            return {45,
+            return {52,
                     "Problem:  The bundle positions along the width and depth do not give the number of bar bundles.",
                     "Solution: Correct the number of bar bundles or of bundle positions along the width and depth."};
     }
-    return {45, "", ""};
+    return {0, "", ""};
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The numbered errors of the bar and strand layouts, each written by one routine from its fixed texts.
 
-// The geometry errors of the bar and strand layouts (runtime errors 39 to 45). Each writes its block to the
+// The geometry errors of the bar and strand layouts (runtime errors 39 to 44, 51 and 52). Each writes its block to the
 // report alone (the title, an empty line, the problem, the solution and an empty line) and records the error
 // by its number, without a stop code.
 enum class Layout_Error {
@@ -18,7 +18,7 @@ enum class Layout_Error {
     Layout_Width_Not_Positive,   // 44
     Layout_Depth_Not_Positive,   // 44
     Strand_Square_Negative,      // 44
-    Too_Many_Bars,               // 45
-    Rectangle_Positions_Differ,  // 45
+    Too_Many_Bars,               // 51
+    Rectangle_Positions_Differ,  // 52
 };
 void Report_Layout_Error(Layout_Error error);

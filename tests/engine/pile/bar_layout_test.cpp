@@ -111,7 +111,7 @@ TEST_F(BarLayout, CircleGeometryErrorsPlaceNoBar) {
         {36, 3, 1, 8, 4, 243, "Problem:  Number of bars per bundle is less than zero or greater than 3.", 1},
         {36, 3, 36, 8, 1, 244, "Problem:  Computed diameter of rebar circle is less than or equal to zero.", 1},
         {36, 0, 1, 8, 4, 243, "Problem:  Number of bars per bundle is less than zero or greater than 3.", 2},
-        {36, 3, 1, 200, 2, 245, "Problem:  The layout would place more than the 300 bars a section can hold.", 1},
+        {36, 3, 1, 200, 2, 251, "Problem:  The layout would place more than the 300 bars a section can hold.", 1},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -206,9 +206,9 @@ TEST_F(BarLayout, RectangleGeometryErrorsPlaceNoBar) {
         {24, 24, 2, 1, 4, 2, 2, 0, 243, "Problem:  Number of bars per bundle is less than zero or greater than 3."},
         {6, 24, 2.5, 1, 4, 2, 2, 1, 244, "Problem:  Computed width of rebar layout is less than or equal to zero."},
         {24, 6, 2.5, 1, 4, 2, 2, 1, 244, "Problem:  Computed depth of rebar layout is less than or equal to zero."},
-        {24, 24, 2, 1, 10, 4, 4, 1, 245,
+        {24, 24, 2, 1, 10, 4, 4, 1, 252,
          "Problem:  The bundle positions along the width and depth do not give the number of bar bundles."},
-        {24, 24, 2, 1, 150, 2, 75, 3, 245,
+        {24, 24, 2, 1, 150, 2, 75, 3, 251,
          "Problem:  The layout would place more than the 300 bars a section can hold."},
     };
     for (const Case& c : cases) {
