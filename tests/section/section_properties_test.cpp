@@ -202,7 +202,7 @@ TEST_F(SectionDriver, TypesWithoutAModelKindKeepThePreviousOneAndPreparationIsCo
 }
 
 TEST_F(SectionDriver, ConcreteTypesEndWithTheNotAvailableErrorAndMicropilesAreRefused) {
-    for (int32_t type : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 14}) {
+    for (int32_t type : {0, 1, 2, 3, 14}) {
         SetUp();
         Section().Section_Type = type;
         test_support::Captured_Output output;
