@@ -191,4 +191,50 @@ TEST(ConfinedConcreteReport, SiShaftReportsStressesInKpa) {
     EXPECT_NEAR(std::stod(lines[2].substr(57, 12)), 7.198 * Kpa_Per_Ksi, 7.0);
 }
 
+// The confinement lines of the dimension block of the published shaft, character for character: the spiral,
+// its count, pitch, yield stress as input and area, then the confined concrete.
+TEST(ConfinedConcreteReport, ConfinementLinesOfTheDimensionBlock) {
+    Program_Options.IUNITS = Units_Code_USCS;
+    Run_Control.Current_Section_Number = 1;
+    Section_Unit_Labels.Length_Label = "in      ";
+    Section_Unit_Labels.Area_Label = "sq. in. ";
+    Report_Unit_Labels.Stress_Unit = "psi ";
+    Pile_Section& shaft = Pile_Sections.Section(1);
+    shaft = Pile_Section{};
+    shaft.Section_Type = Section_Type_Drilled_Shaft;
+    shaft.Section_Diameter = 36.0;
+    shaft.Cover_Thickness = 2.0;
+    shaft.Concrete_Strength = 5000.0;
+    shaft.Transverse_Yield_Stress = 60000.0;
+    shaft.Transverse_Bar_Area = 0.31;
+    shaft.Transverse_Bar_Diameter = 0.625;
+    shaft.Transverse_Bars_Per_Spacing = 1;
+    shaft.Transverse_Spacing = 3.0;
+    shaft.Confinement_Type = Confinement_Spiral;
+    Active_Section.NumBars = 12;
+    for (int i = 1; i <= 12; ++i) Active_Section.Active_Bar_Areas(i) = 1.0;
+
+    test_support::Captured_Output output;
+    Write_Confinement_Lines();
+    output.Close();
+    const std::vector<std::string> expected = {
+        "Confined Section",
+        "Type: Spiral",
+        "Number of Transverse Bars (per spacing)                =            1",
+        "Spacing of Transverse Bars                             =     3.000000 in      ",
+        "Yield Stress of Transverse Bars                        =       60000. psi ",
+        "Total Area of Confinement Steel                        =     0.310000 sq. in. ",
+    };
+    const std::vector<std::string> lines = output.Report_Lines();
+    ASSERT_EQ(lines.size(), expected.size() + 7);
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]);
+    EXPECT_EQ(lines[6].substr(0, 5), "rho_s");
+
+    shaft.Confinement_Type = 2;
+    test_support::Captured_Output hoops;
+    Write_Confinement_Lines();
+    hoops.Close();
+    EXPECT_EQ(hoops.Report_Lines()[1], "Type: Hoop");
+}
+
 }  // namespace
