@@ -85,6 +85,22 @@ TEST_F(PrestressedPiles, ZeroLoadStrainCountsThePrestressOnce) {
     EXPECT_NEAR(t.MC_Compression_Strain(1, 1), 2.10e-4, 0.01e-4);
 }
 
+// Four small strands (0.058 sq. in.) lightly prestressed: the neutral axis rises to the top as the strands
+// stretch, and the curve stops with "Z" at the first point whose neutral axis lies within 1.4 in (a tenth of
+// the depth) of the compression edge, before the concrete crushes.
+TEST_F(PrestressedPiles, LightlyPrestressedPileStopsWhenItsNeutralAxisNearsTheTop) {
+    const std::string input = Replace_Line(Case_Input(Folder, "prestressed-square-us.inp"), "247860.0", "20000.0");
+    const auto run = test_support::Run_Input(Replace_Line(Replace_Line(input, "3", "0"), "8", "4"));
+    ASSERT_EQ(run.status, 0) << run.messages;
+    const M_EI_Curvature_Tables_Record& t = M_EI_Curvature_Tables;
+    const int n = t.MC_Point_Count(1);
+    EXPECT_EQ(t.MC_Point_Flags(n, 1)[1], 'Z');
+    EXPECT_LT(t.MC_Neutral_Axis(n, 1), 1.4);
+    EXPECT_GE(t.MC_Neutral_Axis(n - 1, 1), 1.4);
+    EXPECT_LT(t.MC_Compression_Strain(n, 1), 0.0038);
+    EXPECT_NE(t.MC_Point_Flags(n - 1, 1)[1], 'Z');
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Every prestressed type in both unit systems
 
