@@ -330,6 +330,7 @@ void Compute_Moment_Curvature() {
         return;
     }
     if (!Initialize_EI_Vars(0.0, Active_Section.Concrete_Law)) return;
+    Echo_Concrete_Properties();
     Settle_Section_Thrusts();
     if (Run_Has_Error()) return;
     Write_Moment_Curvature_Notes();

@@ -201,16 +201,25 @@ TEST_F(SectionDriver, TypesWithoutAModelKindKeepThePreviousOneAndPreparationIsCo
     EXPECT_TRUE(Active_Section.Softening_Adjusted);
 }
 
-TEST_F(SectionDriver, ConcreteTypesEndWithTheNotAvailableErrorAndMicropilesAreRefused) {
-    for (int32_t type : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 14}) {
+TEST_F(SectionDriver, PrestressedAndConfinedSectionsEndWithTheNotAvailableErrorAndMicropilesAreRefused) {
+    struct Case {
+        int32_t type;
+        bool confined;
+        std::string named;
+    };
+    std::vector<Case> cases;
+    for (int32_t type : {5, 6, 7, 8, 9, 10})
+        cases.push_back({type, false, "Moment-curvature analysis of section type " + std::to_string(type)});
+    for (int32_t type : {0, 1}) cases.push_back({type, true, "Moment-curvature analysis of confined concrete sections"});
+    cases.push_back({14, false, "Section analysis of micropile sections (type 14)"});
+    for (const Case& c : cases) {
         SetUp();
-        Section().Section_Type = type;
+        Section().Section_Type = c.type;
+        Section().Confined = c.confined;
         test_support::Captured_Output output;
         Compute_Section_Properties();
-        EXPECT_EQ(Run_Control.Error_Number, Internal_Error_Number) << type;
-        const std::string named = type == 14 ? "Section analysis of micropile sections (type 14)"
-                                             : "Moment-curvature analysis of section type " + std::to_string(type);
-        EXPECT_TRUE(Contains(output.Report(), "Problem:  " + named + " is not available")) << type;
+        EXPECT_EQ(Run_Control.Error_Number, Internal_Error_Number) << c.type;
+        EXPECT_TRUE(Contains(output.Report(), "Problem:  " + c.named + " is not available")) << c.type;
     }
 }
 
