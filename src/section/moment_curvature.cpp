@@ -334,6 +334,7 @@ void Compute_Moment_Curvature() {
         s.Nominal_Axial_Compression = Section_Axial_Capacities.Axial_Compression_Capacity * unit;
         s.Nominal_Axial_Tension = Section_Axial_Capacities.Axial_Tension_Capacity * unit;
     }
+    Echo_Concrete_Properties();
     Settle_Section_Thrusts();
     if (Run_Has_Error()) return;
     Write_Moment_Curvature_Notes();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/output/not_built.h"
+#include "section/concrete_dimension_blocks.h"
 #include "section/moment_curvature.h"
 #include "section/prestressed_dimension_blocks.h"
 #include "section/section_kinds.h"
@@ -25,6 +26,9 @@ void Analyse_Sliced_Section(int section) {
         Write_Steel_Dimension_Block(s);
     } else if (Is_Prestressed_Section_Type(s.Section_Type)) {
         Write_Prestressed_Dimension_Block(s);
+    } else if (s.Section_Type >= Section_Type_Rectangular_Concrete &&
+               s.Section_Type <= Section_Type_Cased_Shaft_With_Core) {
+        if (!Write_Concrete_Dimension_Block(s)) return;
     } else {
         Report_Phase_Not_Built("Moment-curvature analysis of section type " + std::to_string(s.Section_Type));
         return;
