@@ -286,4 +286,24 @@ TEST_F(EverySectionType, ConfinedShaftHasALargerCapacityThanTheSameShaftUnconfin
     EXPECT_GT(last_curvature[1], 2.0 * last_curvature[0]);
 }
 
+// The examples of a prestressed square pile and of a confined drilled shaft run to their end; the solution of
+// each one's last load case (fixed head) balances the soil reactions.
+TEST_F(EverySectionType, PrestressedAndConfinedExamplesRunEndToEnd) {
+    struct Case {
+        const char* file;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"prestressed-square-pile-us.inp", "Nom. Moment Capacity, Mn = 0.37 D As fpu"},
+        {"confined-drilled-shaft-us.inp", "Type: Spiral"},
+    };
+    for (const Case& c : cases) {
+        const auto run = test_support::Run_Input_File(std::string(RAMLO_EXAMPLES_DIR) + "/" + c.file);
+        ASSERT_EQ(run.status, 0) << c.file << "\n" << run.messages;
+        EXPECT_TRUE(Contains(run.report, c.shows)) << c.file;
+        EXPECT_TRUE(Contains(run.report, "Summary of Results for Nominal (Unfactored) Moment Capacity")) << c.file;
+        case_test::Expect_Equilibrium(case_test::Evaluate_Solution(), 2, c.file);
+    }
+}
+
 }  // namespace
