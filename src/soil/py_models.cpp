@@ -15,7 +15,7 @@ constexpr Py_Model_Info Py_Models[] = {
     {"StfClyAK", Py_Stiff_Clay_No_Water_K, Rock_Role::Soil, Soil_Kind::Cohesive},
     {"Sand", Py_Reese_Sand, Rock_Role::Soil, Soil_Kind::Cohesionless},
     {"API Sand", Py_API_Sand, Rock_Role::Soil, Soil_Kind::Cohesionless},
-    {"Liq Sand", nullptr, Rock_Role::Soil, Soil_Kind::Cohesionless},
+    {"Liq Sand", Py_Liquefied_Sand, Rock_Role::Soil, Soil_Kind::Cohesionless},
     {"HyLiqSnd", nullptr, Rock_Role::Soil, Soil_Kind::Cohesionless},
     {"Cem Silt", nullptr, Rock_Role::Soil, Soil_Kind::Cohesive},
     {"User p-y", nullptr, Rock_Role::None, Soil_Kind::User_Curves},
