@@ -16,7 +16,7 @@ constexpr Py_Model_Info Py_Models[] = {
     {"Sand", Py_Reese_Sand, Rock_Role::Soil, Soil_Kind::Cohesionless},
     {"API Sand", Py_API_Sand, Rock_Role::Soil, Soil_Kind::Cohesionless},
     {"Liq Sand", Py_Liquefied_Sand, Rock_Role::Soil, Soil_Kind::Cohesionless},
-    {"HyLiqSnd", nullptr, Rock_Role::Soil, Soil_Kind::Cohesionless},
+    {"HyLiqSnd", Py_Hybrid_Liquefied_Sand, Rock_Role::Soil, Soil_Kind::Cohesionless},
     {"Cem Silt", nullptr, Rock_Role::Soil, Soil_Kind::Cohesive},
     {"User p-y", nullptr, Rock_Role::None, Soil_Kind::User_Curves},
     {"WeakRock", nullptr, Rock_Role::Rock_Marks_Self, Soil_Kind::Rock},

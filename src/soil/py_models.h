@@ -18,6 +18,7 @@ void Py_Stiff_Clay_No_Water_K(int layer);  // "StfClyAK"
 void Py_Reese_Sand(int layer);             // "Sand    "
 void Py_API_Sand(int layer);               // "API Sand"
 void Py_Liquefied_Sand(int layer);         // "Liq Sand"
+void Py_Hybrid_Liquefied_Sand(int layer);  // "HyLiqSnd"
 void Py_Loess(int layer);                  // "KS Loess"
 void Py_Elastic_Subgrade(int layer);       // "Elast SG"
 

@@ -19,6 +19,8 @@ bool US_Report();
 // Two blank lines, the title lines, a blank line.
 void Write_Py_Title(std::initializer_list<std::string_view> title_lines);
 void Write_Py_Value(std::string_view label, double value, int decimals, std::string_view unit = {});
+// The value in scientific form, 12 characters with `decimals` decimals.
+void Write_Py_Scientific_Value(std::string_view label, double value, int decimals, std::string_view unit = {});
 // A whole number in an integer field of `width` characters.
 void Write_Py_Integer(std::string_view label, long long value, int width, std::string_view unit = {});
 void Write_Py_Layer_Number(int layer, int width);
@@ -48,6 +50,9 @@ struct Py_Curve_Labels {
     std::string_view single_us = {};
     std::string_view single_si = {};
     std::string_view curve_name;  // ends the "Line 8" labels
+    // A model whose "Line 8" labels take another form gives them whole, after "Line 8(j".
+    std::string_view line_8_us = {};
+    std::string_view line_8_si = {};
 };
 
 // "Line 7" of printed curve `curve` in direction `direction` (1 or 2, or 0 for a model that builds one curve per

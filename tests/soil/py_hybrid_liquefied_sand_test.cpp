@@ -6,8 +6,15 @@
 #include <cmath>
 
 #include "soil/py_hybrid_liquefied_sand.h"
+#include "soil/py_models.h"
+#include "soil/soil_fixture.h"
+#include "support/test_support.h"
 
 namespace {
+
+using soil_test::Soil_Fixture;
+using test_support::Captured_Output;
+using test_support::Contains;
 
 // b = 0.6 m, Sr = 10 kPa, eps50 = 0.02 at 2 m below the ground in layer 1 with gamma = 9 kN/m^3.
 Hybrid_Curve Hand_Computed_Curve() {
@@ -145,6 +152,179 @@ TEST(HybridLiquefiedSandCurve, PrintedPointsToTheIntersectionStayWithinTheTable)
         for (double y : T) shows_intersection = shows_intersection || y == curve.y_int;
         EXPECT_TRUE(shows_intersection) << c.pu_res;
         for (std::size_t i = 1; i < T.size(); ++i) EXPECT_GE(T[i], T[i - 1]) << c.pu_res << " point " << i + 1;
+    }
+}
+
+// A pile 0.6 m wide, 10 m long, in a hybrid liquefied sand layer of 9 kN/m^3 with Sr = 10 kPa and eps50 = 0.02
+// over a second one (SI), nodes every metre.
+class Hybrid_Model : public Soil_Fixture {
+protected:
+    void SetUp() override {
+        Use_Units(Units_Code_SI);
+        Set_Pile(0.6, 10.0);
+        Set_Layers({{Hybrid_Liquefied_Sand_Code, 0.0, 3.0}, {Hybrid_Liquefied_Sand_Code, 3.0, 10.0}});
+        for (int a = 1; a <= 2; ++a) {
+            Set_Unit_Weight(a, 9.0, 9.0);
+            Set_Layer_Values(Soil_Property_Profile.Residual_Strength, a, 10.0, 10.0);
+            Set_Layer_Values(Soil_Property_Profile.Epsilon_50, a, 0.02, 0.02);
+            Set_Layer_Values(Soil_Property_Profile.SPT_Blowcount, a, 10.0, 10.0);
+        }
+        Place_Nodes(10);
+    }
+    // Two printed curves of layer `layer` at the given depths, in one call.
+    static void Place_Printed_Curves(double first, double second) {
+        Place_Printed_Curve(first);
+        PY_Output_Depths.PY_Output_Depth(2) = second;
+        PY_Output_Depths.PY_Output_Depth_Vertical(2) = second;
+        Pile_Nodes.X(2) = second;
+        Pile_Nodes.X_Vertical(2) = second;
+        Solver_State.Layer_Last_Node = 2;
+    }
+};
+
+TEST_F(Hybrid_Model, NodesTakeTheSecantOfTheLowerCurve) {
+    Use_Layer_Nodes(1);
+    Pile_Nodes.Y(3) = 0.1;  // 2 m below the ground: on the residual curve
+    Py_Hybrid_Liquefied_Sand(1);
+    ASSERT_FALSE(Run_Has_Error());
+    EXPECT_NEAR(Pile_Nodes.Es(3), 28.9798 / 0.1, 1e-3);
+    EXPECT_EQ(Pile_Nodes.Es(2), 0.0);
+    Pile_Nodes.Y(3) = 0.05;  // on the dilative curve
+    Py_Hybrid_Liquefied_Sand(1);
+    EXPECT_NEAR(Pile_Nodes.Es(3), 8.3201 / 0.05, 1e-3);
+    // Soil movement: the curve at the deflection relative to the soil, and the load term.
+    Program_Options.Soil_Movement_All = true;
+    Node_Soil_Movement.Y_Soil(3) = -0.05;
+    Py_Hybrid_Liquefied_Sand(1);
+    EXPECT_NEAR(Pile_Nodes.Es(3), 28.9798 / 0.1, 1e-3);
+    EXPECT_NEAR(Pile_Nodes.W(3), -0.05 * Pile_Nodes.Es(3), 1e-12);
+}
+
+TEST_F(Hybrid_Model, UsCustomaryNodesGiveTheSameCurveInPoundsAndInches) {
+    Use_Units(Units_Code_USCS);
+    const double inch = 0.0254;
+    Set_Pile(0.6 / inch, 10.0 / inch);
+    Set_Layers({{Hybrid_Liquefied_Sand_Code, 0.0, 3.0 / inch}, {Hybrid_Liquefied_Sand_Code, 3.0 / inch, 10.0 / inch}});
+    Set_Unit_Weight(1, 9.0 / 271.4471312, 9.0 / 271.4471312);
+    const double sr_psi = 10.0 * 20.8854351212083 / 144.0;
+    Set_Layer_Values(Soil_Property_Profile.Residual_Strength, 1, sr_psi, sr_psi);
+    Set_Layer_Values(Soil_Property_Profile.Epsilon_50, 1, 0.02, 0.02);
+    Place_Nodes(10);
+    Use_Layer_Nodes(1);
+    Pile_Nodes.Y(3) = 0.1 / inch;
+    Py_Hybrid_Liquefied_Sand(1);
+    EXPECT_NEAR(Pile_Nodes.Es(3), 28.9798 * 5.710146660845636 / (0.1 / inch), 1e-3);
+}
+
+TEST_F(Hybrid_Model, ResidualResistanceTakesTheDepthBelowTheGroundSurface) {
+    // The pile head 1 m above the ground: the node 3 m below the head lies 2 m below the ground, where the
+    // residual plateau is 38.8 kN/m (49.2 kN/m at 3 m).
+    Set_Layers({{Hybrid_Liquefied_Sand_Code, 1.0, 4.0}, {Hybrid_Liquefied_Sand_Code, 4.0, 10.0}});
+    for (int a = 1; a <= 2; ++a) {
+        Set_Unit_Weight(a, 9.0, 9.0);
+        Set_Layer_Values(Soil_Property_Profile.Residual_Strength, a, 10.0, 10.0);
+        Set_Layer_Values(Soil_Property_Profile.Epsilon_50, a, 0.02, 0.02);
+    }
+    Place_Nodes(10);
+    Use_Layer_Nodes(1);
+    Pile_Nodes.Y(4) = 0.3;
+    Py_Hybrid_Liquefied_Sand(1);
+    EXPECT_NEAR(Pile_Nodes.Es(4), 38.8 / 0.3, 1e-9);
+}
+
+TEST_F(Hybrid_Model, ResidualStrengthAndEps50FromTheBlowcountWhenNotGiven) {
+    Set_Layer_Values(Soil_Property_Profile.Residual_Strength, 1, 0.0, 0.0);
+    Set_Layer_Values(Soil_Property_Profile.Epsilon_50, 1, 0.0, 0.0);
+    Use_Layer_Nodes(1);
+    Pile_Nodes.Y(3) = 0.3;
+    Py_Hybrid_Liquefied_Sand(1);
+    // Sr = 247.806937 psf in kPa; beyond 8 y50 = 8 * 2.5 * 0.6 * 0.0155647 m the plateau holds.
+    const double sr = 247.806937 / 20.8854351212083;
+    EXPECT_NEAR(Pile_Nodes.Es(3), Residual_Ultimate_Resistance(sr, 9.0, 2.0, 0.6) / 0.3, 1e-6);
+    Pile_Nodes.Y(3) = 0.05;
+    Py_Hybrid_Liquefied_Sand(1);
+    const Hybrid_Curve curve = Make_Hybrid_Curve(Make_Liquefied_Sand_Curve(Hybrid_Diameter_Factor(0.6), 2.0),
+                                                 Residual_Ultimate_Resistance(sr, 9.0, 2.0, 0.6), 0.6, 0.0155647);
+    EXPECT_NEAR(Pile_Nodes.Es(3), Hybrid_Resistance(curve, 0.05) / 0.05, 1e-3);
+    // Below 5 blows there is no residual strength, so no resistance.
+    Set_Layer_Values(Soil_Property_Profile.SPT_Blowcount, 1, 4.9, 4.9);
+    Py_Hybrid_Liquefied_Sand(1);
+    EXPECT_EQ(Pile_Nodes.Es(3), 0.0);
+}
+
+TEST_F(Hybrid_Model, PrintedCurveShowsTheIntersectionAndOneNoteAfterTheLastCurve) {
+    Place_Printed_Curves(2.0, 2.5);
+    Captured_Output output;
+    Py_Hybrid_Liquefied_Sand(1);
+    ASSERT_FALSE(Run_Has_Error());
+    const std::string text = output.Report();
+    auto line = [](const std::string& label, const std::string& value) {
+        return label + std::string(55 - label.size(), ' ') + "= " + value + "\n";
+    };
+    EXPECT_TRUE(Contains(text, "\n\np-y Curve Computed Using the Hybrid Model for Liquefied Sand\n" +
+                                   std::string(60, '-') + "\n\nDepth of top of Layer 1"));
+    EXPECT_TRUE(Contains(text, line("Input value for Epsilon_50", "      0.0200 ")));
+    EXPECT_TRUE(Contains(text, line("A Coefficient", "    0.000231 ")));
+    EXPECT_TRUE(Contains(text, line("Pu on Residual Curve", "      38.800 kN/m")));
+    EXPECT_TRUE(Contains(text, line("Number of intersection points between curves", "           1")));
+    EXPECT_TRUE(Contains(text, line("Intersection point y_i", "     0.09925 m")));
+    EXPECT_TRUE(Contains(text, line("Intersection point p_i", "      28.907 kN/m")));
+    EXPECT_FALSE(Contains(text, "SPT blowcount"));
+    const std::string note = "NOTE: The lower section of the p-y curve is defined by dilative curve for \n"
+                             "liquefied sand and the upper section is defined by residual stress curve.\n"
+                             "The intersection point of the two curves is detailed above.\n";
+    ASSERT_TRUE(Contains(text, note));
+    EXPECT_EQ(text.find("NOTE:"), text.rfind("NOTE:"));
+    EXPECT_GT(text.find("NOTE:"), text.rfind("Intersection point y_i"));
+    const std::vector<std::string> plot = output.Plot_Lines();
+    ASSERT_EQ(plot.size(), 36u);
+    EXPECT_EQ(plot[0].substr(119), "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on "
+                                   "p-y curve no. 1");
+    EXPECT_EQ(plot[18].substr(119), "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on "
+                                    "p-y curve no. 2");
+    // Point 11 is the intersection, point 16 the end of the residual curve at 0.24 m.
+    EXPECT_NEAR(std::stod(plot[11].substr(0, 15)), 0.0992513, 1e-7);
+    EXPECT_NEAR(std::stod(plot[11].substr(15, 15)), 28.9072, 1e-4);
+    EXPECT_EQ(plot[16].substr(0, 30), "  2.4000000E-01  3.8800000E+01");
+    EXPECT_EQ(plot[17].substr(119), "Line 8(17): y(m), p(kN/m), hybrid model for liquefied sand");
+}
+
+TEST_F(Hybrid_Model, PrintedCurvesOfEveryArrangement) {
+    struct Case {
+        double depth, residual_strength, eps50;
+        const char* intersections;
+        const char* note;  // its first words, or none
+    };
+    // The cases of the pure functions' arrangements: at the ground surface pu_res = 3 Sr b = 1.8 Sr.
+    const Case cases[] = {
+        {0.0, 38.8 / 1.8, 0.02, "           0", "NOTE: The dilative curve defines the whole"},
+        {2.0, 10.0, 0.02, "           1", "NOTE: The lower section"},
+        {0.0, 20.0 / 1.8, 0.0005, "           1", "NOTE: The dilative curve for liquefied sand intercepts"},
+        {0.0, 38.8 / 1.8, 0.05, "           2", "NOTE: The dilative and residual stress curves"},
+        {0.0, 38.8 / 1.8, 0.005, "           0", nullptr},
+    };
+    for (const Case& c : cases) {
+        Set_Layer_Values(Soil_Property_Profile.Residual_Strength, 1, c.residual_strength, c.residual_strength);
+        Set_Layer_Values(Soil_Property_Profile.Epsilon_50, 1, c.eps50, c.eps50);
+        Place_Printed_Curve(c.depth);
+        Captured_Output output;
+        Py_Hybrid_Liquefied_Sand(1);
+        const std::string text = output.Report();
+        EXPECT_TRUE(Contains(text, "Number of intersection points between curves           = " +
+                                       std::string(c.intersections) + "\n"))
+            << c.depth << " " << c.residual_strength;
+        // At the ground surface A = 3e-7, shown in scientific form.
+        if (c.depth == 0.0) {
+            EXPECT_TRUE(Contains(text, "A Coefficient" + std::string(42, ' ') + "=  3.00000E-07 \n"));
+        }
+        if (c.note) {
+            EXPECT_TRUE(Contains(text, c.note)) << c.note;
+        } else {
+            EXPECT_FALSE(Contains(text, "NOTE:"));
+        }
+        const std::vector<std::string> plot = output.Plot_Lines();
+        ASSERT_EQ(plot.size(), 18u);
+        EXPECT_EQ(plot[1].substr(0, 15), "  0.0000000E+00");
     }
 }
 
