@@ -7,6 +7,25 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include "engine/output/messages.h"
+#include "engine/output/number_format.h"
+#include "engine/output/run_files.h"
+#include "soil/py_helpers.h"
+#include "soil/py_models.h"
+#include "soil/py_reese_sand.h"
+#include "soil/soil_properties.h"
+#include "state/layering_correction_results.h"
+#include "state/pile_batter_and_slope.h"
+#include "state/pile_nodes.h"
+#include "state/program_options.h"
+#include "state/py_curve_context.h"
+#include "state/report_unit_labels.h"
+#include "state/run_control.h"
+#include "state/soil_layers.h"
+#include "state/solver_state.h"
+#include "state/text.h"
 
 namespace {
 
@@ -150,4 +169,281 @@ Py_Point_Values Cemented_Silt_Deflections(const Cemented_Silt_Curve& c) {
         break;
     }
     return y;
+}
+
+// The model entry: the curve of every point and direction of the layer, the moduli of the nodes or the
+// printed curves, and the checks of the input in their order.
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+constexpr double Degrees_Per_Radian = 180.0 / Pi;
+constexpr double Direction_Zero = 1.0e-14;
+// Moving up a slope of 45 degrees or more the slope factor of the cohesive resistance has no value.
+constexpr double Steepest_Slope = Pi / 4.0;
+constexpr int Steep_Slope_Error = 51;
+
+const Py_Curve_Labels Labels = {"Cemented silt p-y curve depth (in), no. p-y points on curve no. ",
+                                "Cemented silt p-y curve depth (m), no. p-y points on curve no. ", {}, {},
+                                "cemented c-phi"};
+
+// Everything one curve needs, kept for its report block.
+struct Curve_Values {
+    double b = 0.0, gamma = 0.0, c = 0.0, phi_degrees = 0.0;
+    double pm = 1.0, ym = 1.0;
+    double k = 0.0;
+    double below_ground = 0.0, zeq = 0.0;
+    double A = 0.0, B = 0.0;
+    double pu_phi = 0.0, pu_c = 0.0;
+    Sand_Angles angles;
+    Cemented_Silt_Curve curve;
+};
+
+std::string Depth_Text(double depth) { return Format_Fixed(depth, 0, 3, Report_File.Mark()); }
+
+void Write_Zero_Cohesion_Error(int layer, double depth, double c) {
+    const Report_Unit_Labels_Record& units = Report_Unit_Labels;
+    const std::string a = std::to_string(layer);
+    const std::string values = "          Layer = " + a + ", Depth = " + Depth_Text(depth) + " " +
+                               std::string(Trim_Right(units.Length_Unit)) + ", c = " +
+                               Format_Fixed(c, 0, 4, Report_File.Mark()) + " " +
+                               std::string(Trim_Right(units.Stress_Unit));
+    for (Text_Output* file : {&Run_Message_File, &Report_File})
+        Write_Lines(*file, {"**** Input Data Error No. 48 ****", "",
+                            "Problem:  A negative or zero value of cohesion was input for Layer " + a + ",",
+                            "          a soil defined as cemented silt.", "", values, "",
+                            "Solution: Please revise and correct the input data. ",
+                            "          Both cohesion and friction angle should be non-zero for cemented silt."});
+    Record_Input_Error(48);
+}
+
+void Write_Zero_Friction_Error() {
+    for (Text_Output* file : {&Run_Message_File, &Report_File})
+        Write_Lines(*file, {"**** Input Data Error No. 10 ****", "",
+                            "Problem:  A negative or zero value was input for the friction angle for a silt.", "",
+                            "Solution:  Please revise and correct the input data. ",
+                            "Both cohesion and friction angle must be non-zero for the cemented silt soil."});
+    Record_Input_Error(10);
+}
+
+void Write_Slope_Above_Friction_Error(int layer) {
+    for (Text_Output* file : {&Run_Message_File, &Report_File})
+        Write_Lines(*file, {"**** Runtime Error No. 23 ****", "",
+                            "A runtime error occurred due to the input ground slope angle being greater ",
+                            "than the angle of friction for cemented silt for layer " + std::to_string(layer) + ".",
+                            "", "Problem:  The angle of the ground slope can not be greater than the angle of ",
+                            "          friction for cemented silt.", "",
+                            "Solution: Set the value for slope angle to be less than the angle of friction ",
+                            "          or convert the layer into an equivalent strength clay layer.", ""});
+    Record_Error_Stop(Error_Stop_Code("RUN", 23), Runtime_Error_Base + 23);
+}
+
+void Write_Cohesionless_Slope_Error(int layer) {
+    for (Text_Output* file : {&Run_Message_File, &Report_File})
+        Write_Lines(*file, {"**** Input Data Error No. 11 ****", "",
+                            "An error was detected in the input data when computing a p-y.",
+                            "curve using the criteria for silt for layer " + std::to_string(layer) + ".", "",
+                            "Problem:  The angle of the ground slope can not be greater ",
+                            "than the internal friction angle of cohesionless silt.", "",
+                            "Solution:  Set the value for slope angle to be less than ", "the angle of friction.", ""});
+    Record_Input_Error(11);
+}
+
+void Write_Steep_Slope_Error(int layer, double theta) {
+    const std::string slope = Format_Fixed(theta * Degrees_Per_Radian, 0, 2, Report_File.Mark());
+    const std::string problem = "Problem:  The effective slope angle of " + slope +
+                                " degrees is 45 degrees or more for the cemented silt of layer " +
+                                std::to_string(layer) + ".";
+    Write_Input_Data_Error(Steep_Slope_Error,
+                           {problem, "          The resistance of soil moving up so steep a slope is not defined.",
+                            "", "Solution: Reduce the combined angle of ground slope and pile batter below 45 degrees."});
+}
+
+// The layer's k at the depth: from the layer (a zero bottom value takes the top value for the rest of the run)
+// or, without a top value, the default of the criterion.
+double Layer_Subgrade_Modulus(int layer, double depth, const Curve_Values& v) {
+    Soil_Layers_Record& layers = Soil_Layers;
+    if (layers.Layer_K_Top(layer) > 0.0) {
+        if (layers.Layer_K_Bottom(layer) == 0.0) layers.Layer_K_Bottom(layer) = layers.Layer_K_Top(layer);
+        return Layer_K_At_Depth(layer, depth);
+    }
+    return Cemented_Silt_Default_K(v.c, v.phi_degrees, v.gamma, Program_Options.Cyclic_Loading, US_Report());
+}
+
+// The value lines that the report block and the block of Runtime Error 46 share, up to "Pu = A Pu,phi";
+// the full block adds the equivalent depths of the layer top, the slope angles and the direction.
+void Write_Curve_Values(int layer, const Py_Point& point, int direction, const Curve_Values& v, bool full) {
+    const Report_Unit_Labels_Record& units = Report_Unit_Labels;
+    const bool us = US_Report();
+    const double equivalent_top = Layering_Correction_Results.Equivalent_Top_Depth(layer);
+    const std::string a = std::to_string(layer);
+    Write_Py_Layer_Number(layer, 12);
+    Write_Py_Curve_Depths(layer, point.depth, v.below_ground);
+    if (full) {
+        Write_Py_Depth("Equiv. depth of top of Layer " + a + " below pile head",
+                       Solver_State.Ground_Surface_Depth + equivalent_top);
+        Write_Py_Depth("Equiv. depth of top of Layer " + a + " below ground surface", equivalent_top);
+    }
+    Write_Py_Depth("Equiv. depth of p-y curve below ground surface", v.zeq);
+    Write_Py_Pile_Diameter("Pile diameter", v.b);
+    Write_Py_Value("Avg. eff. unit weight to depth", v.gamma, 5, units.Subgrade_Modulus_Unit);
+    if (us) Write_Py_Value("Average Effective Unit Weight", 1728.0 * v.gamma, 3, units.Unit_Weight_Unit);
+    Write_Py_Value("Undrained cohesion", v.c, 3, units.Stress_Unit);
+    if (us) Write_Py_Value("Undrained cohesion", 144.0 * v.c, 3, units.Pressure_Unit);
+    Write_Py_Value("Angle of friction, phi", v.phi_degrees, 3, "deg.");
+    Write_Py_Value("k (interp. from input)", v.k, 3, units.Subgrade_Modulus_Unit);
+    if (full) {
+        Write_Py_Slope_Angles();
+        Write_Py_Direction(direction);
+    }
+    Write_Py_Value("x/B ratio", v.zeq / v.b, 3);
+    Write_Py_Value("A parameter = fn(x/B)", v.A, 5);
+    Write_Py_Value("B parameter = fn(x/B)", v.B, 5);
+    Write_Py_Value("ym = b/60", v.curve.ym, 5, units.Length_Unit);
+    Write_Py_Value("yu = 3b/80", v.curve.yu, 5, units.Length_Unit);
+    Write_Py_Value("Pu,phi", v.pu_phi, 3, units.Force_Per_Length_Unit);
+    Write_Py_Value("Pu,c", v.pu_c, 3, units.Force_Per_Length_Unit);
+    Write_Py_Value("Pm = 1.5 Pu,phi + 1.0 Pu,c", v.curve.pm, 3, units.Force_Per_Length_Unit);
+    Write_Py_Value("Pu = A Pu,phi", v.curve.pu, 3, units.Force_Per_Length_Unit);
+}
+
+void Write_Shape_Error(int layer, const Py_Point& point, const Curve_Values& v) {
+    const std::string_view title = "**** Runtime Error No. 46 ****";
+    const std::string_view problem =
+        "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.";
+    const std::string_view solution = "Solution: Check the input data for the cemented c-phi soil layers.";
+    Write_Lines(Report_File, {"", "", title, "", problem, solution, ""});
+    Write_Curve_Values(layer, point, 0, v, false);
+    Write_Lines(Run_Message_File, {"", "", title, "", problem, solution, ""});
+    Record_Error_Stop(Error_Stop_Code("RUN", 46), Runtime_Error_Base + 46);
+}
+
+void Write_Report_Block(int layer, const Py_Point& point, int direction, const Curve_Values& v) {
+    const Report_Unit_Labels_Record& units = Report_Unit_Labels;
+    const Cemented_Silt_Curve& c = v.curve;
+    Write_Py_Title({Program_Options.Cyclic_Loading ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
+                                                   : "p-y Curve Computed Using the Static Criteria for Cemented Silt"});
+    Write_Curve_Values(layer, point, direction, v, true);
+    switch (c.type) {
+    case 1:
+        Report_File.Line("This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.");
+        Write_Py_Value("Slope m from point m to point u", c.m, 5);
+        Write_Py_Value("Parabola exponent n", c.n, 5);
+        Write_Py_Value("S", c.S, 5);
+        Write_Py_Value("yk", c.yk, 5, units.Length_Unit);
+        Write_Py_Value("Pk", c.kx * c.yk, 3, units.Force_Per_Length_Unit);
+        break;
+    case 2:
+        Report_File.Line("This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.");
+        Write_Py_Value("Ymu", *c.ymu, 5, units.Length_Unit);
+        Write_Py_Value("Pmu", c.pmu, 5, units.Force_Per_Length_Unit);
+        break;
+    default:
+        Report_File.Line("This is a type 3 (bi-linear) curve with Yu < Yur.");
+        Write_Py_Value("Yur", *c.yur, 5, units.Length_Unit);
+        Write_Py_Value("Pur", c.pu, 5, units.Force_Per_Length_Unit);
+        break;
+    }
+    Write_Py_Multipliers(v.pm, v.ym, 5);
+}
+
+void Print_Curve(int layer, const Py_Point& point, int direction, const Curve_Values& v) {
+    Write_Report_Block(layer, point, direction, v);
+    Write_Py_Line_7(point.index, direction, Labels);
+    Py_Point_Values y = Cemented_Silt_Deflections(v.curve);
+    Extend_Py_Deflections(y, point.index);
+    Py_Point_Values p{};
+    for (std::size_t j = 0; j < y.size(); ++j) p[j] = Cemented_Silt_Resistance(v.curve, y[j]);
+    Write_Py_Points(y, p, v.pm, v.ym, Labels);
+}
+
+void Set_Node_Modulus(const Py_Point& point, const Curve_Values& v) {
+    const double y = Relative_Deflection(point.index, v.ym);
+    double& Es = Pile_Nodes.Es(point.index);
+    // At rest the node takes the initial slope of the curve.
+    Es = y < 1.0e-14 ? v.curve.kx : v.pm * Cemented_Silt_Resistance(v.curve, y) / y / v.ym;
+    if (Es < 0.0) Run_Message_File.Line("An error ocurred");
+    Set_Soil_Movement_Load(point);
+}
+
+// The soil values of the point in their order, each followed by its check; false when an error ended the model.
+bool Read_Point(int layer, const Py_Point& point, Curve_Values& v) {
+    Py_Curve_Context_Record& context = Py_Curve_Context;
+    v.b = Pile_Width_At(point.x);
+    v.pm = P_Multiplier_At_Depth(point.depth);
+    v.ym = Y_Multiplier_At_Depth(point.depth);
+    v.gamma = Average_Unit_Weight_To_Depth(point.depth);
+    if (Run_Has_Error()) return false;
+    context.Current_Average_Unit_Weight = v.gamma;
+    v.c = fn_c(point.depth);
+    if (Run_Has_Error()) return false;
+    context.Current_Cohesion = v.c;
+    if (v.c < 1.0e-10 && point.depth > Soil_Layers.XLayerTop(layer)) {
+        Write_Zero_Cohesion_Error(layer, point.depth, v.c);
+        return false;
+    }
+    v.phi_degrees = Friction_Angle_At_Depth(point.depth);
+    if (Run_Has_Error()) return false;
+    context.Current_Friction_Angle = v.phi_degrees;
+    const double phi = v.phi_degrees * Pi / 180.0;
+    if (phi < 1.0e-10) {
+        Write_Zero_Friction_Error();
+        return false;
+    }
+    v.k = Layer_Subgrade_Modulus(layer, point.depth, v);
+    v.angles = Make_Sand_Angles(phi);
+    Keep_Sand_Angles(v.angles);
+    const double theta = std::fabs(Pile_Batter_And_Slope.Effective_Slope_Angle);
+    if (theta > phi) {
+        Write_Slope_Above_Friction_Error(layer);
+        return false;
+    }
+    if (std::pow(std::cos(theta), 2) - std::pow(std::cos(phi), 2) < 1.0e-10 && v.c <= 0.0) {
+        Write_Cohesionless_Slope_Error(layer);
+        return false;
+    }
+    if (theta >= Steepest_Slope) {
+        Write_Steep_Slope_Error(layer, theta);
+        return false;
+    }
+    v.below_ground = point.below_ground;
+    v.zeq = Layering_Depth(layer, point.depth, point.below_ground, 1.0e-8);
+    const bool cyclic = Program_Options.Cyclic_Loading;
+    v.A = Interpolate_Table_10(v.zeq, v.b, cyclic ? Sand_A_Cyclic : Sand_A_Static, Sand_Depth_Ratios);
+    v.B = Interpolate_Table_10(v.zeq, v.b, cyclic ? Sand_B_Cyclic : Sand_B_Static, Sand_Depth_Ratios);
+    return true;
+}
+
+// The ultimate resistances and the curve for the direction of movement `movement`.
+void Build_Curve(Curve_Values& v, double movement) {
+    const double slope = Pile_Batter_And_Slope.Effective_Slope_Angle;
+    const double theta = std::fabs(slope);
+    const double z = v.below_ground;
+    const double ka_slope = theta > 1.0e-10 ? Sloping_Active_Coefficient(theta, v.angles.phi) : v.angles.ka;
+    const bool with_slope = (movement > Direction_Zero) == (slope > Direction_Zero);
+    const double psd = Sand_Deep_Resistance(v.angles, v.gamma, z, v.b);
+    // Where the slope leaves no wedge, flow around the pile is all that resists.
+    const double pst =
+        Cemented_Silt_Wedge_Resistance(v.angles, v.gamma, z, v.zeq, v.b, theta, ka_slope, with_slope).value_or(psd);
+    v.pu_phi = psd < pst ? psd : pst;
+    const double F = Stiff_Clay_Slope_Factor(slope, movement, Root_Half);
+    v.pu_c = Cemented_Silt_Cohesive_Resistance(v.c, v.gamma, z, v.zeq, v.b, Py_Curve_Context.Default_J, F);
+    v.curve = Make_Cemented_Silt_Curve(v.A * v.pu_phi, 1.5 * v.pu_phi + v.pu_c, v.b, v.k * v.zeq, z >= 0.0);
+}
+
+}  // namespace
+
+void Py_Cemented_Silt(int layer) {
+    For_Each_Curve([&](const Py_Point& point, int d) {
+        Curve_Values v;
+        if (!Read_Point(layer, point, v)) return false;
+        Build_Curve(v, Movement_Direction(point.index, d));
+        if (v.curve.type == 0) {
+            Write_Shape_Error(layer, point, v);
+            return false;
+        }
+        if (Py_Print_Mode_On()) Print_Curve(layer, point, d, v);
+        else Set_Node_Modulus(point, v);
+        return true;
+    });
 }

@@ -17,7 +17,7 @@ constexpr Py_Model_Info Py_Models[] = {
     {"API Sand", Py_API_Sand, Rock_Role::Soil, Soil_Kind::Cohesionless},
     {"Liq Sand", Py_Liquefied_Sand, Rock_Role::Soil, Soil_Kind::Cohesionless},
     {"HyLiqSnd", Py_Hybrid_Liquefied_Sand, Rock_Role::Soil, Soil_Kind::Cohesionless},
-    {"Cem Silt", nullptr, Rock_Role::Soil, Soil_Kind::Cohesive},
+    {"Cem Silt", Py_Cemented_Silt, Rock_Role::Soil, Soil_Kind::Cohesive},
     {"User p-y", nullptr, Rock_Role::None, Soil_Kind::User_Curves},
     {"WeakRock", nullptr, Rock_Role::Rock_Marks_Self, Soil_Kind::Rock},
     {"Vuggy LS", nullptr, Rock_Role::Rock_Like, Soil_Kind::Rock},

@@ -19,6 +19,7 @@ void Py_Reese_Sand(int layer);             // "Sand    "
 void Py_API_Sand(int layer);               // "API Sand"
 void Py_Liquefied_Sand(int layer);         // "Liq Sand"
 void Py_Hybrid_Liquefied_Sand(int layer);  // "HyLiqSnd"
+void Py_Cemented_Silt(int layer);          // "Cem Silt"
 void Py_Loess(int layer);                  // "KS Loess"
 void Py_Elastic_Subgrade(int layer);       // "Elast SG"
 

@@ -7,9 +7,16 @@
 
 #include "soil/py_cemented_silt.h"
 #include "soil/py_helpers.h"
+#include "soil/py_models.h"
 #include "soil/py_reese_sand.h"
+#include "soil/soil_fixture.h"
+#include "support/test_support.h"
 
 namespace {
+
+using soil_test::Soil_Fixture;
+using test_support::Captured_Output;
+using test_support::Contains;
 
 constexpr double Pi = 3.14159265358979323846;
 double Radians(double degrees) { return degrees * Pi / 180.0; }
@@ -143,6 +150,195 @@ TEST(CementedSiltCurve, WedgeOnSlopingGround) {
     // A slope as steep as the wedge leaves no wedge when moving towards it.
     const double steep = std::atan(1.0 / std::tan(angles.beta));
     EXPECT_FALSE(Cemented_Silt_Wedge_Resistance(angles, Gamma, Z, Z, B, steep + 1e-9, ka, false).has_value());
+}
+
+// The hand-computed soil in two cemented silt layers of a pile 24 in wide and 480 in long, nodes every 12 in
+// (node 5 at 48 in), no k given (US customary, static loading).
+class Cemented_Silt_Model : public Soil_Fixture {
+protected:
+    void SetUp() override {
+        Set_Pile(B, 480.0);
+        Set_Layers({{Cemented_Silt_Code, 0.0, 240.0}, {Cemented_Silt_Code, 240.0, 480.0}});
+        for (int a = 1; a <= 2; ++a) {
+            Set_Unit_Weight(a, Gamma, Gamma);
+            Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, a, C, C);
+            Set_Layer_Values(Soil_Property_Profile.Friction_Angle, a, 32.0, 32.0);
+        }
+        Place_Nodes(40);
+        Use_Layer_Nodes(1);
+    }
+};
+
+TEST_F(Cemented_Silt_Model, NodesTakeTheSecantOfTheHandComputedCurve) {
+    struct Case {
+        double y, Es;
+    };
+    // At rest the initial slope k z = 310 * 48; beyond yu the plateau Pu.
+    for (const Case& c : {Case{0.0, 14880.0}, Case{0.01, 14880.0}, Case{0.1, 4776.96}, Case{0.6, 695.979 / 0.6},
+                          Case{1.2, 384.128 / 1.2}}) {
+        Pile_Nodes.Y(5) = c.y;
+        Py_Cemented_Silt(1);
+        ASSERT_FALSE(Run_Has_Error());
+        EXPECT_NEAR(Pile_Nodes.Es(5), c.Es, 1e-5 * c.Es) << c.y;
+    }
+    // A layer without k keeps none; the context holds the flat active coefficient.
+    EXPECT_EQ(Soil_Layers.Layer_K_Top(1), 0.0);
+    EXPECT_NEAR(Py_Curve_Context.Current_Ka, std::pow(std::tan(Radians(29.0)), 2), 1e-12);
+}
+
+TEST_F(Cemented_Silt_Model, SiUnitsGiveTheSameCurveInKilonewtonsAndMetres) {
+    Use_Units(Units_Code_SI);
+    const double m = 0.0254;
+    const double kpa = 6.894757293168361;       // per psi
+    const double kn_m3 = 271.4471375263828;      // per pci
+    const double kn_m = 0.1751268352464595;     // per lb/in
+    Set_Pile(B * m, 480.0 * m);
+    Set_Layers({{Cemented_Silt_Code, 0.0, 240.0 * m}, {Cemented_Silt_Code, 240.0 * m, 480.0 * m}});
+    Set_Unit_Weight(1, Gamma * kn_m3, Gamma * kn_m3);
+    Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 1, C * kpa, C * kpa);
+    Set_Layer_Values(Soil_Property_Profile.Friction_Angle, 1, 32.0, 32.0);
+    Place_Nodes(40);
+    Use_Layer_Nodes(1);
+    Pile_Nodes.Y(5) = 0.1 * m;
+    Py_Cemented_Silt(1);
+    ASSERT_FALSE(Run_Has_Error());
+    // The SI default k, 67861.8 + 16286.83 kN/m^3, is 310 pci to 5 digits.
+    EXPECT_NEAR(Pile_Nodes.Es(5), 477.696 * kn_m / (0.1 * m), 1e-4 * 477.696 * kn_m / (0.1 * m));
+}
+
+TEST_F(Cemented_Silt_Model, ZeroBottomKTakesTheTopValueForTheRestOfTheRun) {
+    Soil_Layers.Layer_K_Top(1) = 500.0;
+    Soil_Layers.Layer_K_Bottom(1) = 0.0;
+    Pile_Nodes.Y(5) = 0.0;
+    Py_Cemented_Silt(1);
+    EXPECT_EQ(Soil_Layers.Layer_K_Bottom(1), 500.0);
+    EXPECT_DOUBLE_EQ(Pile_Nodes.Es(5), 500.0 * Z);
+    // A bottom value of its own gives k linear over the layer: 500 to 1100 pci, 620 at 48 in.
+    Soil_Layers.Layer_K_Bottom(1) = 1100.0;
+    Py_Cemented_Silt(1);
+    EXPECT_DOUBLE_EQ(Pile_Nodes.Es(5), 620.0 * Z);
+}
+
+TEST_F(Cemented_Silt_Model, ZeroCohesionAtTheLayerTopGivesNoResistanceAndNoError) {
+    Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 1, 0.0, C);
+    Pile_Nodes.Y(1) = 0.5;
+    Py_Cemented_Silt(1);
+    ASSERT_FALSE(Run_Has_Error());
+    EXPECT_EQ(Pile_Nodes.Es(1), 0.0);
+    EXPECT_TRUE(std::isfinite(Pile_Nodes.Es(2)));
+}
+
+TEST_F(Cemented_Silt_Model, InputChecksInTheirOrder) {
+    struct Case {
+        const char* what;
+        double c_top, c_bottom, phi, slope_degrees, k_bottom;
+        int node;
+        int error;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"zero cohesion below the top", 5.0, -20.0, 32.0, 0.0, 0.0, 5, 148,
+         "Problem:  A negative or zero value of cohesion was input for Layer 1,\n          a soil defined as "
+         "cemented silt.\n\n          Layer = 1, Depth = 48.000 in, c = 0.0000 psi\n"},
+        {"zero friction", 5.0, 5.0, 0.0, 0.0, 0.0, 5, 110,
+         "Problem:  A negative or zero value was input for the friction angle for a silt.\n"},
+        {"slope steeper than friction", 5.0, 5.0, 32.0, 33.0, 0.0, 5, 223,
+         "than the angle of friction for cemented silt for layer 1.\n"},
+        {"slope as steep as the friction of a cohesionless top", 0.0, 5.0, 32.0, 32.0, 0.0, 1, 111,
+         "curve using the criteria for silt for layer 1.\n"},
+        {"slope of 45 degrees", 5.0, 5.0, 50.0, 45.0, 0.0, 5, 151,
+         "Problem:  The effective slope angle of 45.00 degrees is 45 degrees or more for the cemented silt of "
+         "layer 1.\n"},
+        // k from 310 pci at the top to -10000 at the bottom: negative at the node, so no shape fits.
+        {"no curve shape", 5.0, 5.0, 32.0, 0.0, -10000.0, 5, 246,
+         "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.\n"},
+    };
+    for (const Case& c : cases) {
+        Run_Control.Error_Number = 0;
+        Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 1, c.c_top, c.c_bottom);
+        Set_Layer_Values(Soil_Property_Profile.Friction_Angle, 1, c.phi, c.phi);
+        Pile_Batter_And_Slope.Ground_Slope_Angle = Radians(c.slope_degrees);
+        Pile_Batter_And_Slope.Effective_Slope_Angle = Radians(c.slope_degrees);
+        Soil_Layers.Layer_K_Top(1) = c.k_bottom == 0.0 ? 0.0 : 310.0;
+        Soil_Layers.Layer_K_Bottom(1) = c.k_bottom;
+        Solver_State.Layer_First_Node = c.node;
+        Solver_State.Layer_Last_Node = c.node;
+        Captured_Output output;
+        Py_Cemented_Silt(1);
+        EXPECT_EQ(Run_Control.Error_Number, c.error) << c.what;
+        output.Close();
+        EXPECT_TRUE(Contains(output.Report(), c.text)) << c.what << "\n" << output.Report();
+        EXPECT_TRUE(Contains(output.Messages(), c.text)) << c.what;
+    }
+}
+
+TEST_F(Cemented_Silt_Model, ShapeErrorReportsTheCurveValues) {
+    Soil_Layers.Layer_K_Top(1) = 310.0;
+    Soil_Layers.Layer_K_Bottom(1) = -10000.0;
+    Solver_State.Layer_First_Node = Solver_State.Layer_Last_Node = 5;
+    Captured_Output output;
+    Py_Cemented_Silt(1);
+    output.Close();
+    const std::string report = output.Report();
+    EXPECT_TRUE(Contains(report, "\n\n**** Runtime Error No. 46 ****\n\nProblem:  The curve shape could not be "
+                                 "determined for cemented c-phi soil p-y curve.\nSolution: Check the input data for "
+                                 "the cemented c-phi soil layers.\n\nSoil Layer Number"));
+    EXPECT_TRUE(Contains(report, "Pu = A Pu,phi" + std::string(42, ' ') + "=      384.128 lb/in\n"));
+    EXPECT_FALSE(Contains(report, "Ground slope angle"));
+    EXPECT_FALSE(Contains(output.Messages(), "Soil Layer Number"));
+}
+
+TEST_F(Cemented_Silt_Model, PrintedCurveOfTheHandComputedPoint) {
+    Place_Printed_Curve(Z);
+    Captured_Output output;
+    Py_Cemented_Silt(1);
+    ASSERT_FALSE(Run_Has_Error());
+    const std::string text = output.Report();
+    auto line = [](const std::string& label, const std::string& value) {
+        return label + std::string(55 - label.size(), ' ') + "= " + value + "\n";
+    };
+    EXPECT_TRUE(Contains(text, "\n\np-y Curve Computed Using the Static Criteria for Cemented Silt\n\nSoil Layer"));
+    EXPECT_TRUE(Contains(text, line("k (interp. from input)", "     310.000 pci")));
+    EXPECT_TRUE(Contains(text, line("Undrained cohesion", "       5.000 psi") + line("Undrained cohesion", "     720.000 psf")));
+    EXPECT_TRUE(Contains(text, line("Angle of friction, phi", "      32.000 deg.")));
+    EXPECT_TRUE(Contains(text, line("A parameter = fn(x/B)", "     1.48000 ")));
+    EXPECT_TRUE(Contains(text, line("Pu,phi", "     259.546 lb/in") + line("Pu,c", "     514.560 lb/in") +
+                                   line("Pm = 1.5 Pu,phi + 1.0 Pu,c", "     903.879 lb/in") +
+                                   line("Pu = A Pu,phi", "     384.128 lb/in") +
+                                   "This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.\n"));
+    EXPECT_TRUE(Contains(text, line("yk", "     0.01219 in")));
+    EXPECT_FALSE(Contains(text, "Direction of movement"));
+    const std::vector<std::string> plot = output.Plot_Lines();
+    ASSERT_EQ(plot.size(), 18u);
+    EXPECT_EQ(plot[0].substr(119), "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. 1");
+    EXPECT_EQ(plot[15].substr(0, 30), "  4.0000000E-01  9.0387907E+02");  // (ym, Pm)
+    EXPECT_EQ(plot[16].substr(0, 30), "  9.0000000E-01  3.8412815E+02");  // (yu, Pu)
+    EXPECT_EQ(plot[17].substr(119), "Line 8(17): y(in), p(lb/in), for cemented c-phi");
+}
+
+TEST_F(Cemented_Silt_Model, PrintedCurvesOnSlopingGroundHaveTwoDirections) {
+    Pile_Batter_And_Slope.Ground_Slope_Angle = Radians(10.0);
+    Pile_Batter_And_Slope.Effective_Slope_Angle = Radians(10.0);
+    Place_Printed_Curve(Z);
+    Py_Curve_Context.Num_Curve_Directions = 2;
+    Program_Options.Cyclic_Loading = true;
+    Captured_Output output;
+    Py_Cemented_Silt(1);
+    ASSERT_FALSE(Run_Has_Error());
+    const std::string text = output.Report();
+    EXPECT_TRUE(Contains(text, "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"));
+    EXPECT_TRUE(Contains(text, "Direction of movement" + std::string(34, ' ') + "=     Positive\n"));
+    EXPECT_TRUE(Contains(text, "Direction of movement" + std::string(34, ' ') + "=     Negative\n"));
+    // Cyclic loading: k = 100 + 60 pci and the cyclic A at x/B = 2, 1.03.
+    EXPECT_TRUE(Contains(text, "     160.000 pci\n"));
+    EXPECT_TRUE(Contains(text, "A parameter = fn(x/B)" + std::string(34, ' ') + "=      1.03000 \n"));
+    const std::vector<std::string> plot = output.Plot_Lines();
+    ASSERT_EQ(plot.size(), 36u);
+    EXPECT_EQ(plot[0], "  4.8000000E+01   17    1" + std::string(94, ' ') +
+                           "Line 7:  (+) Cemented silt p-y curve depth (in), no. p-y points on curve no. 1");
+    EXPECT_EQ(plot[18].substr(119), "Line 7:  (-) Cemented silt p-y curve depth (in), no. p-y points on curve no. 2");
+    // Moving with the slope meets less soil than moving against it.
+    EXPECT_LT(std::stod(plot[17].substr(15, 15)), std::stod(plot[35].substr(15, 15)));
 }
 
 }  // namespace
