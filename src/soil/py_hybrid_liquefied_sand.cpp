@@ -35,7 +35,7 @@ double Hybrid_Diameter_Factor(double b_m) {
     return 3.81 * std::log(b_m) + 5.6;
 }
 
-double Residual_Strength_From_Blowcount(double n160) {
+double Blowcount_Residual_Strength_Psf(double n160) {
     if (n160 < 5.0) return 0.0;
     if (n160 > 16.0) return Residual_Strength_Above_16;
     return ((0.083467 * n160 + 2.000777) * n160 - 12.642774) * n160 + 90.689977;
@@ -224,7 +224,7 @@ bool Read_Point(int layer, const Py_Point& point, Point_Curve& v) {
     v.sr_from_blowcount =
         profile.Residual_Strength(2 * layer - 1) <= 0.0 && profile.Residual_Strength(2 * layer) <= 0.0;
     if (v.sr_from_blowcount) {
-        const double sr_psf = Residual_Strength_From_Blowcount(v.n160);
+        const double sr_psf = Blowcount_Residual_Strength_Psf(v.n160);
         v.sr = sr_psf / (v.us ? Psf_Per_Psi : Psf_Per_Kpa);
     } else {
         v.sr = Layer_Profile_Value(profile.Residual_Strength, layer, point.depth);

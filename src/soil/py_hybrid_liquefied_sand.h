@@ -12,7 +12,7 @@ double Hybrid_Diameter_Factor(double b_m);
 
 // Residual shear strength (psf) from the SPT blowcount (N1)60-cs: 0 below 5, a cubic from 5 to 16, and the
 // value of 16, 742.485337 psf, above.
-double Residual_Strength_From_Blowcount(double n160);
+double Blowcount_Residual_Strength_Psf(double n160);
 // epsilon-50 from the blowcount: 0.1537 exp(-0.229 N), kept within 0.0005 .. 0.05.
 double Eps50_From_Blowcount(double n160);
 

@@ -126,11 +126,11 @@ TEST_F(Dispatcher, LayerWithoutAModelKeepsItsModuliAndNotANumberStartsAtZero) {
 }
 
 TEST_F(Dispatcher, ModelNotInThisBuildEndsTheRunNamingIt) {
-    Two_Layers(Soft_Clay_Code, Liquefied_Sand_Code);
+    Two_Layers(Soft_Clay_Code, User_Py_Code);
     Captured_Output output;
     Compute_Py_Curves(1);
     EXPECT_EQ(Run_Control.Error_Number, Internal_Error_Number);
-    EXPECT_TRUE(Contains(output.Report(), "Problem:  The p-y model Liq Sand is not available in this build of Ramlo."));
+    EXPECT_TRUE(Contains(output.Report(), "Problem:  The p-y model User p-y is not available in this build of Ramlo."));
 }
 
 class Thin_Layer : public Dispatcher {

@@ -35,7 +35,7 @@ TEST(HybridLiquefiedSandCurve, ResidualStrengthAndEps50FromTheBlowcount) {
     // Below 5 blows no residual strength; the cubic gives 87.928907 psf at 5 and meets the constant at 16.
     for (const Case& c : {Case{4.9, 0.0}, Case{5.0, 87.928907}, Case{10.0, 247.806937}, Case{16.0, 742.485337},
                           Case{30.0, 742.485337}})
-        EXPECT_NEAR(Residual_Strength_From_Blowcount(c.n160), c.sr_psf, 1e-5) << c.n160;
+        EXPECT_NEAR(Blowcount_Residual_Strength_Psf(c.n160), c.sr_psf, 1e-5) << c.n160;
     EXPECT_NEAR(Eps50_From_Blowcount(10.0), 0.0155647, 1e-7);
     EXPECT_DOUBLE_EQ(Eps50_From_Blowcount(0.0), 0.05);
     EXPECT_DOUBLE_EQ(Eps50_From_Blowcount(100.0), 0.0005);
