@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/output/number_format.h"
 #include "soil/py_cemented_silt.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
@@ -339,6 +340,26 @@ TEST_F(Cemented_Silt_Model, PrintedCurvesOnSlopingGroundHaveTwoDirections) {
     EXPECT_EQ(plot[18].substr(119), "Line 7:  (-) Cemented silt p-y curve depth (in), no. p-y points on curve no. 2");
     // Moving with the slope meets less soil than moving against it.
     EXPECT_LT(std::stod(plot[17].substr(15, 15)), std::stod(plot[35].substr(15, 15)));
+}
+
+TEST_F(Cemented_Silt_Model, SlopeThatLeavesNoWedgeUsesTheFlowAroundResistanceOfTheCurve) {
+    // phi = 40 degrees on a 30 degree slope: tan(65) tan(30) = 1.238, so moving against the slope leaves no wedge
+    // and Pu,phi is the curve's own flow-around resistance, whatever an earlier curve held.
+    Set_Layer_Values(Soil_Property_Profile.Friction_Angle, 1, 40.0, 40.0);
+    Pile_Batter_And_Slope.Ground_Slope_Angle = Radians(30.0);
+    Pile_Batter_And_Slope.Effective_Slope_Angle = Radians(30.0);
+    Place_Printed_Curve(Z);
+    Py_Curve_Context.Num_Curve_Directions = 2;
+    Captured_Output output;
+    Py_Cemented_Silt(1);
+    ASSERT_FALSE(Run_Has_Error());
+    const double psd = Sand_Deep_Resistance(Make_Sand_Angles(Radians(40.0)), Gamma, Z, B);
+    const std::string expected = "Pu,phi" + std::string(49, ' ') + "= " + Format_Fixed(psd, 12, 3) + " lb/in\n";
+    const std::string text = output.Report();
+    const std::size_t negative = text.find("=     Negative");
+    ASSERT_NE(negative, std::string::npos);
+    EXPECT_NE(text.find(expected, negative), std::string::npos) << text.substr(negative);
+    EXPECT_EQ(text.find(expected), text.find(expected, negative));
 }
 
 }  // namespace
