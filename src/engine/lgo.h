@@ -2,14 +2,7 @@
 // The engine's only entry. One call runs one complete analysis from the files named in "NAMES.DAT" in the
 // current folder and returns the run status.
 
-#include <cstdint>
-
-constexpr int32_t LGO_Interface_Number = 11001;
-constexpr int32_t Wrong_Interface_Status = 99;
-constexpr int32_t Unsolved_Load_Case_Status = -500;
-constexpr int32_t Decimal_Comma_Mode = 2;
-
-extern "C" __attribute__((visibility("default"))) int32_t LGO(int32_t interface_number, int32_t decimal_mode);
+#include "ramlo.h"
 
 // The status of a run: the error number when positive, -500 when a load case has no solution, else the
 // warning status (-300, a single warning code, or 0).
@@ -18,6 +11,3 @@ int32_t Derive_Run_Status(int32_t error_number, bool all_cases_solved, int32_t w
 // Test seam: a routine that the run calls right after the input has been read, so that tests can reach the
 // run's failure paths (an index out of range, a phase that throws). Null in every real run.
 void Set_After_Input_Test_Hook(void (*hook)());
-
-// Writes the node table of the current solution after an error (not called by the run sequence).
-void Write_Error_Dump(int32_t loading_condition, int32_t error_number);

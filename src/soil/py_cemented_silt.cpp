@@ -9,12 +9,11 @@
 #include <limits>
 #include <string>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
 #include "engine/output/run_files.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_reese_sand.h"
+#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/layering_correction_results.h"
 #include "state/pile_batter_and_slope.h"
@@ -25,7 +24,6 @@
 #include "state/run_control.h"
 #include "state/soil_layers.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace {
 
@@ -177,11 +175,9 @@ Py_Point_Values Cemented_Silt_Deflections(const Cemented_Silt_Curve& c) {
 namespace {
 
 constexpr double Pi = 3.141592653589793;
-constexpr double Degrees_Per_Radian = 180.0 / Pi;
 constexpr double Direction_Zero = 1.0e-14;
 // Moving up a slope of 45 degrees or more the slope factor of the cohesive resistance has no value.
 constexpr double Steepest_Slope = Pi / 4.0;
-constexpr int Steep_Slope_Error = 51;
 
 const Py_Curve_Labels Labels = {"Cemented silt p-y curve depth (in), no. p-y points on curve no. ",
                                 "Cemented silt p-y curve depth (m), no. p-y points on curve no. ", {}, {},
@@ -199,66 +195,6 @@ struct Curve_Values {
     Cemented_Silt_Curve curve;
 };
 
-std::string Depth_Text(double depth) { return Format_Fixed(depth, 0, 3, Report_File.Mark()); }
-
-void Write_Zero_Cohesion_Error(int layer, double depth, double c) {
-    const Report_Unit_Labels_Record& units = Report_Unit_Labels;
-    const std::string a = std::to_string(layer);
-    const std::string values = "          Layer = " + a + ", Depth = " + Depth_Text(depth) + " " +
-                               std::string(Trim_Right(units.Length_Unit)) + ", c = " +
-                               Format_Fixed(c, 0, 4, Report_File.Mark()) + " " +
-                               std::string(Trim_Right(units.Stress_Unit));
-    for (Text_Output* file : {&Run_Message_File, &Report_File})
-        Write_Lines(*file, {"**** Input Data Error No. 48 ****", "",
-                            "Problem:  A negative or zero value of cohesion was input for Layer " + a + ",",
-                            "          a soil defined as cemented silt.", "", values, "",
-                            "Solution: Please revise and correct the input data. ",
-                            "          Both cohesion and friction angle should be non-zero for cemented silt."});
-    Record_Input_Error(48);
-}
-
-void Write_Zero_Friction_Error() {
-    for (Text_Output* file : {&Run_Message_File, &Report_File})
-        Write_Lines(*file, {"**** Input Data Error No. 10 ****", "",
-                            "Problem:  A negative or zero value was input for the friction angle for a silt.", "",
-                            "Solution:  Please revise and correct the input data. ",
-                            "Both cohesion and friction angle must be non-zero for the cemented silt soil."});
-    Record_Input_Error(10);
-}
-
-void Write_Slope_Above_Friction_Error(int layer) {
-    for (Text_Output* file : {&Run_Message_File, &Report_File})
-        Write_Lines(*file, {"**** Runtime Error No. 23 ****", "",
-                            "A runtime error occurred due to the input ground slope angle being greater ",
-                            "than the angle of friction for cemented silt for layer " + std::to_string(layer) + ".",
-                            "", "Problem:  The angle of the ground slope can not be greater than the angle of ",
-                            "          friction for cemented silt.", "",
-                            "Solution: Set the value for slope angle to be less than the angle of friction ",
-                            "          or convert the layer into an equivalent strength clay layer.", ""});
-    Record_Error_Stop(Error_Stop_Code("RUN", 23), Runtime_Error_Base + 23);
-}
-
-void Write_Cohesionless_Slope_Error(int layer) {
-    for (Text_Output* file : {&Run_Message_File, &Report_File})
-        Write_Lines(*file, {"**** Input Data Error No. 11 ****", "",
-                            "An error was detected in the input data when computing a p-y.",
-                            "curve using the criteria for silt for layer " + std::to_string(layer) + ".", "",
-                            "Problem:  The angle of the ground slope can not be greater ",
-                            "than the internal friction angle of cohesionless silt.", "",
-                            "Solution:  Set the value for slope angle to be less than ", "the angle of friction.", ""});
-    Record_Input_Error(11);
-}
-
-void Write_Steep_Slope_Error(int layer, double theta) {
-    const std::string slope = Format_Fixed(theta * Degrees_Per_Radian, 0, 2, Report_File.Mark());
-    const std::string problem = "Problem:  The effective slope angle of " + slope +
-                                " degrees is 45 degrees or more for the cemented silt of layer " +
-                                std::to_string(layer) + ".";
-    Write_Input_Data_Error(Steep_Slope_Error,
-                           {problem, "          The resistance of soil moving up so steep a slope is not defined.",
-                            "", "Solution: Reduce the combined angle of ground slope and pile batter below 45 degrees."});
-}
-
 // The layer's k at the depth: from the layer (a zero bottom value takes the top value for the rest of the run)
 // or, without a top value, the default of the criterion.
 double Layer_Subgrade_Modulus(int layer, double depth, const Curve_Values& v) {
@@ -272,7 +208,8 @@ double Layer_Subgrade_Modulus(int layer, double depth, const Curve_Values& v) {
 
 // The value lines that the report block and the block of Runtime Error 46 share, up to "Pu = A Pu,phi";
 // the full block adds the equivalent depths of the layer top, the slope angles and the direction.
-void Write_Curve_Values(int layer, const Py_Point& point, int direction, const Curve_Values& v, bool full) {
+void Write_Curve_Values(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v,
+                        bool full) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
     const bool us = US_Report();
     const double equivalent_top = Layering_Correction_Results.Equivalent_Top_Depth(layer);
@@ -308,17 +245,10 @@ void Write_Curve_Values(int layer, const Py_Point& point, int direction, const C
 }
 
 void Write_Shape_Error(int layer, const Py_Point& point, const Curve_Values& v) {
-    const std::string_view title = "**** Runtime Error No. 46 ****";
-    const std::string_view problem =
-        "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.";
-    const std::string_view solution = "Solution: Check the input data for the cemented c-phi soil layers.";
-    Write_Lines(Report_File, {"", "", title, "", problem, solution, ""});
-    Write_Curve_Values(layer, point, 0, v, false);
-    Write_Lines(Run_Message_File, {"", "", title, "", problem, solution, ""});
-    Record_Error_Stop(Error_Stop_Code("RUN", 46), Runtime_Error_Base + 46);
+    Report_Cemented_Silt_Shape_Unknown([&] { Write_Curve_Values(layer, point, Curve_Direction::Only, v, false); });
 }
 
-void Write_Report_Block(int layer, const Py_Point& point, int direction, const Curve_Values& v) {
+void Write_Report_Block(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
     const Cemented_Silt_Curve& c = v.curve;
     Write_Py_Title({Program_Options.Cyclic_Loading ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
@@ -347,7 +277,7 @@ void Write_Report_Block(int layer, const Py_Point& point, int direction, const C
     Write_Py_Multipliers(v.pm, v.ym, 5);
 }
 
-void Print_Curve(int layer, const Py_Point& point, int direction, const Curve_Values& v) {
+void Print_Curve(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v) {
     Write_Report_Block(layer, point, direction, v);
     Write_Py_Line_7(point.index, direction, Labels);
     Py_Point_Values y = Cemented_Silt_Deflections(v.curve);
@@ -379,7 +309,7 @@ bool Read_Point(int layer, const Py_Point& point, Curve_Values& v) {
     if (Run_Has_Error()) return false;
     context.Current_Cohesion = v.c;
     if (v.c < 1.0e-10 && point.depth > Soil_Layers.XLayerTop(layer)) {
-        Write_Zero_Cohesion_Error(layer, point.depth, v.c);
+        Report_Cemented_Silt_Zero_Cohesion(layer, point.depth, v.c);
         return false;
     }
     v.phi_degrees = Friction_Angle_At_Depth(point.depth);
@@ -387,7 +317,7 @@ bool Read_Point(int layer, const Py_Point& point, Curve_Values& v) {
     context.Current_Friction_Angle = v.phi_degrees;
     const double phi = v.phi_degrees * Pi / 180.0;
     if (phi < 1.0e-10) {
-        Write_Zero_Friction_Error();
+        Report_Cemented_Silt_Zero_Friction();
         return false;
     }
     v.k = Layer_Subgrade_Modulus(layer, point.depth, v);
@@ -395,15 +325,15 @@ bool Read_Point(int layer, const Py_Point& point, Curve_Values& v) {
     Keep_Sand_Angles(v.angles);
     const double theta = std::fabs(Pile_Batter_And_Slope.Effective_Slope_Angle);
     if (theta > phi) {
-        Write_Slope_Above_Friction_Error(layer);
+        Report_Cemented_Silt_Slope_Above_Friction(layer);
         return false;
     }
     if (std::pow(std::cos(theta), 2) - std::pow(std::cos(phi), 2) < 1.0e-10 && v.c <= 0.0) {
-        Write_Cohesionless_Slope_Error(layer);
+        Report_Cemented_Silt_Cohesionless_Slope(layer);
         return false;
     }
     if (theta >= Steepest_Slope) {
-        Write_Steep_Slope_Error(layer, theta);
+        Report_Cemented_Silt_Steep_Slope(layer, theta);
         return false;
     }
     v.below_ground = point.below_ground;
@@ -433,8 +363,8 @@ void Build_Curve(Curve_Values& v, double movement) {
 
 }  // namespace
 
-void Py_Cemented_Silt(int layer) {
-    For_Each_Curve([&](const Py_Point& point, int d) {
+void Py_Cemented_Silt(int layer, Py_Mode mode, Node_Range nodes) {
+    For_Each_Curve(mode, nodes, [&](const Py_Point& point, Curve_Direction d) {
         Curve_Values v;
         if (!Read_Point(layer, point, v)) return false;
         Build_Curve(v, Movement_Direction(point.index, d));
@@ -442,7 +372,7 @@ void Py_Cemented_Silt(int layer) {
             Write_Shape_Error(layer, point, v);
             return false;
         }
-        if (Py_Print_Mode_On()) Print_Curve(layer, point, d, v);
+        if (mode != Py_Mode::Compute) Print_Curve(layer, point, d, v);
         else Set_Node_Modulus(point, v);
         return true;
     });

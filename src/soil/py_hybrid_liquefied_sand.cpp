@@ -306,7 +306,7 @@ void Write_Report_Block(int layer, const Py_Point& point, const Point_Curve& v, 
 
 void Print_Curve(int layer, const Py_Point& point, const Point_Curve& v, const Hybrid_Layout& layout) {
     Write_Report_Block(layer, point, v, layout);
-    Write_Py_Line_7(point.index, 0, Labels);
+    Write_Py_Line_7(point.index, Curve_Direction::Only, Labels);
     Py_Point_Values y{};
     for (std::size_t i = 0; i < y.size(); ++i) y[i] = To_Length(v, layout.deflections[i]);
     Extend_Py_Deflections(y, point.index);
@@ -357,13 +357,14 @@ void Set_Node_Modulus(const Py_Point& point, const Point_Curve& v) {
 
 }  // namespace
 
-void Py_Hybrid_Liquefied_Sand(int layer) {
+void Py_Hybrid_Liquefied_Sand(int layer, Py_Mode mode, Node_Range nodes) {
     std::optional<Hybrid_Arrangement> last_printed;
-    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i) {
-        const Py_Point point = Py_Point_At(i);
+    // One curve per point, whatever the slope of the ground.
+    for (int i = nodes.first; !nodes.Empty() && i <= nodes.last; ++i) {
+        const Py_Point point = Py_Point_At(i, mode);
         Point_Curve v;
         if (!Read_Point(layer, point, v)) return;
-        if (Py_Print_Mode_On()) {
+        if (mode != Py_Mode::Compute) {
             const Hybrid_Layout layout = Arrange_Hybrid_Curve(v.curve);
             Print_Curve(layer, point, v, layout);
             last_printed = layout.arrangement;

@@ -130,7 +130,7 @@ void Write_Report_Block(int layer, const Py_Point& point, const Point_Curve& v) 
 
 void Print_Curve(int layer, const Py_Point& point, const Point_Curve& v) {
     Write_Report_Block(layer, point, v);
-    Write_Py_Line_7(point.index, 0, Labels);
+    Write_Py_Line_7(point.index, Curve_Direction::Only, Labels);
     Py_Point_Values y{};
     if (v.curve.limited) {
         for (std::size_t i = 0; i < 16; ++i) y[i] = static_cast<double>(i) * v.yu / 15.0;
@@ -154,14 +154,15 @@ void Set_Node_Modulus(const Py_Point& point, const Point_Curve& v) {
 
 }  // namespace
 
-void Py_Liquefied_Sand(int layer) {
+void Py_Liquefied_Sand(int layer, Py_Mode mode, Node_Range nodes) {
     // Liquefied sand counts as at least one load cycle, for the rest of the run.
     if (Solver_State.Number_Of_Cycles <= 0.0) Solver_State.Number_Of_Cycles = 1.0;
-    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i) {
-        const Py_Point point = Py_Point_At(i);
+    // One curve per point, whatever the slope of the ground.
+    for (int i = nodes.first; !nodes.Empty() && i <= nodes.last; ++i) {
+        const Py_Point point = Py_Point_At(i, mode);
         Point_Curve v;
         if (!Read_Point(layer, point, v)) return;
-        if (Py_Print_Mode_On()) Print_Curve(layer, point, v);
+        if (mode != Py_Mode::Compute) Print_Curve(layer, point, v);
         else Set_Node_Modulus(point, v);
     }
 }

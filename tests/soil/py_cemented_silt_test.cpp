@@ -155,7 +155,7 @@ TEST(CementedSiltCurve, WedgeOnSlopingGround) {
 
 // The hand-computed soil in two cemented silt layers of a pile 24 in wide and 480 in long, nodes every 12 in
 // (node 5 at 48 in), no k given (US customary, static loading).
-class Cemented_Silt_Model : public Soil_Fixture {
+class CementedSiltModel : public Soil_Fixture {
 protected:
     void SetUp() override {
         Set_Pile(B, 480.0);
@@ -170,7 +170,7 @@ protected:
     }
 };
 
-TEST_F(Cemented_Silt_Model, NodesTakeTheSecantOfTheHandComputedCurve) {
+TEST_F(CementedSiltModel, NodesTakeTheSecantOfTheHandComputedCurve) {
     struct Case {
         double y, Es;
     };
@@ -178,7 +178,7 @@ TEST_F(Cemented_Silt_Model, NodesTakeTheSecantOfTheHandComputedCurve) {
     for (const Case& c : {Case{0.0, 14880.0}, Case{0.01, 14880.0}, Case{0.1, 4776.96}, Case{0.6, 695.979 / 0.6},
                           Case{1.2, 384.128 / 1.2}}) {
         Pile_Nodes.Y(5) = c.y;
-        Py_Cemented_Silt(1);
+        Run_Model(Py_Cemented_Silt, 1);
         ASSERT_FALSE(Run_Has_Error());
         EXPECT_NEAR(Pile_Nodes.Es(5), c.Es, 1e-5 * c.Es) << c.y;
     }
@@ -187,7 +187,7 @@ TEST_F(Cemented_Silt_Model, NodesTakeTheSecantOfTheHandComputedCurve) {
     EXPECT_NEAR(Py_Curve_Context.Current_Ka, std::pow(std::tan(Radians(29.0)), 2), 1e-12);
 }
 
-TEST_F(Cemented_Silt_Model, SiUnitsGiveTheSameCurveInKilonewtonsAndMetres) {
+TEST_F(CementedSiltModel, SiUnitsGiveTheSameCurveInKilonewtonsAndMetres) {
     Use_Units(Units_Code_SI);
     const double m = 0.0254;
     const double kpa = 6.894757293168361;       // per psi
@@ -201,35 +201,35 @@ TEST_F(Cemented_Silt_Model, SiUnitsGiveTheSameCurveInKilonewtonsAndMetres) {
     Place_Nodes(40);
     Use_Layer_Nodes(1);
     Pile_Nodes.Y(5) = 0.1 * m;
-    Py_Cemented_Silt(1);
+    Run_Model(Py_Cemented_Silt, 1);
     ASSERT_FALSE(Run_Has_Error());
     // The SI default k, 67861.8 + 16286.83 kN/m^3, is 310 pci to 5 digits.
     EXPECT_NEAR(Pile_Nodes.Es(5), 477.696 * kn_m / (0.1 * m), 1e-4 * 477.696 * kn_m / (0.1 * m));
 }
 
-TEST_F(Cemented_Silt_Model, ZeroBottomKTakesTheTopValueForTheRestOfTheRun) {
+TEST_F(CementedSiltModel, ZeroBottomKTakesTheTopValueForTheRestOfTheRun) {
     Soil_Layers.Layer_K_Top(1) = 500.0;
     Soil_Layers.Layer_K_Bottom(1) = 0.0;
     Pile_Nodes.Y(5) = 0.0;
-    Py_Cemented_Silt(1);
+    Run_Model(Py_Cemented_Silt, 1);
     EXPECT_EQ(Soil_Layers.Layer_K_Bottom(1), 500.0);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(5), 500.0 * Z);
     // A bottom value of its own gives k linear over the layer: 500 to 1100 pci, 620 at 48 in.
     Soil_Layers.Layer_K_Bottom(1) = 1100.0;
-    Py_Cemented_Silt(1);
+    Run_Model(Py_Cemented_Silt, 1);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(5), 620.0 * Z);
 }
 
-TEST_F(Cemented_Silt_Model, ZeroCohesionAtTheLayerTopGivesNoResistanceAndNoError) {
+TEST_F(CementedSiltModel, ZeroCohesionAtTheLayerTopGivesNoResistanceAndNoError) {
     Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 1, 0.0, C);
     Pile_Nodes.Y(1) = 0.5;
-    Py_Cemented_Silt(1);
+    Run_Model(Py_Cemented_Silt, 1);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_EQ(Pile_Nodes.Es(1), 0.0);
     EXPECT_TRUE(std::isfinite(Pile_Nodes.Es(2)));
 }
 
-TEST_F(Cemented_Silt_Model, InputChecksInTheirOrder) {
+TEST_F(CementedSiltModel, InputChecksInTheirOrder) {
     struct Case {
         const char* what;
         double c_top, c_bottom, phi, slope_degrees, k_bottom;
@@ -262,10 +262,8 @@ TEST_F(Cemented_Silt_Model, InputChecksInTheirOrder) {
         Pile_Batter_And_Slope.Effective_Slope_Angle = Radians(c.slope_degrees);
         Soil_Layers.Layer_K_Top(1) = c.k_bottom == 0.0 ? 0.0 : 310.0;
         Soil_Layers.Layer_K_Bottom(1) = c.k_bottom;
-        Solver_State.Layer_First_Node = c.node;
-        Solver_State.Layer_Last_Node = c.node;
         Captured_Output output;
-        Py_Cemented_Silt(1);
+        Py_Cemented_Silt(1, Py_Mode::Compute, Node_Range{c.node, c.node});
         EXPECT_EQ(Run_Control.Error_Number, c.error) << c.what;
         output.Close();
         EXPECT_TRUE(Contains(output.Report(), c.text)) << c.what << "\n" << output.Report();
@@ -273,12 +271,11 @@ TEST_F(Cemented_Silt_Model, InputChecksInTheirOrder) {
     }
 }
 
-TEST_F(Cemented_Silt_Model, ShapeErrorReportsTheCurveValues) {
+TEST_F(CementedSiltModel, ShapeErrorReportsTheCurveValues) {
     Soil_Layers.Layer_K_Top(1) = 310.0;
     Soil_Layers.Layer_K_Bottom(1) = -10000.0;
-    Solver_State.Layer_First_Node = Solver_State.Layer_Last_Node = 5;
     Captured_Output output;
-    Py_Cemented_Silt(1);
+    Py_Cemented_Silt(1, Py_Mode::Compute, Node_Range{5, 5});
     output.Close();
     const std::string report = output.Report();
     EXPECT_TRUE(Contains(report, "\n\n**** Runtime Error No. 46 ****\n\nProblem:  The curve shape could not be "
@@ -289,10 +286,10 @@ TEST_F(Cemented_Silt_Model, ShapeErrorReportsTheCurveValues) {
     EXPECT_FALSE(Contains(output.Messages(), "Soil Layer Number"));
 }
 
-TEST_F(Cemented_Silt_Model, PrintedCurveOfTheHandComputedPoint) {
+TEST_F(CementedSiltModel, PrintedCurveOfTheHandComputedPoint) {
     Place_Printed_Curve(Z);
     Captured_Output output;
-    Py_Cemented_Silt(1);
+    Run_Model(Py_Cemented_Silt, 1);
     ASSERT_FALSE(Run_Has_Error());
     const std::string text = output.Report();
     auto line = [](const std::string& label, const std::string& value) {
@@ -317,14 +314,13 @@ TEST_F(Cemented_Silt_Model, PrintedCurveOfTheHandComputedPoint) {
     EXPECT_EQ(plot[17].substr(119), "Line 8(17): y(in), p(lb/in), for cemented c-phi");
 }
 
-TEST_F(Cemented_Silt_Model, PrintedCurvesOnSlopingGroundHaveTwoDirections) {
+TEST_F(CementedSiltModel, PrintedCurvesOnSlopingGroundHaveTwoDirections) {
     Pile_Batter_And_Slope.Ground_Slope_Angle = Radians(10.0);
     Pile_Batter_And_Slope.Effective_Slope_Angle = Radians(10.0);
-    Place_Printed_Curve(Z);
-    Py_Curve_Context.Num_Curve_Directions = 2;
+    Place_Printed_Curve(Z, Py_Mode::Print_Both_Directions);
     Program_Options.Cyclic_Loading = true;
     Captured_Output output;
-    Py_Cemented_Silt(1);
+    Run_Model(Py_Cemented_Silt, 1);
     ASSERT_FALSE(Run_Has_Error());
     const std::string text = output.Report();
     EXPECT_TRUE(Contains(text, "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"));
@@ -342,16 +338,15 @@ TEST_F(Cemented_Silt_Model, PrintedCurvesOnSlopingGroundHaveTwoDirections) {
     EXPECT_LT(std::stod(plot[17].substr(15, 15)), std::stod(plot[35].substr(15, 15)));
 }
 
-TEST_F(Cemented_Silt_Model, SlopeThatLeavesNoWedgeUsesTheFlowAroundResistanceOfTheCurve) {
+TEST_F(CementedSiltModel, SlopeThatLeavesNoWedgeUsesTheFlowAroundResistanceOfTheCurve) {
     // phi = 40 degrees on a 30 degree slope: tan(65) tan(30) = 1.238, so moving against the slope leaves no wedge
     // and Pu,phi is the curve's own flow-around resistance, whatever an earlier curve held.
     Set_Layer_Values(Soil_Property_Profile.Friction_Angle, 1, 40.0, 40.0);
     Pile_Batter_And_Slope.Ground_Slope_Angle = Radians(30.0);
     Pile_Batter_And_Slope.Effective_Slope_Angle = Radians(30.0);
-    Place_Printed_Curve(Z);
-    Py_Curve_Context.Num_Curve_Directions = 2;
+    Place_Printed_Curve(Z, Py_Mode::Print_Both_Directions);
     Captured_Output output;
-    Py_Cemented_Silt(1);
+    Run_Model(Py_Cemented_Silt, 1);
     ASSERT_FALSE(Run_Has_Error());
     const double psd = Sand_Deep_Resistance(Make_Sand_Angles(Radians(40.0)), Gamma, Z, B);
     const std::string expected = "Pu,phi" + std::string(49, ' ') + "= " + Format_Fixed(psd, 12, 3) + " lb/in\n";

@@ -157,7 +157,7 @@ TEST(HybridLiquefiedSandCurve, PrintedPointsToTheIntersectionStayWithinTheTable)
 
 // A pile 0.6 m wide, 10 m long, in a hybrid liquefied sand layer of 9 kN/m^3 with Sr = 10 kPa and eps50 = 0.02
 // over a second one (SI), nodes every metre.
-class Hybrid_Model : public Soil_Fixture {
+class HybridModel : public Soil_Fixture {
 protected:
     void SetUp() override {
         Use_Units(Units_Code_SI);
@@ -171,36 +171,35 @@ protected:
         }
         Place_Nodes(10);
     }
-    // Two printed curves of layer `layer` at the given depths, in one call.
-    static void Place_Printed_Curves(double first, double second) {
-        Place_Printed_Curve(first);
-        PY_Output_Depths.PY_Output_Depth(2) = second;
-        PY_Output_Depths.PY_Output_Depth_Vertical(2) = second;
-        Pile_Nodes.X(2) = second;
-        Pile_Nodes.X_Vertical(2) = second;
-        Solver_State.Layer_Last_Node = 2;
+    // Prints the curves of layer 1 at the two depths, in one call.
+    static void Print_Two_Curves(double first, double second) {
+        for (int k : {1, 2}) {
+            PY_Output_Depths.PY_Output_Depth(k) = k == 1 ? first : second;
+            PY_Output_Depths.PY_Output_Depth_Vertical(k) = k == 1 ? first : second;
+        }
+        Py_Hybrid_Liquefied_Sand(1, Py_Mode::Print, Node_Range{1, 2});
     }
 };
 
-TEST_F(Hybrid_Model, NodesTakeTheSecantOfTheLowerCurve) {
+TEST_F(HybridModel, NodesTakeTheSecantOfTheLowerCurve) {
     Use_Layer_Nodes(1);
     Pile_Nodes.Y(3) = 0.1;  // 2 m below the ground: on the residual curve
-    Py_Hybrid_Liquefied_Sand(1);
+    Run_Model(Py_Hybrid_Liquefied_Sand, 1);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_NEAR(Pile_Nodes.Es(3), 28.9798 / 0.1, 1e-3);
     EXPECT_EQ(Pile_Nodes.Es(2), 0.0);
     Pile_Nodes.Y(3) = 0.05;  // on the dilative curve
-    Py_Hybrid_Liquefied_Sand(1);
+    Run_Model(Py_Hybrid_Liquefied_Sand, 1);
     EXPECT_NEAR(Pile_Nodes.Es(3), 8.3201 / 0.05, 1e-3);
     // Soil movement: the curve at the deflection relative to the soil, and the load term.
     Program_Options.Soil_Movement_All = true;
     Node_Soil_Movement.Y_Soil(3) = -0.05;
-    Py_Hybrid_Liquefied_Sand(1);
+    Run_Model(Py_Hybrid_Liquefied_Sand, 1);
     EXPECT_NEAR(Pile_Nodes.Es(3), 28.9798 / 0.1, 1e-3);
     EXPECT_NEAR(Pile_Nodes.W(3), -0.05 * Pile_Nodes.Es(3), 1e-12);
 }
 
-TEST_F(Hybrid_Model, UsCustomaryNodesGiveTheSameCurveInPoundsAndInches) {
+TEST_F(HybridModel, UsCustomaryNodesGiveTheSameCurveInPoundsAndInches) {
     Use_Units(Units_Code_USCS);
     const double inch = 0.0254;
     Set_Pile(0.6 / inch, 10.0 / inch);
@@ -212,11 +211,11 @@ TEST_F(Hybrid_Model, UsCustomaryNodesGiveTheSameCurveInPoundsAndInches) {
     Place_Nodes(10);
     Use_Layer_Nodes(1);
     Pile_Nodes.Y(3) = 0.1 / inch;
-    Py_Hybrid_Liquefied_Sand(1);
+    Run_Model(Py_Hybrid_Liquefied_Sand, 1);
     EXPECT_NEAR(Pile_Nodes.Es(3), 28.9798 * 5.710146660845636 / (0.1 / inch), 1e-3);
 }
 
-TEST_F(Hybrid_Model, ResidualResistanceTakesTheDepthBelowTheGroundSurface) {
+TEST_F(HybridModel, ResidualResistanceTakesTheDepthBelowTheGroundSurface) {
     // The pile head 1 m above the ground: the node 3 m below the head lies 2 m below the ground, where the
     // residual plateau is 38.8 kN/m (49.2 kN/m at 3 m).
     Set_Layers({{Hybrid_Liquefied_Sand_Code, 1.0, 4.0}, {Hybrid_Liquefied_Sand_Code, 4.0, 10.0}});
@@ -228,34 +227,33 @@ TEST_F(Hybrid_Model, ResidualResistanceTakesTheDepthBelowTheGroundSurface) {
     Place_Nodes(10);
     Use_Layer_Nodes(1);
     Pile_Nodes.Y(4) = 0.3;
-    Py_Hybrid_Liquefied_Sand(1);
+    Run_Model(Py_Hybrid_Liquefied_Sand, 1);
     EXPECT_NEAR(Pile_Nodes.Es(4), 38.8 / 0.3, 1e-9);
 }
 
-TEST_F(Hybrid_Model, ResidualStrengthAndEps50FromTheBlowcountWhenNotGiven) {
+TEST_F(HybridModel, ResidualStrengthAndEps50FromTheBlowcountWhenNotGiven) {
     Set_Layer_Values(Soil_Property_Profile.Residual_Strength, 1, 0.0, 0.0);
     Set_Layer_Values(Soil_Property_Profile.Epsilon_50, 1, 0.0, 0.0);
     Use_Layer_Nodes(1);
     Pile_Nodes.Y(3) = 0.3;
-    Py_Hybrid_Liquefied_Sand(1);
+    Run_Model(Py_Hybrid_Liquefied_Sand, 1);
     // Sr = 247.806937 psf in kPa; beyond 8 y50 = 8 * 2.5 * 0.6 * 0.0155647 m the plateau holds.
     const double sr = 247.806937 / 20.8854351212083;
     EXPECT_NEAR(Pile_Nodes.Es(3), Residual_Ultimate_Resistance(sr, 9.0, 2.0, 0.6) / 0.3, 1e-6);
     Pile_Nodes.Y(3) = 0.05;
-    Py_Hybrid_Liquefied_Sand(1);
+    Run_Model(Py_Hybrid_Liquefied_Sand, 1);
     const Hybrid_Curve curve = Make_Hybrid_Curve(Make_Liquefied_Sand_Curve(Hybrid_Diameter_Factor(0.6), 2.0),
                                                  Residual_Ultimate_Resistance(sr, 9.0, 2.0, 0.6), 0.6, 0.0155647);
     EXPECT_NEAR(Pile_Nodes.Es(3), Hybrid_Resistance(curve, 0.05) / 0.05, 1e-3);
     // Below 5 blows there is no residual strength, so no resistance.
     Set_Layer_Values(Soil_Property_Profile.SPT_Blowcount, 1, 4.9, 4.9);
-    Py_Hybrid_Liquefied_Sand(1);
+    Run_Model(Py_Hybrid_Liquefied_Sand, 1);
     EXPECT_EQ(Pile_Nodes.Es(3), 0.0);
 }
 
-TEST_F(Hybrid_Model, PrintedCurveShowsTheIntersectionAndOneNoteAfterTheLastCurve) {
-    Place_Printed_Curves(2.0, 2.5);
+TEST_F(HybridModel, PrintedCurveShowsTheIntersectionAndOneNoteAfterTheLastCurve) {
     Captured_Output output;
-    Py_Hybrid_Liquefied_Sand(1);
+    Print_Two_Curves(2.0, 2.5);
     ASSERT_FALSE(Run_Has_Error());
     const std::string text = output.Report();
     auto line = [](const std::string& label, const std::string& value) {
@@ -289,7 +287,7 @@ TEST_F(Hybrid_Model, PrintedCurveShowsTheIntersectionAndOneNoteAfterTheLastCurve
     EXPECT_EQ(plot[17].substr(119), "Line 8(17): y(m), p(kN/m), hybrid model for liquefied sand");
 }
 
-TEST_F(Hybrid_Model, PrintedCurvesOfEveryArrangement) {
+TEST_F(HybridModel, PrintedCurvesOfEveryArrangement) {
     struct Case {
         double depth, residual_strength, eps50;
         const char* intersections;
@@ -308,7 +306,7 @@ TEST_F(Hybrid_Model, PrintedCurvesOfEveryArrangement) {
         Set_Layer_Values(Soil_Property_Profile.Epsilon_50, 1, c.eps50, c.eps50);
         Place_Printed_Curve(c.depth);
         Captured_Output output;
-        Py_Hybrid_Liquefied_Sand(1);
+        Run_Model(Py_Hybrid_Liquefied_Sand, 1);
         const std::string text = output.Report();
         EXPECT_TRUE(Contains(text, "Number of intersection points between curves           = " +
                                        std::string(c.intersections) + "\n"))

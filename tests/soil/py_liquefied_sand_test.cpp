@@ -67,7 +67,7 @@ TEST(LiquefiedSandCurve, DeeperLayersUseTheInitialVerticalStressOver10Kilonewton
 }
 
 // A pile 0.6 m wide, 10 m long, in two liquefied sand layers of 9 kN/m^3 (SI), nodes every metre.
-class Liquefied_Sand_Model : public Soil_Fixture {
+class LiquefiedSandModel : public Soil_Fixture {
 protected:
     void SetUp() override {
         Use_Units(Units_Code_SI);
@@ -79,10 +79,10 @@ protected:
     }
 };
 
-TEST_F(Liquefied_Sand_Model, NodesTakeTheSecantOfTheCurveAndZeroAtRest) {
+TEST_F(LiquefiedSandModel, NodesTakeTheSecantOfTheCurveAndZeroAtRest) {
     Use_Layer_Nodes(1);
     Pile_Nodes.Y(3) = 0.05;  // 2 m below the ground: p = 8.3201 kN/m
-    Py_Liquefied_Sand(1);
+    Run_Model(Py_Liquefied_Sand, 1);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_NEAR(Pile_Nodes.Es(3), 8.3201 / 0.05, 1e-3);
     EXPECT_EQ(Pile_Nodes.Es(2), 0.0);
@@ -93,7 +93,7 @@ TEST_F(Liquefied_Sand_Model, NodesTakeTheSecantOfTheCurveAndZeroAtRest) {
     // curve at 25 mm and halve it.
     Use_Layer_Nodes(2);
     Pile_Nodes.Y(4) = 0.05;
-    Py_Liquefied_Sand(2);
+    Run_Model(Py_Liquefied_Sand, 2);
     EXPECT_NEAR(Pile_Nodes.Es(4), 14.415 / 0.05, 1e-2);
     Program_Options.UsePYModifiers = true;
     PY_Modifier_Table.Num_PY_Modifiers = 2;
@@ -103,12 +103,12 @@ TEST_F(Liquefied_Sand_Model, NodesTakeTheSecantOfTheCurveAndZeroAtRest) {
         PY_Modifier_Table.P_Multiplier(j) = 0.5;
         PY_Modifier_Table.Y_Multiplier(j) = 2.0;
     }
-    Py_Liquefied_Sand(2);
+    Run_Model(Py_Liquefied_Sand, 2);
     const Liquefied_Sand_Curve curve = Make_Liquefied_Sand_Curve(Liquefied_Sand_Diameter_Factor(0.6), 2.7);
     EXPECT_NEAR(Pile_Nodes.Es(4), 0.5 * Liquefied_Sand_Resistance(curve, 25.0) / 0.05, 1e-9);
 }
 
-TEST_F(Liquefied_Sand_Model, UsCustomaryNodesGiveTheSameCurveInPoundsAndInches) {
+TEST_F(LiquefiedSandModel, UsCustomaryNodesGiveTheSameCurveInPoundsAndInches) {
     Use_Units(Units_Code_USCS);
     const double inch = 0.0254;
     Set_Pile(0.6 / inch, 10.0 / inch);
@@ -119,28 +119,28 @@ TEST_F(Liquefied_Sand_Model, UsCustomaryNodesGiveTheSameCurveInPoundsAndInches) 
     Place_Nodes(10);
     Use_Layer_Nodes(1);
     Pile_Nodes.Y(3) = 0.05 / inch;
-    Py_Liquefied_Sand(1);
+    Run_Model(Py_Liquefied_Sand, 1);
     EXPECT_NEAR(Pile_Nodes.Es(3), 8.3201 * 5.710147152 / (0.05 / inch), 1e-3);
     Use_Layer_Nodes(2);
     Pile_Nodes.Y(4) = 0.05 / inch;
-    Py_Liquefied_Sand(2);
+    Run_Model(Py_Liquefied_Sand, 2);
     EXPECT_NEAR(Pile_Nodes.Es(4), 14.415 * 5.710147152 / (0.05 / inch), 2e-2);
 }
 
-TEST_F(Liquefied_Sand_Model, SoilMovementLoadsTheNode) {
+TEST_F(LiquefiedSandModel, SoilMovementLoadsTheNode) {
     Use_Layer_Nodes(1);
     Program_Options.Soil_Movement_One = true;
     Node_Soil_Movement.Y_Soil(3) = 0.02;
     Pile_Nodes.Y(3) = 0.07;  // 50 mm relative to the soil
-    Py_Liquefied_Sand(1);
+    Run_Model(Py_Liquefied_Sand, 1);
     EXPECT_NEAR(Pile_Nodes.Es(3), 8.3201 / 0.05, 1e-3);
     EXPECT_NEAR(Pile_Nodes.W(3), Pile_Nodes.Es(3) * 0.02, 1e-12);
 }
 
-TEST_F(Liquefied_Sand_Model, PrintedLimitedCurveEndsBeyondYu) {
+TEST_F(LiquefiedSandModel, PrintedLimitedCurveEndsBeyondYu) {
     Place_Printed_Curve(3.0);  // layer 2: z = 2.7 m, limited, Yu = 111.42 mm
     Captured_Output output;
-    Py_Liquefied_Sand(2);
+    Run_Model(Py_Liquefied_Sand, 2);
     ASSERT_FALSE(Run_Has_Error());
     const std::string text = output.Report();
     const std::string pad(38, ' ');
@@ -164,11 +164,11 @@ TEST_F(Liquefied_Sand_Model, PrintedLimitedCurveEndsBeyondYu) {
     EXPECT_EQ(plot[17].substr(119), "Line 8(17): y(m),  p(kN/m),  for liquefied sand");
 }
 
-TEST_F(Liquefied_Sand_Model, PrintedCurveAtTheSurfaceUsesTheFixedDeflectionsAndDeepCurvesANote) {
+TEST_F(LiquefiedSandModel, PrintedCurveAtTheSurfaceUsesTheFixedDeflectionsAndDeepCurvesANote) {
     Place_Printed_Curve(0.0);
     {
         Captured_Output output;
-        Py_Liquefied_Sand(1);
+        Run_Model(Py_Liquefied_Sand, 1);
         const std::vector<std::string> plot = output.Plot_Lines();
         ASSERT_EQ(plot.size(), 18u);
         // Not limited: 0.1575 m last, where p = Pd p150 = 3.6537544 * 8.9822 kN/m.
@@ -180,7 +180,7 @@ TEST_F(Liquefied_Sand_Model, PrintedCurveAtTheSurfaceUsesTheFixedDeflectionsAndD
     // 9 m down layer 2 the normalized depth is 8.1 m, deeper than the criterion was tested.
     Place_Printed_Curve(9.0);
     Captured_Output output;
-    Py_Liquefied_Sand(2);
+    Run_Model(Py_Liquefied_Sand, 2);
     EXPECT_TRUE(Contains(output.Report(), "NOTE: The normalized depth of the p-y curve is deeper than the depth of \n"
                                           "6.0 meters recommended by Rollins, et al. (2005)\n"));
 }

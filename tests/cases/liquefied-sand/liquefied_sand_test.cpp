@@ -36,7 +36,7 @@ std::string With_120_Increments(const std::string& input) {
     return Replace_Block(input, "NumberPileIncrements", "IterationsLimit", "NumberPileIncrements\n120\n");
 }
 
-class Liquefied_Sand_Case : public case_test::Case_Run_Test {
+class LiquefiedSandCase : public case_test::Case_Run_Test {
 protected:
     // Runs the input, expects a converged case and a solution in equilibrium.
     Solved_Pile Run_Converged(const std::string& input, int loading_type, const std::string& what) {
@@ -64,11 +64,11 @@ protected:
     }
 };
 
-TEST_F(Liquefied_Sand_Case, TheExampleAndItsUsCopyConvergeAlikeInEquilibrium) {
+TEST_F(LiquefiedSandCase, TheExampleAndItsUsCopyConvergeAlikeInEquilibrium) {
     Expect_Alike(Copy_Us(), Example_Si(), "liquefied sand");
 }
 
-TEST_F(Liquefied_Sand_Case, TheExampleReportsThePrintedCurvesOfBothModels) {
+TEST_F(LiquefiedSandCase, TheExampleReportsThePrintedCurvesOfBothModels) {
     const auto run = test_support::Run_Input(Example_Si());
     ASSERT_EQ(run.status, 0) << run.messages;
     EXPECT_TRUE(test_support::Contains(run.report, "p-y Curve Computed Using Liquefied Sand Criteria"));
@@ -93,7 +93,7 @@ double Published_Liquefied_Sand_P(double y_in) {
     return p_kn_m * 5.710147152;
 }
 
-TEST_F(Liquefied_Sand_Case, TenFeetDownTheNodeLiesOnThePublishedCurve) {
+TEST_F(LiquefiedSandCase, TenFeetDownTheNodeLiesOnThePublishedCurve) {
     Run_Converged(With_Only_Load_Case(With_120_Increments(Copy_Us()), 1), Loading_Shear_And_Moment, "free head");
     const int node = case_test::Node_At_Depth(120.0);
     ASSERT_GT(node, 0);
@@ -119,7 +119,7 @@ std::string In_Cemented_Silt(bool si, bool cyclic) {
     return input;
 }
 
-TEST_F(Liquefied_Sand_Case, CementedSiltConvergesAlikeInEquilibriumStaticAndCyclic) {
+TEST_F(LiquefiedSandCase, CementedSiltConvergesAlikeInEquilibriumStaticAndCyclic) {
     for (bool cyclic : {false, true})
         Expect_Alike(In_Cemented_Silt(false, cyclic), In_Cemented_Silt(true, cyclic),
                      cyclic ? "cemented silt cyclic" : "cemented silt static");
@@ -135,7 +135,7 @@ double Hand_Cemented_Silt_P(double y) {
     return 384.128;
 }
 
-TEST_F(Liquefied_Sand_Case, CementedSiltFourFeetDownLiesOnTheHandComputedCurve) {
+TEST_F(LiquefiedSandCase, CementedSiltFourFeetDownLiesOnTheHandComputedCurve) {
     Run_Converged(With_Only_Load_Case(In_Cemented_Silt(false, false), 1), Loading_Shear_And_Moment, "free head");
     const int node = case_test::Node_At_Depth(48.0);
     ASSERT_GT(node, 0);
