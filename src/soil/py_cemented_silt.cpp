@@ -184,9 +184,8 @@ const Py_Curve_Labels Labels = {"Cemented silt p-y curve depth (in), no. p-y poi
                                 "cemented c-phi"};
 
 // Everything one curve needs, kept for its report block.
-struct Curve_Values {
-    double b = 0.0, gamma = 0.0, c = 0.0, phi_degrees = 0.0;
-    double pm = 1.0, ym = 1.0;
+struct Curve_Values : Py_Point_Basics {
+    double c = 0.0, phi_degrees = 0.0;
     double k = 0.0;
     double below_ground = 0.0, zeq = 0.0;
     double A = 0.0, B = 0.0;
@@ -299,11 +298,7 @@ void Set_Node_Modulus(const Py_Point& point, const Curve_Values& v) {
 // The soil values of the point in their order, each followed by its check; false when an error ended the model.
 bool Read_Point(int layer, const Py_Point& point, Curve_Values& v) {
     Py_Curve_Context_Record& context = Py_Curve_Context;
-    v.b = Pile_Width_At(point.x);
-    v.pm = P_Multiplier_At_Depth(point.depth);
-    v.ym = Y_Multiplier_At_Depth(point.depth);
-    v.gamma = Average_Unit_Weight_To_Depth(point.depth);
-    if (Run_Has_Error()) return false;
+    if (!Read_Py_Point_Basics(point, v)) return false;
     context.Current_Average_Unit_Weight = v.gamma;
     v.c = fn_c(point.depth);
     if (Run_Has_Error()) return false;

@@ -185,10 +185,9 @@ const Py_Curve_Labels Labels = {
     "): y(m), p(kN/m), hybrid model for liquefied sand"};
 
 // The curve at a point, with what its report shows.
-struct Point_Curve {
+struct Point_Curve : Py_Point_Basics {
     bool us = false;
-    double b = 0.0, b_m = 0.0, gamma = 0.0, z = 0.0;
-    double pm = 1.0, ym = 1.0;
+    double b_m = 0.0, z = 0.0;
     double n160 = 0.0;
     bool sr_from_blowcount = false;
     double sr = 0.0;  // psi or kPa
@@ -211,11 +210,7 @@ double Resistance(const Point_Curve& v, double y) {
 bool Read_Point(int layer, const Py_Point& point, Point_Curve& v) {
     const Soil_Property_Profile_Record& profile = Soil_Property_Profile;
     v.us = US_Report();
-    v.pm = P_Multiplier_At_Depth(point.depth);
-    v.ym = Y_Multiplier_At_Depth(point.depth);
-    v.b = Pile_Width_At(point.x);
-    v.gamma = Average_Unit_Weight_To_Depth(point.depth);
-    if (Run_Has_Error()) return false;
+    if (!Read_Py_Point_Basics(point, v)) return false;
     const double eps50 = Eps50_At_Depth(point.depth);
     if (Run_Has_Error()) return false;
 

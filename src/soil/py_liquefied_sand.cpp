@@ -69,9 +69,8 @@ constexpr Py_Point_Values Unlimited_Deflections_SI = {0.0,   0.003, 0.0065, 0.01
                                                       0.075, 0.09,  0.1,    0.115, 0.125, 0.14, 0.15, 0.1575};
 
 // The curve at a point in the run's units.
-struct Point_Curve {
-    double b = 0.0, b_m = 0.0, gamma = 0.0, z = 0.0;
-    double pm = 1.0, ym = 1.0;
+struct Point_Curve : Py_Point_Basics {
+    double b_m = 0.0, z = 0.0;
     Liquefied_Sand_Curve curve;
     double upper_limit = 0.0;  // force/length
     double yu = 0.0;           // length
@@ -86,11 +85,7 @@ double Resistance(const Point_Curve& v, double y) {
 
 bool Read_Point(int layer, const Py_Point& point, Point_Curve& v) {
     v.us = US_Report();
-    v.pm = P_Multiplier_At_Depth(point.depth);
-    v.ym = Y_Multiplier_At_Depth(point.depth);
-    v.b = Pile_Width_At(point.x);
-    v.gamma = Average_Unit_Weight_To_Depth(point.depth);
-    if (Run_Has_Error()) return false;
+    if (!Read_Py_Point_Basics(point, v)) return false;
     Py_Curve_Context.Current_Average_Unit_Weight = v.gamma;
     v.b_m = v.us ? v.b * Metres_Per_Inch : v.b;
     const double x_m = v.us ? point.below_ground * Metres_Per_Inch : point.below_ground;
