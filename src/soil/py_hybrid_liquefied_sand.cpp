@@ -266,7 +266,7 @@ void Write_Report_Block(int layer, const Py_Point& point, const Point_Curve& v, 
     }
     Write_Py_Value(v.eps50_given ? "Input value for Epsilon_50" : "Value of Epsilon_50 computed from STP blowcount",
                    v.eps50, 4);
-    if (c.dilative.A <= 1.0e-4) Write_Py_Scientific_Value("A Coefficient", c.dilative.A, 5);
+    if (c.dilative.A <= 1.0e-4) Write_Py_Scientific("A Coefficient", c.dilative.A, 5);
     else Write_Py_Value("A Coefficient", c.dilative.A, 6);
     Write_Py_Value("B Coefficient", c.dilative.B, 6);
     Write_Py_Value("C Coefficient", c.dilative.C, 6);
