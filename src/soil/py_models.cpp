@@ -1,7 +1,5 @@
 #include "soil/py_models.h"
 
-#include <algorithm>
-
 #include "state/soil_layers.h"
 #include "state/soil_model_keys.h"
 #include "state/text.h"
@@ -32,8 +30,6 @@ constexpr Py_Model_Info Py_Models[] = {
     {"Piedmont", Py_Piedmont_Residual,       Rock_Role::Rock_Like,       Soil_Kind::Cohesionless,     One},
     {"Elast SG", Py_Elastic_Subgrade,        Rock_Role::Rock_Like,       Soil_Kind::Elastic_Subgrade, One},
 };
-static_assert(std::ranges::all_of(Py_Models, [](const Py_Model_Info& info) { return info.model != nullptr; }),
-              "every key of the table has its model");
 
 }  // namespace
 

@@ -135,6 +135,7 @@ TEST_F(Dispatcher, ModelInPrintModeChangesNoNodeAndLeavesNoModeBehind) {
         Two_Layers(code, code);
         const Py_Model_Info* info = Py_Model_Of_Layer(1);
         if (!info) continue;
+        ASSERT_NE(info->model, nullptr) << info->key << ": every key of the model table has its model";
         ++models;
         for (int a = 1; a <= 2; ++a) {
             Set_Layer_Values(Soil_Property_Profile.Friction_Angle, a, 35.0, 35.0);
