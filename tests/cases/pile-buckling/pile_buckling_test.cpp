@@ -30,6 +30,8 @@
 namespace {
 
 using case_test::Case_Input;
+using case_test::Lines_Around;
+using case_test::Plot_Line;
 using case_test::Replace_Block;
 using test_support::Contains;
 
@@ -97,24 +99,6 @@ std::string Buckling_Input(const Buckling_File& f) { return Case_Input("pile-buc
 // the smallest and largest load.
 std::string With_Buckling_Data(const std::string& input, const std::string& data) {
     return Replace_Block(input, "DATA PILE BUCKLING ANALYSIS", "END", "DATA PILE BUCKLING ANALYSIS\n" + data);
-}
-
-// A record of the plot file: the values, blanks up to column 119, the label from column 120.
-std::string Plot_Line(const std::string& values, const std::string& label) {
-    return values + std::string(119 - values.size(), ' ') + label;
-}
-
-std::vector<std::string> Lines_From(const std::vector<std::string>& lines, int first, std::size_t count) {
-    std::vector<std::string> part;
-    for (std::size_t i = static_cast<std::size_t>(first); i < lines.size() && part.size() < count; ++i)
-        part.push_back(lines[i]);
-    return part;
-}
-
-int Index_Of(const std::vector<std::string>& lines, const std::string& line) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == line) return static_cast<int>(i);
-    return -1;
 }
 
 const std::string Rule(80, '-');
@@ -276,10 +260,7 @@ TEST_F(PileBucklingCase, ReportSectionAndPlotRecordsAsWritten) {
              "and compare the value to the plastic moment capacity for the pile. If the ",
              "values are close, report the buckling capacity as the last computed value of ",
              "axial thrust for which a solution was reported. ", "", "", "The analysis ended normally. ", ""});
-        const std::vector<std::string> report = run.Report_Lines();
-        const int title = Index_Of(report, Title);
-        ASSERT_GE(title, 2) << what;
-        EXPECT_EQ(Lines_From(report, title - 2, expected.size() + 1), expected) << what;
+        EXPECT_EQ(Lines_Around(run.Report_Lines(), Title, 2, expected.size() + 1), expected) << what;
 
         const std::vector<std::string> plot = run.Plot_Lines();
         ASSERT_EQ(plot.size() >= 11, true) << what;
@@ -328,10 +309,7 @@ TEST_F(PileBucklingCase, NoSuccessfulTrialIsRuntimeError47) {
             "         by specification of pile-head loading that is too high to obtain ", "         a solution.",
             "Solution: Please revise the input data for control of pile buckling analyses.", "", "",
             "The analysis ended due to runtime error No. 47.", ""};
-        const std::vector<std::string> report = run.Report_Lines();
-        const int title = Index_Of(report, Title);
-        ASSERT_GE(title, 2) << c.what;
-        EXPECT_EQ(Lines_From(report, title - 2, expected.size() + 1), expected) << c.what;
+        EXPECT_EQ(Lines_Around(run.Report_Lines(), Title, 2, expected.size() + 1), expected) << c.what;
         const std::vector<std::string> plot = run.Plot_Lines();
         ASSERT_FALSE(plot.empty());
         EXPECT_EQ(plot.back(), Plot_Line(Plot_Int(0) + Plot_Real(0.0) + Plot_Real(0.0),

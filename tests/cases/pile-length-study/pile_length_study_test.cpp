@@ -27,6 +27,8 @@
 namespace {
 
 using case_test::Case_Input;
+using case_test::Lines_Around;
+using case_test::Plot_Line;
 using case_test::Replace_Block;
 using case_test::Replace_Line;
 using test_support::Contains;
@@ -55,25 +57,6 @@ const Study_File Study_Files[] = {
 };
 
 std::string Study_Input(const Study_File& f) { return Case_Input("pile-length-study", f.file); }
-
-// A record of the plot file: the values, blanks up to column 119, the label from column 120.
-std::string Plot_Line(const std::string& values, const std::string& label) {
-    return values + std::string(119 - values.size(), ' ') + label;
-}
-
-// The lines of the report from `first` on, as many as `count`; fewer when the report ends before.
-std::vector<std::string> Lines_From(const std::vector<std::string>& lines, int first, std::size_t count) {
-    std::vector<std::string> part;
-    for (std::size_t i = static_cast<std::size_t>(first); i < lines.size() && part.size() < count; ++i)
-        part.push_back(lines[i]);
-    return part;
-}
-
-int Index_Of(const std::vector<std::string>& lines, const std::string& line) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == line) return static_cast<int>(i);
-    return -1;
-}
 
 const std::string Heading_1 = "            Pile-head Deflection vs. Pile Length for Load Case 1";
 const std::string Rule(80, '-');
@@ -172,10 +155,7 @@ TEST_F(PileLengthStudyCase, ReportSectionAndPlotRecordsAsWritten) {
                                Real_Field_Text(r.LS_Max_Moment(j), 14, mark) +
                                Real_Field_Text(r.LS_Max_Shear(j), 14, mark));
         EXPECT_EQ(expected[17].substr(0, 11), c.first_length) << what;
-        const std::vector<std::string> report = run.Report_Lines();
-        const int heading = Index_Of(report, Heading_1);
-        ASSERT_GE(heading, 3) << what;
-        EXPECT_EQ(Lines_From(report, heading - 3, expected.size()), expected) << what;
+        EXPECT_EQ(Lines_Around(run.Report_Lines(), Heading_1, 3, expected.size()), expected) << what;
 
         std::vector<std::string> expected_plot = {
             Plot_Line("   20", "Line 11a: Num. points on Ytop vs. pile length curve for load case 1")};
@@ -183,13 +163,8 @@ TEST_F(PileLengthStudyCase, ReportSectionAndPlotRecordsAsWritten) {
             expected_plot.push_back(Plot_Line(Plot_Real(r.LS_Pile_Length(j)) + Plot_Real(r.LS_Top_Deflection(j)) +
                                                   Plot_Real(r.LS_Max_Moment(j)) + Plot_Real(r.LS_Max_Shear(j)),
                                               c.line_12));
-        const std::vector<std::string> plot = run.Plot_Lines();
-        const int first = Index_Of(plot, expected_plot[0]);
-        ASSERT_GE(first, 0) << what << "\n" << run.plot;
-        EXPECT_EQ(Lines_From(plot, first, expected_plot.size()), expected_plot) << what;
-        EXPECT_EQ(plot[static_cast<std::size_t>(first) + 1].substr(0, 15),
-                  c.file->us ? "  7.2000000E+02" : "  1.8300000E+01")
-            << what;
+        EXPECT_EQ(Lines_Around(run.Plot_Lines(), expected_plot[0], 0, expected_plot.size()), expected_plot) << what;
+        EXPECT_EQ(expected_plot[1].substr(0, 15), c.file->us ? "  7.2000000E+02" : "  1.8300000E+01") << what;
     }
 }
 
@@ -217,10 +192,7 @@ TEST_F(PileLengthStudyCase, AStudyWithoutStoredTrialsSaysSo) {
         "Shear      =          15000. lbs", "Moment     =              0. in-lbs", "Axial Load =              0. lbs",
         "", "", "No computations for top deflection vs. pile length were successful for this load case.", "",
         "Results of last two iterations:", ""};
-    const std::vector<std::string> report = run.Report_Lines();
-    const int heading = Index_Of(report, Heading_1);
-    ASSERT_GE(heading, 3);
-    EXPECT_EQ(Lines_From(report, heading - 3, expected.size()), expected);
+    EXPECT_EQ(Lines_Around(run.Report_Lines(), Heading_1, 3, expected.size()), expected);
     EXPECT_TRUE(Contains(run.plot, Plot_Line("    0", "Line 11b: Num. points on Ytop vs. pile length curve for load case 1")));
     EXPECT_FALSE(Contains(run.plot, "Line 11a")) << run.plot;
     EXPECT_FALSE(Contains(run.plot, "Line 12:"));
