@@ -214,4 +214,16 @@ TEST_F(PrestressedPiles, EveryTypeRunsALateralAnalysisInEquilibrium) {
     }
 }
 
+// A hollow round pile whose void is as wide as the pile has no concrete in its slices: Runtime Error 14 ends the
+// run with the (negative) area that remains once the strands are taken out too.
+TEST_F(PrestressedPiles, PileWithoutConcreteEndsWithRuntimeError14) {
+    Prestressed_Type hollow = Prestressed_Types[1];
+    hollow.void_diameter = hollow.width;
+    const auto run = test_support::Run_Input(Replace_Line(Prestressed_Pile(hollow, US), "ComputePileBuckling NO",
+                                                          "ComputePileBuckling NO\nComputeEIOnly NO"));
+    EXPECT_EQ(run.status, 214);
+    EXPECT_TRUE(Contains(run.report, "The computed area of concrete in the section is less than 0.0."));
+    EXPECT_TRUE(Contains(run.report, "The computed value is -2.44800"));  // 16 strands of 0.153 sq. in.
+}
+
 }  // namespace
