@@ -64,11 +64,14 @@ void Bars_On_A_Circle(Lines& l, int bundles, double cover) {
         std::to_string(bundles).c_str())("1")("0");
     l.dimension(1.128).area(1.0).dimension(cover).dimension(0.0);
 }
-// A #4 spiral (0.5 in, 0.2 sq. in.) at 3 in, 60 ksi, with the legs of a rectangular layout when asked.
-void Spiral(Lines& l, bool rectangular) {
+// A #4 spiral (0.5 in, 0.2 sq. in.) at 3 in, 60 ksi, with the legs of a rectangular layout when asked; the
+// longitudinal bars strain-harden (fu / fy = 1.5 from a strain of 0.008 to 0.09) when asked.
+void Spiral(Lines& l, bool rectangular, bool hardening = false) {
     l("Confined Section")(rectangular ? "2" : "1")("0")("1");
     if (rectangular) l("3")("3");
-    l.stress(60000.0).dimension(0.5).area(0.2).dimension(3.0)("No strain hardening");
+    l.stress(60000.0).dimension(0.5).area(0.2).dimension(3.0);
+    if (hardening) l("Strain Hardening for Longitudinal Reinforcement")("1.5")("0.008")("0.09");
+    else l("No strain hardening");
 }
 void Options(Lines& l) { l("Do not Compute ElastoPlastic Moment Curvature")("Adjust Softening of Moment Curvature"); }
 
@@ -112,6 +115,13 @@ const Section_Case Section_Cases[] = {
          Concrete(l);
          Bars_On_A_Circle(l, 12, 3.0);
          Spiral(l, false);
+         Options(l);
+     }},
+    {"1 drilled shaft, confined, strain-hardening bars", [](Lines& l) {
+         l("1").dimension(36.0);
+         Concrete(l);
+         Bars_On_A_Circle(l, 12, 3.0);
+         Spiral(l, false, true);
          Options(l);
      }},
     {"2 cased shaft", [](Lines& l) {
