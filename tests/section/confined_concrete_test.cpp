@@ -192,7 +192,8 @@ TEST(ConfinedConcreteReport, SiShaftReportsStressesInKpa) {
 }
 
 // The confinement lines of the dimension block of the published shaft, character for character: the spiral,
-// its count, pitch, yield stress as input and area, then the confined concrete.
+// its count, pitch, yield stress as input and area, then the confined concrete, with
+// r = Ec / (Ec - f'cc / eps_cc) = 4030.5 / (4030.5 - 7.198 / 0.006396) = 1.3874.
 TEST(ConfinedConcreteReport, ConfinementLinesOfTheDimensionBlock) {
     Program_Options.IUNITS = Units_Code_USCS;
     Run_Control.Current_Section_Number = 1;
@@ -224,11 +225,17 @@ TEST(ConfinedConcreteReport, ConfinementLinesOfTheDimensionBlock) {
         "Spacing of Transverse Bars                             =     3.000000 in      ",
         "Yield Stress of Transverse Bars                        =       60000. psi ",
         "Total Area of Confinement Steel                        =     0.310000 sq. in. ",
+        "rho_s                                                  =     0.012669",
+        "ke                                                     =     0.977635",
+        "f'cc                                                   =        7198. psi ",
+        "f'l                                                    =   371.576240 psi ",
+        "Epsilon cc                                             =     0.006396",
+        "Epsilon cu                                             =     0.017306",
+        "r                                                      =     1.387377",
     };
     const std::vector<std::string> lines = output.Report_Lines();
-    ASSERT_EQ(lines.size(), expected.size() + 7);
+    ASSERT_EQ(lines.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]);
-    EXPECT_EQ(lines[6].substr(0, 5), "rho_s");
 
     shaft.Confinement_Type = 2;
     test_support::Captured_Output hoops;
