@@ -85,12 +85,17 @@ TEST_F(PrestressedPiles, ZeroLoadStrainCountsThePrestressOnce) {
     EXPECT_NEAR(t.MC_Compression_Strain(1, 1), 2.10e-4, 0.01e-4);
 }
 
+// The square pile of the input file with four small strands (size code 0, 0.058 sq. in.) and 20 kips of prestress.
+std::string Lightly_Prestressed_Input() {
+    const std::string input = Replace_Line(Case_Input(Folder, "prestressed-square-us.inp"), "247860.0", "20000.0");
+    return Replace_Line(Replace_Line(input, "3", "0"), "8", "4");
+}
+
 // Four small strands (0.058 sq. in.) lightly prestressed: the neutral axis rises to the top as the strands
 // stretch, and the curve stops with "Z" at the first point whose neutral axis lies within 1.4 in (a tenth of
 // the depth) of the compression edge, before the concrete crushes.
 TEST_F(PrestressedPiles, LightlyPrestressedPileStopsWhenItsNeutralAxisNearsTheTop) {
-    const std::string input = Replace_Line(Case_Input(Folder, "prestressed-square-us.inp"), "247860.0", "20000.0");
-    const auto run = test_support::Run_Input(Replace_Line(Replace_Line(input, "3", "0"), "8", "4"));
+    const auto run = test_support::Run_Input(Lightly_Prestressed_Input());
     ASSERT_EQ(run.status, 0) << run.messages;
     const M_EI_Curvature_Tables_Record& t = M_EI_Curvature_Tables;
     const int n = t.MC_Point_Count(1);
@@ -99,6 +104,33 @@ TEST_F(PrestressedPiles, LightlyPrestressedPileStopsWhenItsNeutralAxisNearsTheTo
     EXPECT_GE(t.MC_Neutral_Axis(n - 1, 1), 1.4);
     EXPECT_LT(t.MC_Compression_Strain(n, 1), 0.0038);
     EXPECT_NE(t.MC_Point_Flags(n - 1, 1)[1], 'Z');
+}
+
+// When the lightly prestressed pile cracks, its moment falls (from 177 to 162 and 85 in-kip) before the strands
+// take over. Without the softening adjustment the curve shows the fall; with it each point holds at least the
+// moment of the point before, and its stiffness is that moment over its own curvature.
+TEST_F(PrestressedPiles, SofteningAdjustmentHoldsTheMomentWhereTheSectionCracks) {
+    const std::string light = Lightly_Prestressed_Input();
+    const M_EI_Curvature_Tables_Record& t = M_EI_Curvature_Tables;
+    auto falls = [&]() {
+        int count = 0;
+        for (int k = 2; k <= t.MC_Point_Count(1); ++k) count += t.MC_Moment(k, 1) < t.MC_Moment(k - 1, 1);
+        return count;
+    };
+    const auto plain = test_support::Run_Input(Replace_Line(light, "Adjust Softening of Moment Curvature",
+                                                            "Do not Adjust Softening of Moment Curvature"));
+    ASSERT_EQ(plain.status, 0) << plain.messages;
+    EXPECT_GE(falls(), 1);
+    int crack = 0;
+    for (int k = 2; k <= t.MC_Point_Count(1) && crack == 0; ++k)
+        if (t.MC_Moment(k, 1) < t.MC_Moment(k - 1, 1)) crack = k;
+    const double before_crack = t.MC_Moment(crack - 1, 1);
+
+    const auto adjusted = test_support::Run_Input(light);
+    ASSERT_EQ(adjusted.status, 0) << adjusted.messages;
+    EXPECT_EQ(falls(), 0);
+    EXPECT_DOUBLE_EQ(t.MC_Moment(crack, 1), before_crack);
+    EXPECT_DOUBLE_EQ(t.MC_EI(crack, 1), before_crack / t.MC_Curvature(crack, 1));
 }
 
 // ---------------------------------------------------------------------------------------------------------
