@@ -1,7 +1,8 @@
 // Reinforced concrete sections (types 0 to 3) analysed into moment-curvature curves end to end: the report and
 // plot records of a drilled shaft character for character in wide and narrow form and in both unit systems,
 // the dimension blocks of every concrete type with their bar reports and concrete properties, the slices that
-// hold the concrete areas of those blocks, and the same shaft in US customary and SI units.
+// hold the concrete areas of those blocks, the same shaft in US customary and SI units, and the example of a
+// drilled shaft in layered soil with nonlinear bending stiffness.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,10 @@
 #include <vector>
 
 #include "cases/case_support.h"
+#include "state/m_ei_curvature_tables.h"
+#include "state/pile_nodes.h"
 #include "state/section_ei_tables.h"
+#include "state/solver_state.h"
 #include "state/slice_model.h"
 
 namespace {
@@ -112,6 +116,66 @@ TEST_F(ConcreteSections, TheShaftInSIUnitsHasTheCurvesOfTheShaftInUSUnits) {
         EXPECT_NEAR(si.capacity[t], us.capacity[t], 3e-4 * us.capacity[t]) << t;
         EXPECT_NEAR(si.plastic_moment[t], us.plastic_moment[t], 3e-4 * us.plastic_moment[t]) << t;
         EXPECT_NEAR(si.first_EI[t], us.first_EI[t], 3e-4 * us.first_EI[t]) << t;
+    }
+}
+
+// The example: a 36 in shaft in soft clay over sand under three load cases (free head without and with 300 kips
+// of thrust, and a fixed head), in US customary and SI units. Every case converges with its solution in
+// equilibrium. Where the moment stays below the cracking moment the shaft keeps (nearly) its uncracked
+// stiffness, exactly that of the first point of its curve below the first point's moment; at the largest
+// moment the cracked shaft is less than half as stiff. The SI example is the US one to the rounding of its input.
+TEST_F(ConcreteSections, ExampleDrilledShaftInLayeredSoilWithNonlinearBendingStiffness) {
+    struct Units {
+        const char* file;
+        double moment;     // table moment (kip-in, kN-m) per node moment (in-lb, kN-m)
+        double stiffness;  // node EI (lb-in2, kN-m2) per table EI (kip-in2, kN-m2)
+        double length;     // inches per length unit
+    };
+    const Units units[] = {{"reinforced-concrete-shaft-us.inp", 1e-3, 1e3, 1.0},
+                           {"reinforced-concrete-shaft-si.inp", 1.0, 1.0, 1.0 / 0.0254}};
+    double us_head_deflection[3] = {};
+    for (const Units& u : units) {
+        const std::string example = test_support::Read_File(std::string(RAMLO_EXAMPLES_DIR) + "/" + u.file);
+        const auto whole = test_support::Run_Input(example);
+        ASSERT_EQ(whole.status, 0) << u.file << "\n" << whole.messages;
+        for (int j : {1, 2, 3}) {
+            const std::string what = std::string(u.file) + " load case " + std::to_string(j);
+            const auto run = test_support::Run_Input(case_test::With_Only_Load_Case(example, j));
+            ASSERT_EQ(run.status, 0) << what << "\n" << run.messages;
+            const case_test::Solved_Pile solved = case_test::Evaluate_Solution();
+            case_test::Expect_Equilibrium(solved, j == 3 ? 2 : 1, what);
+
+            // The curve of the load case's thrust: 0 for case 1, 300 kips (the second curve) for the others.
+            const int curve = j == 1 ? 1 : 2;
+            const Section_EI_Tables_Record& t = Section_EI_Tables;
+            const double first_EI = t.EI_Table(1, curve, 1) * u.stiffness;
+            const double first_moment = t.Moment_Table(1, curve, 1);
+            // The moment of the last point of the curve before its concrete cracks.
+            const M_EI_Curvature_Tables_Record& curves = M_EI_Curvature_Tables;
+            ASSERT_GT(curves.MC_Crack_Point(curve), 1) << what;
+            const double cracking_moment = curves.MC_Moment(curves.MC_Crack_Point(curve) - 1, curve);
+            int below_cracking = 0, below_first = 0;
+            for (int i = 1; i <= Solver_State.Num_Nodes; ++i) {
+                const double m = std::abs(Pile_Nodes.M(i)) * u.moment;
+                if (m < first_moment) {
+                    EXPECT_NEAR(Pile_Nodes.EI(i), first_EI, 1e-9 * first_EI) << what << " node " << i;
+                    ++below_first;
+                } else if (m < 0.95 * cracking_moment) {
+                    EXPECT_NEAR(Pile_Nodes.EI(i), first_EI, 0.03 * first_EI) << what << " node " << i;
+                    ++below_cracking;
+                }
+            }
+            EXPECT_GT(below_first, 10) << what;
+            EXPECT_GT(below_cracking, 5) << what;
+            const int largest = case_test::Node_At_Depth(solved.depth_of_largest_moment);
+            ASSERT_GT(largest, 0) << what;
+            EXPECT_GT(std::abs(solved.largest_moment) * u.moment, cracking_moment) << what;
+            EXPECT_LT(Pile_Nodes.EI(largest), 0.5 * first_EI) << what;
+
+            const double head_deflection = solved.head_deflection * u.length;
+            if (u.length == 1.0) us_head_deflection[j - 1] = head_deflection;
+            else EXPECT_NEAR(head_deflection, us_head_deflection[j - 1], 1e-3 * us_head_deflection[j - 1]) << what;
+        }
     }
 }
 
