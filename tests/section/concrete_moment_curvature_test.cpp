@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -182,6 +183,41 @@ TEST_F(ConcreteMomentCurvature, UnderReinforcedShaftWarnsOfThePointLimitAndOfThe
         EXPECT_EQ(Warning_Log.Warning_Count(355), 1) << summary_only;
         EXPECT_EQ(Contains(report, "Warning: 150 values were calculated for moment-curvature for axial thrust 2."),
                   !summary_only);
+    }
+}
+
+// The letter "T" reads the bars of the section being analysed for every kind with bars, here a cased shaft and
+// a cased shaft with a pipe core: the least bar strain of a point is that of the lowest bar, (y + c - D/2) phi,
+// and "T" stands exactly where it is beyond -0.005 while the concrete is past 0.003.
+TEST_F(ConcreteMomentCurvature, TensionControlledLetterOfCasedShafts) {
+    for (bool core : {false, true}) {
+        SetUp();
+        Make_Shaft(36.0, 10, 1.128, 1.0, 3.0);
+        Pile_Section& s = Section();
+        s.Section_Type = core ? Section_Type_Cased_Shaft_With_Core : Section_Type_Cased_Shaft;
+        s.Wall_Thickness = 0.25;
+        s.Steel_Yield_Stress = 36000.0;
+        s.Steel_Modulus = 29.0e6;
+        s.Core_Flag = core;
+        s.Core_Diameter = 8.625;
+        s.Core_Wall_Thickness = 0.322;
+        s.Core_Yield_Stress = 36000.0;
+        s.Core_Modulus = 29.0e6;
+        Set_Thrusts({0.0});
+        Analyse();
+        ASSERT_EQ(Run_Control.Error_Number, 0) << report;
+        const M_EI_Curvature_Tables_Record& t = M_EI_Curvature_Tables;
+        double lowest = 0.0;
+        for (int j = 1; j <= 10; ++j) lowest = std::min(lowest, Active_Section.Active_Bar_Y(j));
+        int letters = 0;
+        for (int k = 1; k <= t.MC_Point_Count(1); ++k) {
+            const double strain = (lowest + t.MC_Neutral_Axis(k, 1) - 18.0) * t.MC_Curvature(k, 1);
+            EXPECT_NEAR(t.MC_Least_Bar_Strain(k, 1), strain, 1e-12) << core << " point " << k;
+            const bool controlled = strain < -0.005 && t.MC_Compression_Strain(k, 1) >= 0.003;
+            EXPECT_EQ(t.MC_Point_Flags(k, 1)[2], controlled ? 'T' : ' ') << core << " point " << k;
+            letters += controlled;
+        }
+        EXPECT_GT(letters, 0) << core;
     }
 }
 
