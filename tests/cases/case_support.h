@@ -3,6 +3,7 @@
 // from a user's input file, and the solution that LGO leaves in the node arrays, evaluated node by node as the
 // results writer evaluates it.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,14 @@ std::vector<std::string> Report_Part(const std::vector<std::string>& report, con
 // Line by line, naming the first line that differs, then the number of lines.
 void Expect_Same_Lines(const std::vector<std::string>& actual, const std::vector<std::string>& expected,
                        const std::string& what);
+
+// A record of the plot file as written: the values, blanks up to column 119, the label from column 120.
+std::string Plot_Line(const std::string& values, const std::string& label);
+
+// The `count` lines of `lines` that begin `before` lines above the first line that reads `anchor` (fewer when
+// the lines end first); none when no line reads it.
+std::vector<std::string> Lines_Around(const std::vector<std::string>& lines, const std::string& anchor, int before,
+                                      std::size_t count);
 
 // Every case runs LGO on fresh input records and puts back the records it changed.
 class Case_Run_Test : public input_test::Input_Reader_Test {
