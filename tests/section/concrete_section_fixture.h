@@ -13,6 +13,18 @@ constexpr double Concrete_Ksi = 4.0;
 constexpr double Bar_Yield_Ksi = 60.0;
 constexpr double Bar_Modulus_Ksi = 29000.0;
 
+// The transverse steel of the published confined-concrete case (Mander, Priestley and Park): a #5 spiral
+// (0.31 sq. in., 0.625 in) at a pitch of 3 in, fyh = 60 ksi (input psi).
+inline void Set_Published_Spiral(Pile_Section& s) {
+    s.Confined = true;
+    s.Confinement_Type = Confinement_Spiral;
+    s.Transverse_Yield_Stress = 60000.0;
+    s.Transverse_Bar_Area = 0.31;
+    s.Transverse_Bar_Diameter = 0.625;
+    s.Transverse_Bars_Per_Spacing = 1;
+    s.Transverse_Spacing = 3.0;
+}
+
 class Concrete_Section_Test : public One_Section_Test {
 protected:
     void SetUp() override {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "section/concrete_laws.h"
+#include "section/concrete_section_fixture.h"
 #include "section/section_test_support.h"
 #include "state/active_section.h"
 #include "state/confined_concrete_parameters.h"
@@ -26,6 +27,22 @@
 #include "support/test_support.h"
 
 namespace {
+
+// The shaft of the published case as input (psi, inches) in a US customary run, with 12 bars of 1 sq. in.
+Pile_Section& Make_Published_Shaft() {
+    Program_Options.IUNITS = Units_Code_USCS;
+    Run_Control.Current_Section_Number = 1;
+    Pile_Section& shaft = Pile_Sections.Section(1);
+    shaft = Pile_Section{};
+    shaft.Section_Type = Section_Type_Drilled_Shaft;
+    shaft.Section_Diameter = 36.0;
+    shaft.Cover_Thickness = 2.0;
+    shaft.Concrete_Strength = 5000.0;
+    section_test::Set_Published_Spiral(shaft);
+    Active_Section.NumBars = 12;
+    for (int i = 1; i <= 12; ++i) Active_Section.Active_Bar_Areas(i) = 1.0;
+    return shaft;
+}
 
 TEST(ConfinedConcrete, SpiralConfinedCircleMatchesThePublishedModel) {
     const Transverse_Confinement spiral = Circular_Confinement(32.625, 3.0, 1, 0.31, 0.625, 12.0, true);
@@ -111,22 +128,7 @@ TEST(ConfinedConcrete, RectangularHoopsByHand) {
 // The shaft of the published case as input (psi, inches) with 12 bars of 1 in^2: the confinement of the spiral in
 // the records and the report lines, stresses in psi.
 TEST(ConfinedConcreteReport, ConfinedShaftReportsItsConfinement) {
-    Program_Options.IUNITS = Units_Code_USCS;
-    Run_Control.Current_Section_Number = 1;
-    Pile_Section& shaft = Pile_Sections.Section(1);
-    shaft = Pile_Section{};
-    shaft.Section_Type = Section_Type_Drilled_Shaft;
-    shaft.Section_Diameter = 36.0;
-    shaft.Cover_Thickness = 2.0;
-    shaft.Concrete_Strength = 5000.0;
-    shaft.Transverse_Yield_Stress = 60000.0;
-    shaft.Transverse_Bar_Area = 0.31;
-    shaft.Transverse_Bar_Diameter = 0.625;
-    shaft.Transverse_Bars_Per_Spacing = 1;
-    shaft.Transverse_Spacing = 3.0;
-    shaft.Confinement_Type = Confinement_Spiral;
-    Active_Section.NumBars = 12;
-    for (int i = 1; i <= 12; ++i) Active_Section.Active_Bar_Areas(i) = 1.0;
+    Pile_Section& shaft = Make_Published_Shaft();
     Report_Unit_Labels.Stress_Unit = "psi ";
 
     test_support::Captured_Output output;
@@ -195,25 +197,10 @@ TEST(ConfinedConcreteReport, SiShaftReportsStressesInKpa) {
 // its count, pitch, yield stress as input and area, then the confined concrete, with
 // r = Ec / (Ec - f'cc / eps_cc) = 4030.5 / (4030.5 - 7.198 / 0.006396) = 1.3874.
 TEST(ConfinedConcreteReport, ConfinementLinesOfTheDimensionBlock) {
-    Program_Options.IUNITS = Units_Code_USCS;
-    Run_Control.Current_Section_Number = 1;
     Section_Unit_Labels.Length_Label = "in      ";
     Section_Unit_Labels.Area_Label = "sq. in. ";
     Report_Unit_Labels.Stress_Unit = "psi ";
-    Pile_Section& shaft = Pile_Sections.Section(1);
-    shaft = Pile_Section{};
-    shaft.Section_Type = Section_Type_Drilled_Shaft;
-    shaft.Section_Diameter = 36.0;
-    shaft.Cover_Thickness = 2.0;
-    shaft.Concrete_Strength = 5000.0;
-    shaft.Transverse_Yield_Stress = 60000.0;
-    shaft.Transverse_Bar_Area = 0.31;
-    shaft.Transverse_Bar_Diameter = 0.625;
-    shaft.Transverse_Bars_Per_Spacing = 1;
-    shaft.Transverse_Spacing = 3.0;
-    shaft.Confinement_Type = Confinement_Spiral;
-    Active_Section.NumBars = 12;
-    for (int i = 1; i <= 12; ++i) Active_Section.Active_Bar_Areas(i) = 1.0;
+    Pile_Section& shaft = Make_Published_Shaft();
 
     test_support::Captured_Output output;
     Write_Confinement_Lines();
