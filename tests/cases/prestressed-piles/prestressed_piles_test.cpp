@@ -28,18 +28,6 @@ constexpr double Pi = 3.141592653589793;
 
 class PrestressedPiles : public case_test::Case_Run_Test {};
 
-std::vector<std::string> Lines_From_To(const std::vector<std::string>& lines, const std::string& first,
-                                       const std::string& last) {
-    std::vector<std::string> part;
-    bool inside = false;
-    for (const std::string& line : lines) {
-        inside = inside || line == first;
-        if (inside) part.push_back(line);
-        if (inside && line == last) break;
-    }
-    return part;
-}
-
 // The 14 in square pile of the input file: 8 strands of 0.153 sq. in. (As = 1.224) of PCI 270 (fpu 270 ksi, the
 // catalogue's prestrain modulus 28,000 ksi), f'c = 6 ksi (Ec = 57 sqrt(6000) = 4415.2 ksi), 247.86 kips less 0.2:
 // Pe = 198.288 kips, Ac = 196 - 1.224 = 194.776, ece = Pe / (Ac Ec) = 2.3057e-4, fpc = 1.018 ksi,
@@ -50,13 +38,9 @@ std::vector<std::string> Lines_From_To(const std::vector<std::string>& lines, co
 TEST_F(PrestressedPiles, SquarePileReportsItsDimensionsStrandsAndPrestress) {
     const auto run = test_support::Run_Input(Case_Input(Folder, "prestressed-square-us.inp"));
     ASSERT_EQ(run.status, 0) << run.messages;
-    const std::vector<std::string> block =
-        Lines_From_To(run.Report_Lines(), "Dimensions of Square Prestressed Pile Section:",
-                      "and should be considered only as an approximate check.");
-    const std::vector<std::string> expected = test_support::Read_Lines(std::string(RAMLO_TEST_CASES_DIR) + "/" +
-                                                                       Folder + "/prestressed-square-us.report");
-    ASSERT_EQ(block.size(), expected.size());
-    for (std::size_t i = 0; i < block.size(); ++i) EXPECT_EQ(block[i], expected[i]) << "line " << i + 1;
+    case_test::Expect_Same_Lines(case_test::Report_Part(run.Report_Lines(), "Dimensions of Square Prestressed Pile Section:",
+                                                        "Input Axial Thrust Forces:"),
+                                 case_test::Case_Lines(Folder, "prestressed-square-us.report"), "square pile");
     EXPECT_NEAR(Reinforcement_Steel.Strand_Prestrain, -5.7857e-3, 1e-7);
     EXPECT_NEAR(Reinforcement_Steel.Prestressed_Steel_Area, 1.224, 1e-9);
 }
