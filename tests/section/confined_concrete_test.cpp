@@ -128,7 +128,7 @@ TEST(ConfinedConcrete, RectangularHoopsByHand) {
 // The shaft of the published case as input (psi, inches) with 12 bars of 1 in^2: the confinement of the spiral in
 // the records and the report lines, stresses in psi.
 TEST(ConfinedConcreteReport, ConfinedShaftReportsItsConfinement) {
-    Pile_Section& shaft = Make_Published_Shaft();
+    Make_Published_Shaft();
     Report_Unit_Labels.Stress_Unit = "psi ";
 
     test_support::Captured_Output output;
