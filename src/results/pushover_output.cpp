@@ -18,7 +18,7 @@
 #include "state/pushover_results.h"
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
-#include "state/section_ei_tables.h"
+#include "state/hinge_curves_present.h"
 #include "state/solver_state.h"
 #include "state/text.h"
 
@@ -70,7 +70,7 @@ constexpr int Narrow_Columns[] = {Column_Step,       Column_Fixity,     Column_H
 Column_Layout Pushover_Column_Layout() {
     if (Program_Options.PrintNarrowReport) return {Narrow_Columns, Real_Cell_Width, 4};
     const std::span<const int> wide(Wide_Columns);
-    return {Section_EI_Tables.Hinge_Curves_Present ? wide : wide.first(wide.size() - 1), Real_Cell_Width, 1};
+    return {Hinge_Curves_Present ? wide : wide.first(wide.size() - 1), Real_Cell_Width, 1};
 }
 
 // ---------------------------------------------------------------------------------------------------------
