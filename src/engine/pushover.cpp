@@ -4,10 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/analysis_steps.h"
 #include "engine/output/messages.h"
-#include "engine/output/run_files.h"
 #include "engine/pile_trial.h"
-#include "engine/step_series.h"
 #include "results/pushover_output.h"
 #include "results/response_maxima.h"
 #include "state/load_cases.h"
@@ -60,17 +59,6 @@ void Write_Planned_Step_Counts(int n) {
     Write_Pushover_Step_Counts();
     s.Pushover_Steps_Pinned = 0;
     s.Pushover_Steps_Fixed = 0;
-}
-
-Pile_Trial Pushover_Trial(int s) {
-    const Load_Cases_Record& cases = Load_Cases;
-    Pile_Trial trial;
-    trial.kind = Trial_Kind::Pushover_Step;
-    trial.load_case = s;
-    trial.distributed_load_profile = Load_Case_Distributed_Load_Profile(Run_Control.Number_Of_Load_Cases_In_Run);
-    trial.progress_line = "Computing pile response for pushover case " + std::to_string(s);
-    trial.head = {cases.Load_Type(s), cases.Condition_1(s), cases.Condition_2(s), Pushover_Control.Pushover_Axial_Thrust};
-    return trial;
 }
 
 void Write_Not_A_Number_Error(int s, int32_t it) {
@@ -126,7 +114,8 @@ void Run_Pushover_Analysis() {
     Write_Planned_Step_Counts(n);
     for (int s = 1; s <= steps; ++s) {
         Clear_Load_Terms_And_Deflections();
-        const Trial_Result result = Run_Pile_Trial(Pushover_Trial(s));
+        const Trial_Result result = Run_Pile_Trial(
+            Load_Case_Entry_Trial(Trial_Kind::Pushover_Step, s, Pushover_Control.Pushover_Axial_Thrust, "pushover"));
         switch (result.ending) {
             case Trial_Ending::Converged: break;
             case Trial_Ending::Run_Error: return;

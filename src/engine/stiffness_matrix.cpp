@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/analysis_steps.h"
 #include "engine/output/messages.h"
 #include "engine/output/number_format.h"
 #include "engine/output/run_files.h"
 #include "engine/pile/node_response_from_deflections.h"
 #include "engine/pile_trial.h"
-#include "engine/step_series.h"
 #include "state/load_case_results.h"
 #include "state/load_cases.h"
 #include "state/node_response.h"
@@ -74,17 +74,6 @@ void Set_Steps(int n) {
     }
 }
 
-Pile_Trial Stiffness_Trial(int s) {
-    const Load_Cases_Record& cases = Load_Cases;
-    Pile_Trial trial;
-    trial.kind = Trial_Kind::Stiffness_Step;
-    trial.load_case = s;
-    trial.distributed_load_profile = Load_Case_Distributed_Load_Profile(Run_Control.Number_Of_Load_Cases_In_Run);
-    trial.progress_line = "Computing pile response for pile-head stiffness matrix case " + std::to_string(s);
-    trial.head = {cases.Load_Type(s), cases.Condition_1(s), cases.Condition_2(s), cases.Axial_Thrust_Force(s)};
-    return trial;
-}
-
 // The pile-head values of the solved step s, kept for the results writer and shown in the message file.
 void Keep_Step_Results(int s) {
     Node_Response_From_Deflections(1);
@@ -138,7 +127,8 @@ void Compute_Pile_Head_Stiffness_Matrix() {
     Run_Control.Kmatrix_Trial = 1;
     for (int s = 1; s <= 2 * n; ++s) {
         Clear_Load_Terms_And_Deflections();
-        const Trial_Result result = Run_Pile_Trial(Stiffness_Trial(s));
+        const Trial_Result result = Run_Pile_Trial(Load_Case_Entry_Trial(
+            Trial_Kind::Stiffness_Step, s, Load_Cases.Axial_Thrust_Force(s), "pile-head stiffness matrix"));
         switch (result.ending) {
             case Trial_Ending::Converged: break;
             case Trial_Ending::Run_Error: return;

@@ -169,4 +169,25 @@ TEST_F(PushoverCase, AStepBeyondTheDeflectionLimitEndsTheAnalysis) {
     EXPECT_EQ(Records(run, "Line 16:").size(), 0u) << "neither the results nor the zero record";
 }
 
+// The example: the pushover curves of soft clay over sand rise ever less steeply, and the fixed head carries more
+// shear than the free head at every deflection.
+TEST_F(PushoverCase, TheExamplesPushoverCurvesRiseAndFlatten) {
+    const auto run = test_support::Run_Input_File(std::string(RAMLO_EXAMPLES_DIR) + "/pushover-si.inp", 2);
+    ASSERT_EQ(run.status, 0) << run.report;
+    const int n = 10;
+    ASSERT_EQ(Solver_State.Pushover_Steps_Pinned, n);
+    ASSERT_EQ(Solver_State.Pushover_Steps_Fixed, n);
+    const Pushover_Results_Record& r = Pushover_Results;
+    for (int s = 1; s <= 2 * n; ++s) {
+        if (s > n) {
+            EXPECT_GT(r.PO_Top_Shear(s), r.PO_Top_Shear(s - n)) << s;
+        }
+        if (s == 1 || s == n + 1) continue;
+        EXPECT_GT(r.PO_Top_Shear(s), r.PO_Top_Shear(s - 1)) << s;
+        const double secant = r.PO_Top_Shear(s) / r.PO_Top_Deflection(s);
+        EXPECT_LT(secant, r.PO_Top_Shear(s - 1) / r.PO_Top_Deflection(s - 1)) << s;
+    }
+    EXPECT_TRUE(Contains(run.report, "Axial thrust force for pushover analysis               =   220,000000 kN"));
+}
+
 }  // namespace

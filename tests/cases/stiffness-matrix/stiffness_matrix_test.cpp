@@ -219,4 +219,18 @@ TEST_F(StiffnessMatrixCase, AStepBeyondTheDeflectionLimitStopsTheAnalysisWithout
         << "the first table shows the solved step";
 }
 
+// The example: soft clay over sand soften as the head moves further, so the stiffnesses fall from step to step.
+TEST_F(StiffnessMatrixCase, TheExamplesStiffnessesFallAsTheLoadGrows) {
+    const auto run = test_support::Run_Input_File(std::string(RAMLO_EXAMPLES_DIR) + "/pile-head-stiffness-us.inp");
+    ASSERT_EQ(run.status, 0) << run.report;
+    const int n = 10;
+    EXPECT_EQ(Count_Occurrences(run.plot, "Line 15:"), n);
+    const Stiffness_Matrix_Results_Record& k = Stiffness_Matrix_Results;
+    for (int j = 2; j <= n; ++j) {
+        EXPECT_LT(k.K22(j), k.K22(j - 1)) << j;
+        EXPECT_LT(k.K33(n + j), k.K33(n + j - 1)) << j;
+    }
+    EXPECT_NEAR(Load_Case_Results.Case_Head_Shear(n), 15000.0, 1e-6) << "the last step carries load case 1's shear";
+}
+
 }  // namespace
