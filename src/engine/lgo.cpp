@@ -207,11 +207,6 @@ void Write_Plot_Line_16_Without_Pushover() {
                       "Line 16: Number pushover steps computed, pushover BC type");
 }
 
-void Write_Plot_Line_18_Without_Buckling() {
-    Write_Plot_Record(Plot_Int(0) + Plot_Real(0.0) + Plot_Real(0.0),
-                      "Line 18: Number of buckling points computed, Vtop, Mtop");
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Phases
 
@@ -235,8 +230,9 @@ void Run_Bending_Properties_Only(Run_Marks& marks) {
         Run_Message_File.Line("Start computing nonlinear bending stiffness of EI only section " + std::to_string(k));
         if (k == 1) Write_Section_Analysis_Heading(Thrust_Source::Input_Values);
         Write_Section_Number_Heading(k);
-        // Section analysis rewrites the thrust list; fractions of the capacities start afresh for each section.
-        if (Program_Options.Axial_Thrust_Loading_Mode <= 1) Axial_Thrust_List = kept_thrusts;
+        // Section analysis may rewrite the thrust list with the thrusts it kept for a section; every section
+        // starts from the input's list.
+        Axial_Thrust_List = kept_thrusts;
         Compute_Section_Properties();
         if (Run_Has_Error()) return;
         Run_Message_File.Line("Completed computing nonlinear bending stiffness of EI only section " +
@@ -330,7 +326,7 @@ void Run_Lateral_Analysis(Run_Marks& marks) {
     if (Program_Options.ComputePushover) Run_Pushover_Analysis();
     else Write_Plot_Line_16_Without_Pushover();
     if (Program_Options.ComputePileBuckling) Pile_Buckling_Analysis();
-    else Write_Plot_Line_18_Without_Buckling();
+    else Write_No_Buckling_Plot_Record();
 }
 
 void Run_Analysis(Run_Marks& marks) {
