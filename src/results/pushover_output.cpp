@@ -1,5 +1,6 @@
 #include "results/pushover_output.h"
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,11 +67,26 @@ constexpr int Wide_Columns[] = {Column_Step,       Column_Fixity,           Colu
 constexpr int Narrow_Columns[] = {Column_Step,       Column_Fixity,     Column_Head_Deflection,
                                   Column_Head_Shear, Column_Max_Moment, Column_Max_Shear};
 
-// Wide: the hinge column only when some section curve carries a plastic-hinge limit.
-Column_Layout Pushover_Column_Layout() {
+// Steps first..last of the table.
+struct Step_Range {
+    int first, last;
+};
+
+bool Any_Step_Formed_A_Hinge(std::initializer_list<Step_Range> blocks) {
+    for (const Step_Range& block : blocks)
+        for (int step = block.first; step <= block.last; ++step)
+            if (Pushover_Results.PO_Hinge_Mark(step) == Plastic_Hinge_Mark) return true;
+    return false;
+}
+
+// Wide: the hinge column when some section curve carries a plastic-hinge limit, and also when a step formed a
+// hinge: the elastic-plastic sections hold their plastic moment at the nodes, not in a curve, and their hinges
+// must not vanish from the table.
+Column_Layout Pushover_Column_Layout(std::initializer_list<Step_Range> blocks) {
     if (Program_Options.PrintNarrowReport) return {Narrow_Columns, Real_Cell_Width, 4};
     const std::span<const int> wide(Wide_Columns);
-    return {Hinge_Curves_Present ? wide : wide.first(wide.size() - 1), Real_Cell_Width, 1};
+    const bool hinge_column = Hinge_Curves_Present || Any_Step_Formed_A_Hinge(blocks);
+    return {hinge_column ? wide : wide.first(wide.size() - 1), Real_Cell_Width, 1};
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -216,22 +232,26 @@ void Write_Pushover_Load_Records(int32_t step) {
 
 void Write_Pushover_Results() {
     if (!Program_Options.ComputePushover) return;
-    const Column_Layout layout = Pushover_Column_Layout();
+    const int pinned = Solver_State.Pushover_Steps_Pinned;
+    const int fixed = Solver_State.Pushover_Steps_Fixed;
+    // The rows of the first block and, with both fixities, of the fixed-head block.
+    Step_Range first_block{1, 0};
+    Step_Range fixed_block{1, 0};
+    switch (Pushover_Control.Pushover_Head_Fixity) {
+        case Pushover_Free_Head: first_block.last = pinned; break;
+        case Pushover_Fixed_Head: first_block.last = fixed; break;
+        case Pushover_Free_And_Fixed:
+            first_block.last = pinned;
+            fixed_block = {pinned + 1, pinned + fixed};
+            break;
+        default: break;
+    }
+    const Column_Layout layout = Pushover_Column_Layout({first_block, fixed_block});
     Write_Section_Heading("Results of Push-over Analysis");
     Write_Methods();
     Write_Control_Values();
     Write_Table_Heading(layout);
     Write_Step_Counts("Line 16: # pinned-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type");
-
-    const int pinned = Solver_State.Pushover_Steps_Pinned;
-    const int fixed = Solver_State.Pushover_Steps_Fixed;
-    switch (Pushover_Control.Pushover_Head_Fixity) {
-        case Pushover_Free_Head: Write_Step_Block(layout, 1, pinned, false); break;
-        case Pushover_Fixed_Head: Write_Step_Block(layout, 1, fixed, false); break;
-        case Pushover_Free_And_Fixed:
-            Write_Step_Block(layout, 1, pinned, false);
-            Write_Step_Block(layout, pinned + 1, pinned + fixed, true);
-            break;
-        default: break;
-    }
+    Write_Step_Block(layout, first_block.first, first_block.last, false);
+    Write_Step_Block(layout, fixed_block.first, fixed_block.last, true);
 }

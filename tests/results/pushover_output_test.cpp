@@ -141,30 +141,36 @@ TEST_F(PushoverOutput, ResultsSectionAndRecords) {
 }
 
 // The narrow report has six columns and a gap of four, without the hinge column even when a section carries
-// plastic-hinge limits; the wide one has the hinge column only when one does. SI units head the columns in
-// metres and kN.
+// plastic-hinge limits; the wide one has the hinge column when one does, and also when a step formed a hinge
+// (an elastic-plastic section keeps its plastic moment at the nodes, not in a curve). SI units head the columns
+// in metres and kN.
 TEST_F(PushoverOutput, TableLayouts) {
     struct Case {
         bool narrow, hinge_curves;
+        const char* mark_of_step_2;
         int32_t units;
         const char* units_line;
         const char* first_row;
     };
     const Case cases[] = {
-        {true, true, Units_Code_USCS,
+        {true, true, "P.Hinge", Units_Code_USCS,
          " Number      Condition      inches          lbs       in-lb(abs)     lbs (abs)\n",
          "    1        Pin-head        0.10000        12000.      1500000.        12000.\n"},
-        {false, false, Units_Code_USCS,
+        {false, false, "       ", Units_Code_USCS,
          " Number   Condition   inches       lbs    in-lb(abs)  lbs (abs)    feet       feet   \n",
          "    1     Pin-head     0.10000     12000.   1500000.     12000.     8.0000       0.00\n"},
-        {false, false, Units_Code_SI,
+        {false, false, "       ", Units_Code_SI,
          " Number   Condition   meters       kN     kN-m (abs)  kN (abs)    meters     meters  \n",
          "    1     Pin-head     0.10000     12000.   1500000.     12000.    96.0000       0.00\n"},
+        {false, false, "P.Hinge", Units_Code_USCS,
+         " Number   Condition   inches       lbs    in-lb(abs)  lbs (abs)    feet       feet            \n",
+         "    1     Pin-head     0.10000     12000.   1500000.     12000.     8.0000       0.00        \n"},
     };
     for (const Case& c : cases) {
         Program_Options.PrintNarrowReport = c.narrow;
         Program_Options.IUNITS = c.units;
         Hinge_Curves_Present = c.hinge_curves;
+        Pushover_Results.PO_Hinge_Mark(2) = c.mark_of_step_2;
         Captured_Output output;
         Write_Pushover_Results();
         output.Close();
@@ -174,7 +180,7 @@ TEST_F(PushoverOutput, TableLayouts) {
 }
 
 // Both fixities: the fixed-head steps follow in a second block with "Fixed-head" and the gap after every cell,
-// and each block has its own yield point.
+// and each block has its own yield point; their hinges bring the hinge column without any hinge curve.
 TEST_F(PushoverOutput, BothFixitiesWriteTwoBlocksEachWithItsYieldPoint) {
     Pushover_Control.Pushover_Head_Fixity = Pushover_Free_And_Fixed;
     Solver_State.Pushover_Steps_Fixed = 2;
@@ -187,9 +193,10 @@ TEST_F(PushoverOutput, BothFixitiesWriteTwoBlocksEachWithItsYieldPoint) {
     EXPECT_TRUE(test_support::Contains(
         output.Report(), " - Computations use both pinned-head and fixed-head conditions\n"));
     EXPECT_TRUE(test_support::Contains(
-        output.Report(), "    2     Pin-head      0.2000     24000.   3000000.     24000.     8.0000       0.00\n"
-                         "    3    Fixed-head    0.10000     30000.   2000000.     30000.     8.0000       0.00 \n"
-                         "    4    Fixed-head     0.2000     60000.   4000000.     60000.     8.0000       0.00 \n"));
+        output.Report(),
+        "    2     Pin-head      0.2000     24000.   3000000.     24000.     8.0000       0.00 P.Hinge\n"
+        "    3    Fixed-head    0.10000     30000.   2000000.     30000.     8.0000       0.00 P.Hinge \n"
+        "    4    Fixed-head     0.2000     60000.   4000000.     60000.     8.0000       0.00 P.Hinge \n"));
     std::vector<std::string> records;
     for (const std::string& line : output.Plot_Lines())
         if (line.substr(119, 9) == "Line 17a:") records.push_back(line.substr(0, 5));

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "cases/case_support.h"
+#include "engine/output/number_format.h"
 #include "state/load_cases.h"
+#include "state/node_plastic_hinges.h"
 #include "state/pi_value.h"
 #include "state/pushover_results.h"
 #include "state/solver_state.h"
@@ -167,6 +169,68 @@ TEST_F(PushoverCase, AStepBeyondTheDeflectionLimitEndsTheAnalysis) {
     EXPECT_EQ(Records(run, "Line 16po:").size(), 1u);
     EXPECT_EQ(Records(run, "Line 9po:").size(), 1u) << "the first step was solved";
     EXPECT_EQ(Records(run, "Line 16:").size(), 0u) << "neither the results nor the zero record";
+}
+
+// The same pipe with a plastic moment Mp = 9,942 in-kips (section type 12, nonlinear bending stiffness). Elastic,
+// the free head bends it most, 0.6448 EI beta^2 y, at 82.7 in; the fixed head most at the head, 2 EI beta^2 y:
+// the free head reaches Mp at 2.315 in, the fixed head at 0.746 in. Pushed to 0.5, 1.0, ... 2.5 in, the free
+// head forms its hinge at step 5, the fixed head at step 7 (its second), and every hinge holds Mp.
+TEST_F(PushoverCase, ElasticPlasticPipeFormsItsHingesAtThePlasticMoment) {
+    const double Mp = 9.942e6;
+    const double beta = Beta();
+    EXPECT_NEAR(Mp / (0.644794 * EI * beta * beta), 2.315, 0.001) << "free head: first deflection at Mp";
+    EXPECT_NEAR(Mp / (2.0 * EI * beta * beta), 0.7464, 0.0001) << "fixed head: first deflection at Mp";
+
+    const auto run = test_support::Run_Input(Case_Input("pushover", "pushover-elastic-plastic-us.inp"));
+    ASSERT_EQ(run.status, 0) << run.report;
+    const Pushover_Results_Record& r = Pushover_Results;
+    const std::vector<std::string> report = run.Report_Lines();
+    for (int s = 1; s <= 10; ++s) {
+        const std::string what = "step " + std::to_string(s);
+        const bool free_head = s <= 5;
+        const bool hinge = s == 5 || s >= 7;
+        EXPECT_EQ(r.PO_Hinge_Mark(s), hinge ? "P.Hinge" : "       ") << what;
+        if (hinge) {
+            EXPECT_GT(r.PO_Max_Moment(s), 0.999 * Mp) << what;
+            EXPECT_LT(r.PO_Max_Moment(s), 1.0002 * Mp) << what << ": the hinge holds the plastic moment, no more";
+        } else {
+            EXPECT_LT(r.PO_Max_Moment(s), Mp) << what;
+        }
+        if (free_head) {
+            EXPECT_NEAR(r.PO_X_Max_Moment(s), Pi_Value / (4.0 * beta), Solver_State.h) << what << ": the hinge depth";
+        } else {
+            EXPECT_DOUBLE_EQ(std::fabs(r.PO_Top_Moment(s)), r.PO_Max_Moment(s)) << what << ": at the head";
+        }
+        if (s > 1 && s != 6) {
+            EXPECT_GT(r.PO_Top_Shear(s), r.PO_Top_Shear(s - 1)) << what << ": the soil takes more load";
+        }
+        // The row of the step ends with the hinge column, which the plastic moment of the nodes brings in.
+        const std::string end = free_head ? (hinge ? " P.Hinge" : std::string(8, ' '))
+                                          : (hinge ? " P.Hinge " : std::string(9, ' '));
+        int rows = 0;
+        for (const std::string& line : report) {
+            if (line.rfind(Format_Integer(s, 5) + (free_head ? "     Pin-head " : "    Fixed-head"), 0) != 0) continue;
+            ++rows;
+            EXPECT_EQ(line.substr(line.size() - end.size()), end) << what << ": " << line;
+        }
+        EXPECT_EQ(rows, 1) << what;
+    }
+    EXPECT_TRUE(Contains(run.report, "Depth to   Depth to    Run   \n")) << "the hinge column";
+    // Each block's yield point: the first step with a hinge.
+    EXPECT_EQ(Records(run, "Line 17a:"), (std::vector<std::string>{case_test::Plot_Line("    5", "Line 17a: yieldpoint#"),
+                                                                    case_test::Plot_Line("    7", "Line 17a: yieldpoint#")}));
+    // The last step, pushed to 2.5 in with a fixed head, is left in the node arrays: a hinge at the head.
+    const std::vector<std::string> nodes = Records(run, "Line 10po(");
+    ASSERT_EQ(nodes.size(), static_cast<std::size_t>(10 * Nodes));
+    EXPECT_EQ(nodes[9 * Nodes].substr(105, 3), "  1") << "the head node of the last step is a hinge";
+    EXPECT_TRUE(Node_Plastic_Hinges.Node_Hinge_Flag(1));
+    const case_test::Solved_Pile solved = case_test::Evaluate_Solution();
+    EXPECT_NEAR(solved.head_moment, -Mp, 0.001 * Mp);
+    // The moments balance to round-off; the head shear of a fixed head comes from a one-sided difference, which
+    // the soft hinge at the head leaves within 0.2 % of the largest shear.
+    const test_support::Pile_Equilibrium& e = solved.equilibrium;
+    EXPECT_LT(std::fabs(e.moment_imbalance), 1e-9 * e.moment_scale) << test_support::Equilibrium_Text(e);
+    EXPECT_LT(std::fabs(e.shear_imbalance), 2e-3 * e.shear_scale) << test_support::Equilibrium_Text(e);
 }
 
 // The example: the pushover curves of soft clay over sand rise ever less steeply, and the fixed head carries more
