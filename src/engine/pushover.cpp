@@ -67,24 +67,27 @@ void Write_Not_A_Number_Error(int s, int32_t it) {
                           "Either top deflection or maximum change in deflection is not-a-number ",
                           "after iteration " + std::to_string(it) + " for pushover analysis.", "",
                           "The pushover analysis step is " + std::to_string(s)},
-                         {.blank_lines = 2, .files = Error_Files::Report});
+                         {.blank_lines = 2, .files = Error_Files::Report, .record_code = false});
 }
 
-// The deflection limit or the end of the passes. The block names itself "248" and records number 248.
+// The deflection limit or the end of the passes. The block names itself "248" and records number 248; no code.
 void Write_Step_Failure(int32_t it) {
     const std::string title = Error_Title_Text(Error_Family::Runtime, Runtime_Error_Base + 48, Error_Title::Standard);
+    constexpr Error_Form form = {
+        .blank_lines = 3, .title = Error_Title::None, .files = Error_Files::Report, .record_code = false};
     if (it < Largest_Iterations_Limit) {
-        Record_Runtime_Error(48,
-                             {title, "", "The limit on iterations has been reached in computing pile pushover analysis. ",
-                              "Please increase the maximum number of iterations to 1000 in the Program Options ",
-                              "and Settings and repeat the analysis.", ""},
-                             {.blank_lines = 3, .title = Error_Title::None, .files = Error_Files::Report});
+        Record_Runtime_Error(
+            48,
+            {title, "", "The limit on iterations has been reached in computing pile pushover analysis. ",
+             "Please increase the maximum number of iterations to 1000 in the Program Options ",
+             "and Settings and repeat the analysis.", ""},
+            form);
         return;
     }
     Record_Runtime_Error(48,
                          {title, "", "The limit of 1000 iterations has been reached. Please increase the convergence",
                           "tolerance in the Program Options and Settings and repeat the analysis.", ""},
-                         {.blank_lines = 3, .title = Error_Title::None, .files = Error_Files::Report});
+                         form);
 }
 
 void Count_Solved_Step(int s) {

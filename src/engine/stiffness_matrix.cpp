@@ -97,7 +97,7 @@ void Write_Not_A_Number_Error(int32_t it) {
                          {"", "An error has occured in computing pile-head stiffness matrix.",
                           "Either top deflection or the maximum change in deflection is not-a-number ",
                           "after iteration " + std::to_string(it) + " in the pile-head stiffness computations."},
-                         {.files = Error_Files::Report});
+                         {.files = Error_Files::Report, .record_code = false});
 }
 
 // A step that reached the deflection limit before the last pass ends the analysis with the points solved so

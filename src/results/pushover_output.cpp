@@ -251,7 +251,8 @@ void Write_Pushover_Results() {
     Write_Methods();
     Write_Control_Values();
     Write_Table_Heading(layout);
-    Write_Step_Counts("Line 16: # pinned-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type");
+    Write_Step_Counts(
+        "Line 16: # pinned-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type");
     Write_Step_Block(layout, first_block.first, first_block.last, false);
     Write_Step_Block(layout, fixed_block.first, fixed_block.last, true);
 }

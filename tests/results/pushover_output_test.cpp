@@ -16,7 +16,7 @@
 
 namespace {
 
-using results_test::Plot_Record;
+using test_support::Plot_Record;
 using test_support::Captured_Output;
 
 const std::string Line_16_Label =
@@ -197,10 +197,9 @@ TEST_F(PushoverOutput, BothFixitiesWriteTwoBlocksEachWithItsYieldPoint) {
         "    2     Pin-head      0.2000     24000.   3000000.     24000.     8.0000       0.00 P.Hinge\n"
         "    3    Fixed-head    0.10000     30000.   2000000.     30000.     8.0000       0.00 P.Hinge \n"
         "    4    Fixed-head     0.2000     60000.   4000000.     60000.     8.0000       0.00 P.Hinge \n"));
-    std::vector<std::string> records;
-    for (const std::string& line : output.Plot_Lines())
-        if (line.substr(119, 9) == "Line 17a:") records.push_back(line.substr(0, 5));
-    EXPECT_EQ(records, (std::vector<std::string>{"    2", "    3"}));
+    EXPECT_EQ(test_support::Labelled_Records(output.Plot_Lines(), "Line 17a:"),
+              (std::vector<std::string>{Plot_Record("    2", "Line 17a: yieldpoint#"),
+                                        Plot_Record("    3", "Line 17a: yieldpoint#")}));
     EXPECT_EQ(output.Plot_Lines().at(0), Plot_Record("    2    2    2", Line_16_Label));
 }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-using results_test::Plot_Record;
+using test_support::Plot_Record;
 using test_support::Captured_Output;
 
 // Two points: steps 1 and 2 displaced (series 1), steps 3 and 4 rotated (series 2), all solved.

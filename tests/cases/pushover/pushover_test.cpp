@@ -50,10 +50,7 @@ void Expect_Near(double value, double expected, const std::string& what) {
 }
 
 std::vector<std::string> Records(const test_support::Run_Result& run, const std::string& label) {
-    std::vector<std::string> records;
-    for (const std::string& line : run.Plot_Lines())
-        if (line.size() >= 119 + label.size() && line.compare(119, label.size(), label) == 0) records.push_back(line);
-    return records;
+    return test_support::Labelled_Records(run.Plot_Lines(), label);
 }
 
 class PushoverCase : public case_test::Case_Run_Test {};
@@ -217,8 +214,9 @@ TEST_F(PushoverCase, ElasticPlasticPipeFormsItsHingesAtThePlasticMoment) {
     }
     EXPECT_TRUE(Contains(run.report, "Depth to   Depth to    Run   \n")) << "the hinge column";
     // Each block's yield point: the first step with a hinge.
-    EXPECT_EQ(Records(run, "Line 17a:"), (std::vector<std::string>{case_test::Plot_Line("    5", "Line 17a: yieldpoint#"),
-                                                                    case_test::Plot_Line("    7", "Line 17a: yieldpoint#")}));
+    const std::string yield_label = "Line 17a: yieldpoint#";
+    EXPECT_EQ(Records(run, "Line 17a:"), (std::vector<std::string>{test_support::Plot_Record("    5", yield_label),
+                                                                    test_support::Plot_Record("    7", yield_label)}));
     // The last step, pushed to 2.5 in with a fixed head, is left in the node arrays: a hinge at the head.
     const std::vector<std::string> nodes = Records(run, "Line 10po(");
     ASSERT_EQ(nodes.size(), static_cast<std::size_t>(10 * Nodes));

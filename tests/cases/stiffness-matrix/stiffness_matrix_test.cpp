@@ -131,9 +131,9 @@ TEST_F(StiffnessMatrixCase, DisplacementStepsReachTheGivenDeflectionAndRotation)
                                        "   i_Type_BC             =            5\n"
                                        "   Pile-head deflection  =    0.000E+00\n"));
     EXPECT_TRUE(Contains(run.report, "Computations are based on input pile-head deflection and rotation values."));
-    EXPECT_TRUE(Contains(run.plot, "    4                                                                      "
-                                   "                                            Line 14: Number of stiffness matrix "
-                                   "K-values computed\n"));
+    EXPECT_EQ(test_support::Labelled_Records(run.Plot_Lines(), "Line 14:"),
+              (std::vector<std::string>{
+                  test_support::Plot_Record("    4", "Line 14: Number of stiffness matrix K-values computed")}));
 }
 
 // Method 0 grows the loading towards load case 1's shear and moment; a shear below 1e-7 stands for 10 lb (US) or
@@ -213,7 +213,10 @@ TEST_F(StiffnessMatrixCase, AStepBeyondTheDeflectionLimitStopsTheAnalysisWithout
                                      "           4.00\nMoment      =            0.00\n\n"))
         << run.report;
     EXPECT_EQ(Run_Control.Kmatrix_Trial, 2) << "one step solved";
-    EXPECT_TRUE(Contains(run.plot, "    0" + std::string(114, ' ') + "Line 14:")) << "no complete point";
+    EXPECT_EQ(test_support::Labelled_Records(run.Plot_Lines(), "Line 14:"),
+              (std::vector<std::string>{
+                  test_support::Plot_Record("    0", "Line 14: Number of stiffness matrix K-values computed")}))
+        << "no complete point";
     EXPECT_EQ(Count_Occurrences(run.plot, "Line 15:"), 0);
     EXPECT_TRUE(Contains(run.report, "  -----------  -----------\n    2.0000000      0.00000"))
         << "the first table shows the solved step";
