@@ -98,8 +98,9 @@ struct Trial_Result {
     int32_t last_pass_count = 0;
 };
 
-// What a trial of the length study or the buckling analysis starts from: the load terms W and the deflections Y
-// of every node cleared, no tip shear, the running extremes of the node response cleared.
+// What a trial of the length study, the stiffness matrix, the pushover or the buckling analysis starts from: the
+// load terms W and the deflections Y of every node cleared, no tip shear, the running extremes of the node
+// response cleared.
 void Clear_Load_Terms_And_Deflections();
 
 // The set-up and the passes of a trial. An error recorded in the set-up (Run_Has_Error()) ends the trial as
