@@ -16,7 +16,6 @@
 #include "state/pi_value.h"
 #include "state/report_unit_labels.h"
 #include "state/section_axial_capacities.h"
-#include "state/section_model_kind.h"
 #include "state/run_control.h"
 #include "state/section_unit_code.h"
 #include "state/section_unit_labels.h"
