@@ -64,9 +64,6 @@ std::vector<std::string> Report_Part(const std::vector<std::string>& report, con
 void Expect_Same_Lines(const std::vector<std::string>& actual, const std::vector<std::string>& expected,
                        const std::string& what);
 
-// A record of the plot file as written: the values, blanks up to column 119, the label from column 120.
-std::string Plot_Line(const std::string& values, const std::string& label);
-
 // The `count` lines of `lines` that begin `before` lines above the first line that reads `anchor` (fewer when
 // the lines end first); none when no line reads it.
 std::vector<std::string> Lines_Around(const std::vector<std::string>& lines, const std::string& anchor, int before,
