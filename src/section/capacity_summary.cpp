@@ -73,13 +73,17 @@ struct Resistance_Group {
 };
 constexpr Resistance_Group Resistance_Groups[] = {{0.65, 0.65}, {0.75, 0.70}, {0.90, 0.75}};
 
+// The units line of a table, as the unit system of the run words it (none for another system).
+void Write_Units_Line(const char* us_customary, const char* si) {
+    if (Program_Options.IUNITS == Units_Code_USCS) Report_File.Line(us_customary);
+    else if (Program_Options.IUNITS == Units_Code_SI) Report_File.Line(si);
+}
+
 void Write_Factored_Table() {
     Write_Lines(Report_File, {"", "Axial     Resist.       Nominal     Ult. (Fac)    Ult. (Fac)   Bend. Stiff.",
                               "Load      Factor      Moment Cap    Ax. Thrust    Moment Cap    at Ult Mom "});
-    if (Program_Options.IUNITS == Units_Code_USCS)
-        Report_File.Line(" No.    for Moment      in-kips        kips         in-kips      kip-in^2  ");
-    else if (Program_Options.IUNITS == Units_Code_SI)
-        Report_File.Line(" No.    for Moment       kN-m           kN            kN-m        kN-m^2   ");
+    Write_Units_Line(" No.    for Moment      in-kips        kips         in-kips      kip-in^2  ",
+                     " No.    for Moment       kN-m           kN            kN-m        kN-m^2   ");
     Report_File.Line("-----  ------------  ------------  ------------  ------------  ------------");
     const Decimal_Mark mark = Report_File.Mark();
     const M_EI_Curvature_Tables_Record& t = M_EI_Curvature_Tables;
@@ -104,10 +108,8 @@ void Write_Steel_Summary() {
     Write_Lines(Report_File, {"                                            Nominal    ",
                               "Load               Axial                    Moment     ",
                               " No.              Thrust                   Capacity    "});
-    if (Program_Options.IUNITS == Units_Code_USCS)
-        Report_File.Line("                   kips                     in-kips    ");
-    else if (Program_Options.IUNITS == Units_Code_SI)
-        Report_File.Line("                    kN                       kN-m      ");
+    Write_Units_Line("                   kips                     in-kips    ",
+                     "                    kN                       kN-m      ");
     Report_File.Line("----         ----------------          ----------------");
     const Decimal_Mark mark = Report_File.Mark();
     for (int t = 1; t <= Summary_Rows(); ++t)

@@ -16,7 +16,6 @@
 #include "state/pi_value.h"
 #include "state/report_unit_labels.h"
 #include "state/section_axial_capacities.h"
-#include "state/section_model_kind.h"
 #include "state/run_control.h"
 #include "state/section_unit_code.h"
 #include "state/section_unit_labels.h"
@@ -235,9 +234,9 @@ void Write_Heading(const char* heading, int rule) {
     Report_File.End_Line();
 }
 
-// -7.5 sqrt(f'c) with f'c in psi, in psi (US customary) or kPa (SI).
+// -7.5 sqrt(f'c) with f'c in psi, as a working stress: ksi (US customary, f'c in ksi) or kPa (SI, f'c in kPa).
 double Modulus_Of_Rupture(double fc) {
-    if (US_Units()) return -7.5 * std::sqrt(std::max(0.0, fc * 1000.0));
+    if (US_Units()) return -7.5 * std::sqrt(std::max(0.0, fc * 1000.0)) / 1000.0;
     return -51.7106796825 * std::sqrt(std::max(0.0, fc * 1000.0 / 6894.757291));
 }
 
@@ -251,9 +250,7 @@ void Write_Rectangular_Pile(const Pile_Section& s, double bars) {
     Write_Bar_Count();
     Write_Bar_Steel();
     Write_Stress("Compressive Strength of Concrete", a.Active_Concrete_Strength);
-    const double rupture = Modulus_Of_Rupture(a.Active_Concrete_Strength);
-    if (US_Units()) Write_Section_Value_Line("Modulus of Rupture of Concrete", rupture, Report_Unit_Labels.Stress_Unit);
-    else Write_Section_Value_Line("Modulus of Rupture of Concrete", rupture, Section_Unit_Labels.Stress_Label);
+    Write_Stress("Modulus of Rupture of Concrete", Modulus_Of_Rupture(a.Active_Concrete_Strength));
     const double gross = s.Section_Depth * s.Section_Width;
     Write_Area("Gross Area of Pile", gross);
     Write_Area("Total Area of Reinforcing Steel", bars);

@@ -22,11 +22,7 @@ class ConcreteDimensionBlock : public section_test::Concrete_Section_Test {};
 // less the bar diameter, less twice the 3 in cover, is a circle of 2 x 13.936 in.
 TEST_F(ConcreteDimensionBlock, CasedShaftCageLiesInsideTheCasing) {
     Make_Shaft(36.0, 10, 1.128, 1.0, 3.0);
-    Pile_Section& s = Section();
-    s.Section_Type = Section_Type_Cased_Shaft;
-    s.Wall_Thickness = 0.5;
-    s.Steel_Yield_Stress = 36000.0;
-    s.Steel_Modulus = 29.0e6;
+    Add_Casing(0.5);
     Set_Thrusts({0.0});
     Analyse();
     ASSERT_EQ(Run_Control.Error_Number, 0) << report;

@@ -193,11 +193,9 @@ TEST_F(ConcreteMomentCurvature, TensionControlledLetterOfCasedShafts) {
     for (bool core : {false, true}) {
         SetUp();
         Make_Shaft(36.0, 10, 1.128, 1.0, 3.0);
+        Add_Casing(0.25);
         Pile_Section& s = Section();
-        s.Section_Type = core ? Section_Type_Cased_Shaft_With_Core : Section_Type_Cased_Shaft;
-        s.Wall_Thickness = 0.25;
-        s.Steel_Yield_Stress = 36000.0;
-        s.Steel_Modulus = 29.0e6;
+        if (core) s.Section_Type = Section_Type_Cased_Shaft_With_Core;
         s.Core_Flag = core;
         s.Core_Diameter = 8.625;
         s.Core_Wall_Thickness = 0.322;

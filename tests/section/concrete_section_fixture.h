@@ -2,8 +2,6 @@
 // Reinforced concrete sections set directly in the records for the section driver (US customary input units:
 // inches, psi), analysed with the report and plot files captured.
 
-#include <string>
-
 #include "section/steel_section_fixture.h"
 
 namespace section_test {
@@ -73,15 +71,14 @@ protected:
         s.Bar_Area = bar_area;
         s.Cover_Thickness = cover;
     }
-    void Analyse() {
-        test_support::Captured_Output output;
-        Compute_Section_Properties();
-        output.Close();
-        report = output.Report();
-        plot = output.Plot();
+    // The shaft made a cased shaft: a steel casing of the given wall, Fy = 36 ksi, E = 29,000 ksi.
+    static void Add_Casing(double wall) {
+        Pile_Section& s = Section();
+        s.Section_Type = Section_Type_Cased_Shaft;
+        s.Wall_Thickness = wall;
+        s.Steel_Yield_Stress = 36000.0;
+        s.Steel_Modulus = 29.0e6;
     }
-    std::string report;
-    std::string plot;
 };
 
 }  // namespace section_test

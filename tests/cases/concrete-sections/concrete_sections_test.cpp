@@ -179,4 +179,30 @@ TEST_F(ConcreteSections, ExampleDrilledShaftInLayeredSoilWithNonlinearBendingSti
     }
 }
 
+// The example with the equivalent elastoplastic curves: the solver's tables hold the four points of each
+// curve with the hinge at point 3, whose moment is the plastic moment at the curvature Mp / Ke of the
+// elastic line through first yield; every load case still converges in equilibrium.
+TEST_F(ConcreteSections, ExampleShaftWithEquivalentElastoplasticCurves) {
+    const std::string example = Replace_Line(
+        test_support::Read_File(std::string(RAMLO_EXAMPLES_DIR) + "/reinforced-concrete-shaft-us.inp"),
+        "Do not Compute ElastoPlastic Moment Curvature", "Compute ElastoPlastic Moment Curvature");
+    for (int j : {1, 2, 3}) {
+        const std::string what = "load case " + std::to_string(j);
+        const auto run = test_support::Run_Input(case_test::With_Only_Load_Case(example, j));
+        ASSERT_EQ(run.status, 0) << what << "\n" << run.messages;
+        const Section_EI_Tables_Record& t = Section_EI_Tables;
+        const M_EI_Curvature_Tables_Record& curves = M_EI_Curvature_Tables;
+        for (int c = 1; c <= t.Curve_Thrust_Count(1); ++c) {
+            EXPECT_EQ(t.Curve_Point_Count(c, 1), 4) << what;
+            EXPECT_EQ(t.Hinge_Point(c, 1), 3) << what;
+            const int yield = curves.MC_Yield_Point(c);
+            const double ke = curves.MC_Moment(yield, c) / curves.MC_Curvature(yield, c);
+            EXPECT_NEAR(t.EI_Table(2, c, 1), ke, 1e-9 * ke) << what;
+            EXPECT_NEAR(t.Curvature_Table(3, c, 1), t.Moment_Table(3, c, 1) / ke, 1e-12) << what;
+            EXPECT_EQ(t.Moment_Table(4, c, 1), t.Moment_Table(3, c, 1)) << what;
+        }
+        case_test::Expect_Equilibrium(case_test::Evaluate_Solution(), j == 3 ? 2 : 1, what);
+    }
+}
+
 }  // namespace
