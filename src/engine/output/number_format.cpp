@@ -161,14 +161,14 @@ std::size_t Fixed_Capacity(int decimals) { return static_cast<std::size_t>(decim
 // Significant digits (one before the point, then the decimals) and the decimal exponent, from the
 // "d.ddde+XX" (or "de+XX") of std::to_chars; `digits` has room for all of them.
 int Read_Printed_Scientific(std::string_view printed, char* digits, int& exponent) {
-    const std::size_t e_position = printed.find('e');
-    int count = 0;
-    for (std::size_t i = 0; i < e_position; ++i)
-        if (printed[i] != '.') digits[count++] = printed[i];
-    std::string_view exponent_text = printed.substr(e_position + 1);
-    if (!exponent_text.empty() && exponent_text.front() == '+') exponent_text.remove_prefix(1);
-    std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent);
-    return count;
+    const std::size_t e_position = printed.find('e', 1);
+    digits[0] = printed[0];
+    const std::size_t decimals = e_position > 2 ? e_position - 2 : 0;
+    std::copy_n(printed.data() + 2, decimals, digits + 1);
+    exponent = 0;
+    for (std::size_t i = e_position + 2; i < printed.size(); ++i) exponent = 10 * exponent + (printed[i] - '0');
+    if (printed[e_position + 1] == '-') exponent = -exponent;
+    return static_cast<int>(decimals) + 1;
 }
 
 // The significant digits of a positive finite value rounded half away from zero to `decimals` decimals,
