@@ -50,23 +50,29 @@ const Flag_Option Flag_Options[] = {
 
 bool Is(std::string_view line, std::string_view option) { return Same_Text(line, option); }
 
-bool Set_Flag_Option(std::string_view line) {
+// The line, without its trailing blanks, is "keyword value".
+bool Is_Keyword_Value(std::string_view text, std::string_view keyword, std::string_view value) {
+    return text.size() == keyword.size() + 1 + value.size() && text.starts_with(keyword) &&
+           text[keyword.size()] == ' ' && text.ends_with(value);
+}
+
+// `text` is the line without its trailing blanks.
+bool Set_Flag_Option(std::string_view text) {
     for (const Flag_Option& option : Flag_Options) {
-        const std::string keyword(option.keyword);
-        if (Is(line, keyword + " YES")) Program_Options.*option.flag = true;
-        else if (Is(line, keyword + " NO")) Program_Options.*option.flag = false;
+        if (Is_Keyword_Value(text, option.keyword, "YES")) Program_Options.*option.flag = true;
+        else if (Is_Keyword_Value(text, option.keyword, "NO")) Program_Options.*option.flag = false;
         else continue;
         return true;
     }
     return false;
 }
 
-// The pair of flags of "UseDistributedLoading" and "UseSoilMovement": ONE, ALL or NO.
-bool Set_One_All_Option(std::string_view line, std::string_view keyword, bool& one, bool& all) {
-    const std::string prefix = std::string(keyword) + " ";
-    if (Is(line, prefix + "ONE")) one = true, all = false;
-    else if (Is(line, prefix + "ALL")) one = false, all = true;
-    else if (Is(line, prefix + "NO")) one = false, all = false;
+// The pair of flags of "UseDistributedLoading" and "UseSoilMovement": ONE, ALL or NO. `text` is the line
+// without its trailing blanks.
+bool Set_One_All_Option(std::string_view text, std::string_view keyword, bool& one, bool& all) {
+    if (Is_Keyword_Value(text, keyword, "ONE")) one = true, all = false;
+    else if (Is_Keyword_Value(text, keyword, "ALL")) one = false, all = true;
+    else if (Is_Keyword_Value(text, keyword, "NO")) one = false, all = false;
     else return false;
     return true;
 }
