@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs when any is missing (a fresh machine needs them once).
+# Installs the Debian packages the build needs when any is missing (a fresh machine needs them once): the
+# compiler, CMake and GoogleTest, and clang with its fuzzer and sanitizer runtimes for scripts/fuzz.sh.
 set -euo pipefail
-packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev binutils)
+packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev binutils clang libclang-rt-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
