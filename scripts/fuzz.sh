@@ -26,7 +26,7 @@ build() {
 }
 build env CC=clang CXX=clang++ cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAMLO_WERROR=OFF \
   -DRAMLO_FUZZ=ON
-build cmake --build "$out" -j"$(nproc)"
+build cmake --build "$out" --target lgo_fuzz fuzz_replay -j"$(nproc)"
 fuzzer="$out/tests/fuzz/lgo_fuzz"
 replay="$out/tests/fuzz/fuzz_replay"
 
