@@ -39,9 +39,12 @@ fi
 build cmake --build "$command_build" --target ramlo_cli -j"$(nproc)"
 ramlo="$command_build/ramlo"
 
-rm -rf "$out/seeds" "$out/work" "$out/findings" "$out/logs" "$out/check"
-mkdir -p "$out/seeds" "$out/work" "$out/findings" "$out/logs" "$out/check" "$out/corpus"
-export TMPDIR="$out/work"
+rm -rf "$out/seeds" "$out/findings" "$out/logs" "$out/check"
+mkdir -p "$out/seeds" "$out/findings" "$out/logs" "$out/check" "$out/corpus"
+# The working folders of the target, in memory where the system offers it: every input writes four files.
+work="$(mktemp -d /dev/shm/lgo-fuzz-XXXXXX 2>/dev/null)" || work="$(mktemp -d "$out/work-XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+export TMPDIR="$work"
 
 # Seeds: the input files of the examples and the end-to-end cases with decimal points and commas (the first byte
 # of an input of the target chooses the mark: "P" even, point; "C" odd, comma), and the regressions.

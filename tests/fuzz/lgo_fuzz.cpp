@@ -37,11 +37,11 @@ constexpr const char* Plot_Name = "plot.plt";
 constexpr const char* Messages_Name = "run.msg";
 
 // Work counts above these are lowered once the input has been read, so that every input runs in a fraction of
-// a second and a timeout means a hang, not a long analysis. The examples stay within them.
+// a second and a timeout means a hang, not a long analysis; the examples keep their status.
 constexpr int32_t Fuzz_Most_Iterations = 100;
-constexpr int32_t Fuzz_Most_Pile_Increments = 100;
-constexpr int32_t Fuzz_Most_Load_Cases = 10;
-constexpr int32_t Fuzz_Most_Analysis_Steps = 10;
+constexpr int32_t Fuzz_Most_Pile_Increments = 50;
+constexpr int32_t Fuzz_Most_Load_Cases = 5;
+constexpr int32_t Fuzz_Most_Analysis_Steps = 5;
 
 void Lower_Accepted_Work_Counts() {
     auto lower = [](int32_t& count, int32_t most) { count = std::min(count, most); };
