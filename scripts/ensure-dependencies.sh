@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs when any is missing (a fresh machine needs them once): the
-# compiler, CMake and GoogleTest, and clang with its fuzzer and sanitizer runtimes for scripts/fuzz.sh.
+# compiler, CMake and make, GoogleTest (its CMake files also need GoogleMock), nm for the export check, and clang
+# with its fuzzer and sanitizer runtimes for scripts/fuzz.sh.
 set -euo pipefail
-packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev binutils clang libclang-rt-dev)
+packages=(g++ cmake make libgtest-dev libgmock-dev binutils clang libclang-rt-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -2,14 +2,7 @@
 // The engine's only entry. One call runs one complete analysis from the files named in "NAMES.DAT" in the
 // current folder and returns the run status.
 
-#include <cstdint>
-
-constexpr int32_t LGO_Interface_Number = 11001;
-constexpr int32_t Wrong_Interface_Status = 99;
-constexpr int32_t Unsolved_Load_Case_Status = -500;
-constexpr int32_t Decimal_Comma_Mode = 2;
-
-extern "C" __attribute__((visibility("default"))) int32_t LGO(int32_t interface_number, int32_t decimal_mode);
+#include "ramlo.h"
 
 // The status of a run: the error number when positive, -500 when a load case has no solution, else the
 // warning status (-300, a single warning code, or 0).
