@@ -94,6 +94,24 @@ void Write_Deflection_Limit_Error(int32_t load_case) {
     Record_Runtime_Error(9, block, {.blank_lines = 2});
 }
 
+void Write_Thrust_Above_Buckling_Error(int32_t load_case) {
+    Write_Case_Header(load_case);
+    const std::string force_unit(Trim_Right(Report_Unit_Labels.Force_Unit));
+    auto block = [&](Text_Output& file) {
+        Write_Lines(file, {"",
+                           "Problem:  The axial thrust of " + std::string(Trim(Value_Text(Solver_State.Q, file.Mark()))) +
+                               " " + force_unit +
+                               " is above the buckling load of the pile in its soil.",
+                           "          The pile has no stable position under this thrust, so the load case has no "
+                           "solution.",
+                           "",
+                           "Solution: Reduce the axial thrust, or increase the bending stiffness of the pile or its "
+                           "embedment.",
+                           ""});
+    };
+    Record_Runtime_Error(18, block, {.blank_lines = 2});
+}
+
 void Write_Convergence_Failure(int32_t load_case) {
     const Solver_State_Record& s = Solver_State;
     const Decimal_Mark mark = Report_File.Mark();

@@ -7,6 +7,7 @@
 #include "engine/output/messages.h"
 #include "engine/pile/nodal_bending_stiffness.h"
 #include "engine/pile/pile_discretisation.h"
+#include "engine/pile/pile_stability.h"
 #include "engine/output/run_files.h"
 #include "engine/pile/section_properties_at_depth.h"
 #include "engine/pile/solver.h"
@@ -169,7 +170,9 @@ void Iterate_Pile_Trial(const Pile_Trial_Switches& switches, Trial_Result& resul
 
         const double change = std::fabs(s.Max_Change);
         if (change <= tolerance && it > 5) {
-            result.ending = Trial_Ending::Converged;
+            if (std::fabs(y_top) >= Program_Options.MaxDeflectionLimit) result.ending = Trial_Ending::Deflection_Limit;
+            else if (!Pile_Stable_Under_Thrust()) result.ending = Trial_Ending::Above_Buckling_Load;
+            else result.ending = Trial_Ending::Converged;
             return;
         }
         if (change > tolerance && it >= switches.deflection_limit_from_pass &&
