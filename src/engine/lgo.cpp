@@ -66,6 +66,7 @@ void Reset_Run_State() {
     Clear_Run_Error();
     Run_Control.Number_Of_Load_Cases_In_Run = 0;
     Run_Control.Kmatrix_In_Progress = false;
+    Run_Control.Non_Finite_Numbers_Formatted = 0;
     Section_End_Points.Number_Of_Section_End_Points = 0;
     Clear_Warning_Log();
     Reset_Per_Call_Options();
@@ -366,7 +367,22 @@ void Run_Analysis(Run_Marks& marks) {
 // Seconds with 3 decimals, always with a decimal point.
 std::string Seconds_Text(double seconds) { return Format_Fixed_Trimmed(seconds, 15, 3); }
 
+// A run that would end in success or with warnings while it wrote a number that is not finite has not found
+// a sound solution: Runtime Error 19, after everything else the run wrote.
+void Check_Numbers_Written_Were_Finite(bool all_cases_solved) {
+    if (Run_Has_Error() || !all_cases_solved || Run_Control.Non_Finite_Numbers_Formatted == 0) return;
+    Record_Runtime_Error(19,
+                         {"", "Problem:  The analysis wrote " + std::to_string(Run_Control.Non_Finite_Numbers_Formatted) +
+                                  " value(s) that are not finite numbers (NaN or Infinity) to its output files.",
+                          "          A result that is not finite is no solution.",
+                          "Solution: Check the input data for values far outside the range of practice (loads,",
+                          "          dimensions and soil properties), and correct them.", ""},
+                         {.blank_lines = 2});
+}
+
 int32_t End_Run(const Run_Marks& marks) {
+    const bool all_cases_solved = marks.converged_case_count == Run_Control.Number_Of_Load_Cases_In_Run;
+    Check_Numbers_Written_Were_Finite(all_cases_solved);
     const int32_t error = Run_Control.Error_Number;
     Write_Error_Ending_Line(error);
 
@@ -379,7 +395,6 @@ int32_t End_Run(const Run_Marks& marks) {
         warning_status = Warning_Status();
     }
 
-    const bool all_cases_solved = marks.converged_case_count == Run_Control.Number_Of_Load_Cases_In_Run;
     if (error == 0) {
         if (all_cases_solved) {
             Write_Lines(Run_Message_File, {"", "The analysis ended normally. ", ""});
