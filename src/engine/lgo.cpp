@@ -133,6 +133,33 @@ void Check_File_Names() {
 
 std::string File_Path(const std::string& padded_name) { return std::string(Trim_Right(padded_name)); }
 
+// Two names of one file would make the run truncate its own input or mix its outputs: the run ends before
+// any file is opened.
+void Check_File_Names_Distinct() {
+    struct Named_File {
+        const std::string* name;
+        const char* kind;
+    };
+    const Named_File files[4] = {{&Analysis_Files.Input_File_Name, "input data file"},
+                                 {&Analysis_Files.Report_File_Name, "output report file"},
+                                 {&Analysis_Files.Plot_File_Name, "plot output file"},
+                                 {&Analysis_Files.Run_Message_File_Name, "runtime message file"}};
+    for (int i = 0; i < 4; ++i) {
+        for (int j = i + 1; j < 4; ++j) {
+            const std::string path = File_Path(*files[j].name);
+            if (!Same_File(File_Path(*files[i].name), path)) continue;
+            Record_Runtime_Error(12,
+                                 {"",
+                                  "Problem:  NAMES.DAT names the same file as the " + std::string(files[i].kind) +
+                                      " and the " + files[j].kind + ":",
+                                  "          " + path,
+                                  "Solution: Give the four files of NAMES.DAT different names. No file was opened."},
+                                 {.blank_lines = 2, .files = Error_Files::Messages});
+            return;
+        }
+    }
+}
+
 // Opens the four files. A file that cannot be opened or created ends the run with a block that names it;
 // the output files are still opened when the input file is missing, so the report carries the message.
 void Open_Run_Files() {
@@ -337,6 +364,8 @@ void Run_Analysis(Run_Marks& marks) {
     Read_Control_File();
     if (Run_Has_Error()) return;
     Check_File_Names();
+    if (Run_Has_Error()) return;
+    Check_File_Names_Distinct();
     if (Run_Has_Error()) return;
     Open_Run_Files();
     if (Run_Has_Error()) return;

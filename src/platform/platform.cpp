@@ -16,6 +16,26 @@ std::optional<std::uintmax_t> File_Size(const std::string& path) {
     return size;
 }
 
+namespace {
+std::filesystem::path Normal_Path(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path normal = std::filesystem::weakly_canonical(path, error);
+    if (error) normal = std::filesystem::absolute(path, error).lexically_normal();
+    return normal;
+}
+}  // namespace
+
+bool Same_File(const std::string& first, const std::string& second) {
+    std::error_code error;
+    if (std::filesystem::equivalent(first, second, error)) return true;
+    return Normal_Path(first) == Normal_Path(second);
+}
+
+bool Names_A_Folder(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
 Path_Parts Split_Path(std::string_view path) {
     Path_Parts parts;
     if (path.size() >= 2 && path[1] == ':' &&

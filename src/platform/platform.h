@@ -9,6 +9,13 @@
 // Size in bytes of the file at `path`, or nothing when it cannot be read.
 std::optional<std::uintmax_t> File_Size(const std::string& path);
 
+// True when the two paths name one file: the same file on disk (a link included), or the same path once made
+// absolute and normal for a file that does not exist yet.
+bool Same_File(const std::string& first, const std::string& second);
+
+// True when the path names a folder.
+bool Names_A_Folder(const std::string& path);
+
 // A full path split into its drive ("C:", or empty), folder (up to and including the last separator), file
 // name without extension, and extension with its period. Both "\" and "/" separate folders, since the
 // control file may come from a Windows front end.
