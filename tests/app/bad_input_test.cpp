@@ -125,7 +125,9 @@ std::vector<Row> Rows() {
                                                             "60.0  34.0  60.0\nOPTIONS\nUnits USCS\nEND OPTIONS\n"
                                                             "LOADING\n"),
          Ending::Exactly, 0},
-        {"layers out of depth order", Example_With("6  12.0  70.0", "6  0.0  6.0"), Ending::Exactly, 136},
+        {"layers out of depth order", Example_With("6  12.0  70.0", "6  0.0  6.0"), Ending::Exactly, 139},
+        {"layers that overlap", Example_With("6  12.0  70.0", "6  10.0  70.0"), Ending::Exactly, 139},
+        {"a gap between layers", Example_With("6  12.0  70.0", "6  20.0  70.0"), Ending::Exactly, 139},
         {"layers that do not reach the pile tip", Example_With("6  12.0  70.0", "6  12.0  50.0"), Ending::Error},
         {"sections that do not cover the pile: two announced, one given", Example_With("SECTIONS\n1\n", "SECTIONS\n2\n"),
          Ending::Error},
@@ -134,14 +136,15 @@ std::vector<Row> Rows() {
         {"a zero diameter", Example_With("24.0\n24.0\n", "0.0\n0.0\n"), Ending::Error},
         {"a negative diameter", Example_With("24.0\n24.0\n", "-24.0\n-24.0\n"), Ending::Error},
         {"a zero wall thickness", Example_With("0.5\n0.5\n", "0.0\n0.0\n"), Ending::Orderly},
-        {"a negative wall thickness", Example_With("0.5\n0.5\n", "-0.5\n-0.5\n"), Ending::Error},
-        {"a wall thicker than half the diameter", Example_With("0.5\n0.5\n", "12.5\n12.5\n"), Ending::Error},
-        {"a layer of zero thickness", Example_With("1   0.0  12.0", "1   0.0  0.0"), Ending::Orderly},
-        {"a layer of negative thickness", Example_With("1   0.0  12.0", "1   12.0  0.0"), Ending::Error},
+        {"a negative wall thickness", Example_With("0.5\n0.5\n", "-0.5\n-0.5\n"), Ending::Exactly, 142},
+        {"a wall thicker than half the diameter", Example_With("0.5\n0.5\n", "12.5\n12.5\n"), Ending::Exactly, 142},
+        {"a wall of half the diameter (a solid bar)", Example_With("0.5\n0.5\n", "12.0\n12.0\n"), Ending::Orderly},
+        {"a layer of zero thickness", Example_With("1   0.0  12.0", "1   0.0  0.0"), Ending::Exactly, 139},
+        {"a layer of negative thickness", Example_With("1   0.0  12.0", "1   12.0  0.0"), Ending::Exactly, 139},
         {"a zero unit weight", Example_With("55.0  300.0  0.02\n55.0  600.0", "0.0  300.0  0.02\n0.0  600.0"),
-         Ending::Error},
+         Ending::Exactly, 141},
         {"a negative unit weight", Example_With("55.0  300.0  0.02\n55.0  600.0", "-55.0  300.0  0.02\n-55.0  600.0"),
-         Ending::Error},
+         Ending::Exactly, 141},
         {"a zero cohesion", Example_With("55.0  300.0  0.02\n55.0  600.0", "55.0  0.0  0.02\n55.0  0.0"),
          Ending::Orderly},
         {"a negative cohesion", Example_With("55.0  300.0  0.02\n55.0  600.0", "55.0  -300.0  0.02\n55.0  -600.0"),
@@ -199,7 +202,7 @@ bool Is_Error(int32_t status) {
     return (status > 100 && status < 200) || (status > 200 && status < 300);
 }
 
-TEST(BadInput, DISABLED_EveryFileEndsWithANumberedErrorOrRunsCorrectly) {
+TEST(BadInput, EveryFileEndsWithANumberedErrorOrRunsCorrectly) {
     for (const Row& row : Rows()) {
         Temp_Dir dir;
         const fs::path input = dir / "input.inp";
@@ -230,12 +233,40 @@ TEST(BadInput, DISABLED_EveryFileEndsWithANumberedErrorOrRunsCorrectly) {
     }
 }
 
-TEST(BadInput, DISABLED_AFolderNamedAsTheInputIsARuntimeErrorThatNamesIt) {
+// The command refuses a folder itself; a front end may name one in NAMES.DAT.
+TEST(BadInput, AFolderNamedAsTheInputIsARuntimeErrorThatNamesIt) {
     Temp_Dir dir;
     fs::create_directory(dir / "folder.inp");
-    const Command_Run run = Run_Ramlo(dir / "folder.inp");
-    EXPECT_EQ(run.status, 207) << run.output;
-    EXPECT_TRUE(Contains(run.report, "folder.inp")) << run.report;
+    Write_File(dir / "NAMES.DAT", "folder.inp\nreport.out\nplot.plt\nrun.msg\n");
+    EXPECT_EQ(test_support::Run_LGO_In(dir.Path()), 207);
+    const std::string report = Read_File(dir / "report.out");
+    EXPECT_TRUE(Contains(report, "Runtime Error No. 7")) << report;
+    EXPECT_TRUE(Contains(report, "folder.inp")) << report;
+}
+
+// Two names of one file, however spelt, end the run before anything is opened: the input stays as it was.
+TEST(BadInput, ANamesFileThatNamesOneFileTwiceIsARuntimeErrorAndWritesNothing) {
+    struct Case {
+        const char* what;
+        const char* names;
+    };
+    const Case cases[] = {
+        {"the input as the report", "input.dat\ninput.dat\nplot.plt\nrun.msg\n"},
+        {"the input as the messages, spelt another way", "input.dat\nreport.out\nplot.plt\n./sub/../input.dat\n"},
+        {"the plot as the report", "input.dat\nreport.out\nreport.out\nrun.msg\n"},
+        {"a link to the input as the plot", "input.dat\nreport.out\nlink.dat\nrun.msg\n"},
+    };
+    for (const Case& c : cases) {
+        Temp_Dir dir;
+        fs::create_directory(dir / "sub");
+        Write_File(dir / "input.dat", Example());
+        fs::create_symlink("input.dat", dir / "link.dat");
+        Write_File(dir / "NAMES.DAT", c.names);
+        EXPECT_EQ(test_support::Run_LGO_In(dir.Path()), 212) << c.what;
+        EXPECT_EQ(Read_File(dir / "input.dat"), Example()) << c.what;
+        for (const char* output : {"report.out", "plot.plt", "run.msg"})
+            EXPECT_FALSE(fs::exists(dir / output)) << c.what << ": " << output;
+    }
 }
 
 // The command names its outputs beside the input; a front end may name a folder that does not exist.

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "support/test_support.h"
@@ -71,56 +73,111 @@ void Expect_Same_Run(const Run_Result& got, const Run_Result& expected, const st
 
 bool Success_Or_Warning(int32_t status) { return status <= 0 && status != -500; }
 
-TEST(FuzzRegressions, DISABLED_InputMistakesEndWithAnInputErrorThatNamesThem) {
+// The text with the one occurrence of `part` replaced.
+std::string With(std::string text, const std::string& part, const std::string& replacement) {
+    const std::size_t at = text.find(part);
+    if (at == std::string::npos || text.find(part, at + 1) != std::string::npos)
+        throw std::runtime_error("\"" + part + "\" is not in the text exactly once");
+    return text.replace(at, part.size(), replacement);
+}
+
+// The text without the lines that hold `part`.
+std::string Without_Lines_Holding(const std::string& text, const std::string& part) {
+    std::istringstream lines(text);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+        if (!Contains(line, part)) kept += line + '\n';
+    return kept;
+}
+
+TEST(FuzzRegressions, InputMistakesEndWithAnInputErrorThatNamesThem) {
     struct Case {
         const char* input;
         int32_t status;
         const char* named;
     };
     const Case cases[] = {
-        {"internal-error-999-overlapping-soil-layers", 136, "layers 1 and 2"},
-        {"nan-success-sand-py-curve-below-negative-unit-weight", 137, "unit weight"},
-        {"nonfinite-warning-status-sand-friction-angle-90", 138, "friction angle"},
+        {"internal-error-999-overlapping-soil-layers", 139, "Soil layers 1 and 2 overlap."},
+        {"nan-success-sand-py-curve-below-negative-unit-weight", 141,
+         "The effective unit weight at the top of soil layer 1 is -100.000 kN/m3."},
+        {"nonfinite-warning-status-sand-friction-angle-90", 138,
+         "The friction angle at the top of soil layer 1 is 90.000 degrees."},
     };
     for (const Case& c : cases) {
         const Run_Result run = Run_Regression(c.input);
         EXPECT_EQ(run.status, c.status) << c.input;
-        EXPECT_TRUE(Contains(run.report, c.named)) << c.input;
+        EXPECT_TRUE(Contains(run.report, c.named)) << c.input << "\n" << run.report;
+        EXPECT_TRUE(Contains(run.messages, c.named)) << c.input;
     }
 }
 
-TEST(FuzzRegressions, DISABLED_ResultsThatAreNotFiniteAreNeverASuccess) {
+TEST(FuzzRegressions, ResultsThatAreNotFiniteAreNeverASuccess) {
     const Run_Result run = Run_Regression("inf-success-pile-head-moment-dbl-max");
     EXPECT_FALSE(Success_Or_Warning(run.status)) << run.status;
 }
 
-TEST(FuzzRegressions, DISABLED_ASolutionBeyondTheDeflectionLimitIsNoSolution) {
+TEST(FuzzRegressions, ASolutionBeyondTheDeflectionLimitIsNoSolution) {
     const Run_Result run = Run_Regression("success-1e10-inch-deflection-zero-soil-stiffness");
     EXPECT_EQ(run.status, -500);
     EXPECT_TRUE(Contains(run.report, "Runtime Error No. 9")) << run.report;
+    EXPECT_TRUE(Contains(run.report, "The computed deflection is larger than the specified deflection")) << run.report;
 }
 
-TEST(FuzzRegressions, DISABLED_AThrustAboveTheBucklingLoadIsNoSolutionThatNamesTheThrust) {
+TEST(FuzzRegressions, AThrustAboveTheBucklingLoadIsNoSolutionThatNamesTheThrust) {
     const Run_Result run = Run_Regression("success-axial-thrust-above-buckling-load");
     EXPECT_EQ(run.status, -500);
-    EXPECT_TRUE(Contains(run.report, "axial thrust")) << run.report;
+    EXPECT_TRUE(Contains(run.report, "**** Runtime Error No. 18 ****")) << run.report;
+    EXPECT_TRUE(Contains(run.report, "Problem:  The axial thrust of 1.0000E+09 lbs is above the buckling load"))
+        << run.report;
 }
 
-TEST(FuzzRegressions, DISABLED_APrintIncrementOfTheLargestIntegerPrintsTheHeadNodeAlone) {
-    const Run_Result run = Run_Regression("ubsan-signed-overflow-print-increment-2147483647");
-    EXPECT_EQ(run.status, 0);
+// The example's pipe (EI = 29,000 ksi x 2549.35 in4) in an elastic subgrade of 100 pci (k = 2400 lb/in2 on its
+// 24 in) buckles at sqrt(k EI) = 1.332e7 lb, the load at which a free end of a long pile on a subgrade buckles:
+// the tip is free whatever holds the head. Below that load every head condition solves; above it none does.
+TEST(ThrustAboveBuckling, ALongPileSolvesBelowTheSquareRootOfKTimesEIAndNotAbove) {
+    const double critical = std::sqrt(2400.0 * 29.0e6 * 2549.35);
+    const std::string input = Regression("success-axial-thrust-above-buckling-load").text;
+    const char* const heads[] = {"1  1  15000.0  0.0", "1  2  15000.0  0.0", "1  3  15000.0  1.0e10",
+                                 "1  4  0.5  0.0", "1  5  0.5  0.0"};
+    for (const char* head : heads) {
+        for (const double ratio : {0.9, 1.1}) {
+            const std::string load = std::string(head) + "  " + std::to_string(ratio * critical) + "  1";
+            const Run_Result run = test_support::Run_Input(With(input, "1  1  15000.0  0.0  1e9  1", load));
+            if (ratio < 1.0) {
+                EXPECT_EQ(run.status, 0) << load;
+                EXPECT_FALSE(Contains(run.report, "Runtime Error No. 18")) << load;
+            } else {
+                EXPECT_EQ(run.status, -500) << load;
+                EXPECT_TRUE(Contains(run.report, "Runtime Error No. 18")) << load;
+            }
+        }
+    }
 }
 
-TEST(FuzzRegressions, DISABLED_TwentyThousandSectionsBlocksReadInAMoment) {
+// An interval beyond the node count prints the head node alone, as an interval of the node count (101) does.
+TEST(FuzzRegressions, APrintIncrementOfTheLargestIntegerPrintsTheHeadNodeAlone) {
+    const Regression_Input input = Regression("ubsan-signed-overflow-print-increment-2147483647");
+    const Run_Result largest = test_support::Run_Input(input.text);
+    const Run_Result node_count = test_support::Run_Input(With(input.text, "\n2147483647\n", "\n101\n"));
+    EXPECT_EQ(largest.status, 0);
+    EXPECT_EQ(node_count.status, 0);
+    const std::string echo_line = "Printing Increment";
+    EXPECT_EQ(First_Difference(Without_Lines_Holding(Without_Clock(largest.report), echo_line),
+                               Without_Lines_Holding(Without_Clock(node_count.report), echo_line)),
+              "");
+}
+
+TEST(FuzzRegressions, TwentyThousandSectionsBlocksReadInAMoment) {
     const auto start = std::chrono::steady_clock::now();
     const Run_Result run = Run_Regression("slow-20000-sections-blocks");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GT(run.status, 100);
+    // A pile without sections has no end points.
+    EXPECT_EQ(run.status, 117);
     EXPECT_LT(seconds, 3.0);
 }
 
 // A call that ends with an input error leaves nothing that changes what the next file means.
-TEST(FuzzRegressions, DISABLED_ACallThatEndedWithAnInputErrorChangesNothingForTheNext) {
+TEST(FuzzRegressions, ACallThatEndedWithAnInputErrorChangesNothingForTheNext) {
     struct Case {
         const char* first_call;
         const char* second_call;  // nullptr: the example
