@@ -144,10 +144,12 @@ void Check_File_Names_Distinct() {
                                  {&Analysis_Files.Report_File_Name, "output report file"},
                                  {&Analysis_Files.Plot_File_Name, "plot output file"},
                                  {&Analysis_Files.Run_Message_File_Name, "runtime message file"}};
+    std::string identities[4];
+    for (int i = 0; i < 4; ++i) identities[i] = File_Identity(File_Path(*files[i].name));
     for (int i = 0; i < 4; ++i) {
         for (int j = i + 1; j < 4; ++j) {
+            if (identities[i] != identities[j]) continue;
             const std::string path = File_Path(*files[j].name);
-            if (!Same_File(File_Path(*files[i].name), path)) continue;
             Record_Runtime_Error(12,
                                  {"",
                                   "Problem:  NAMES.DAT names the same file as the " + std::string(files[i].kind) +

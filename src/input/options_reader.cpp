@@ -48,13 +48,21 @@ const Flag_Option Flag_Options[] = {
     {"ComputeShearCapacity", &Program_Options_Record::ComputeShearCapacity},
 };
 
+// The lines are compared once their trailing blanks are cut (Read_Options cuts them once per line: a line is
+// compared with every option).
 bool Is(std::string_view line, std::string_view option) { return Same_Text(line, option); }
+
+// "keyword word", e.g. "UseLRFD YES".
+bool Is_Switch(std::string_view line, std::string_view keyword, std::string_view word) {
+    line = Trim_Right(line);
+    return line.size() == keyword.size() + 1 + word.size() && line.starts_with(keyword) &&
+           line[keyword.size()] == ' ' && line.ends_with(word);
+}
 
 bool Set_Flag_Option(std::string_view line) {
     for (const Flag_Option& option : Flag_Options) {
-        const std::string keyword(option.keyword);
-        if (Is(line, keyword + " YES")) Program_Options.*option.flag = true;
-        else if (Is(line, keyword + " NO")) Program_Options.*option.flag = false;
+        if (Is_Switch(line, option.keyword, "YES")) Program_Options.*option.flag = true;
+        else if (Is_Switch(line, option.keyword, "NO")) Program_Options.*option.flag = false;
         else continue;
         return true;
     }
@@ -63,10 +71,9 @@ bool Set_Flag_Option(std::string_view line) {
 
 // The pair of flags of "UseDistributedLoading" and "UseSoilMovement": ONE, ALL or NO.
 bool Set_One_All_Option(std::string_view line, std::string_view keyword, bool& one, bool& all) {
-    const std::string prefix = std::string(keyword) + " ";
-    if (Is(line, prefix + "ONE")) one = true, all = false;
-    else if (Is(line, prefix + "ALL")) one = false, all = true;
-    else if (Is(line, prefix + "NO")) one = false, all = false;
+    if (Is_Switch(line, keyword, "ONE")) one = true, all = false;
+    else if (Is_Switch(line, keyword, "ALL")) one = false, all = true;
+    else if (Is_Switch(line, keyword, "NO")) one = false, all = false;
     else return false;
     return true;
 }
@@ -136,7 +143,7 @@ void Read_Convergence_Tolerance() {
     }
 }
 
-void Read_Interaction_Code(const std::string& option_line) {
+void Read_Interaction_Code(std::string_view option_line) {
     std::string word;
     if (!Value_Line_Reader("the interaction code after ComputeInteraction YES").Word(word, Input_Line_Length))
         return;
@@ -151,7 +158,7 @@ void Read_Interaction_Code(const std::string& option_line) {
 }
 
 // Applies one line of the block; a line that is no option line changes nothing.
-void Apply_Option_Line(const std::string& line) {
+void Apply_Option_Line(std::string_view line) {
     Program_Options_Record& options = Program_Options;
     if (Set_Flag_Option(line)) return;
     if (Set_One_All_Option(line, "UseDistributedLoading", options.Distributed_Loading_One,
@@ -223,8 +230,9 @@ void Read_Options() {
     PY_Output_Depths.Extend_PY_Curves = 0;
     std::string line;
     while (Read_Text_Line(line, Block)) {
-        if (Is(line, "END OPTIONS")) return;
-        Apply_Option_Line(line);
+        const std::string_view text = Trim_Right(line);
+        if (Is(text, "END OPTIONS")) return;
+        Apply_Option_Line(text);
         if (Run_Has_Error()) return;
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -16,19 +18,14 @@ std::optional<std::uintmax_t> File_Size(const std::string& path) {
     return size;
 }
 
-namespace {
-std::filesystem::path Normal_Path(const std::string& path) {
+std::string File_Identity(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0)
+        return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
     std::error_code error;
     std::filesystem::path normal = std::filesystem::weakly_canonical(path, error);
     if (error) normal = std::filesystem::absolute(path, error).lexically_normal();
-    return normal;
-}
-}  // namespace
-
-bool Same_File(const std::string& first, const std::string& second) {
-    std::error_code error;
-    if (std::filesystem::equivalent(first, second, error)) return true;
-    return Normal_Path(first) == Normal_Path(second);
+    return normal.string();
 }
 
 bool Names_A_Folder(const std::string& path) {

@@ -9,9 +9,9 @@
 // Size in bytes of the file at `path`, or nothing when it cannot be read.
 std::optional<std::uintmax_t> File_Size(const std::string& path);
 
-// True when the two paths name one file: the same file on disk (a link included), or the same path once made
-// absolute and normal for a file that does not exist yet.
-bool Same_File(const std::string& first, const std::string& second);
+// A text that two paths share exactly when they name one file: the device and file number of a file that
+// exists (reached through any link), else the absolute, normal path of a file still to be made.
+std::string File_Identity(const std::string& path);
 
 // True when the path names a folder.
 bool Names_A_Folder(const std::string& path);
