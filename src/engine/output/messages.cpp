@@ -162,6 +162,12 @@ void Record_Internal_Error(const Error_Body& body, Error_Form form) {
     Record(Error_Family::Internal, 0, form.record_code);
 }
 
+void Record_Internal_Failure(std::string_view problem) {
+    Record_Internal_Error({"", "Problem:  " + std::string(problem),
+                           "Solution: Please report this problem together with the input data file.", ""},
+                          {.blank_lines = 2});
+}
+
 void Clear_Run_Error() { Run_Control.Error_Number = 0; }
 
 void Record_Warning(int32_t code) {

@@ -1,0 +1,8 @@
+#pragma once
+// The value line of the section blocks: the label from column 1, "= " at columns 56 and 57, the value in the
+// report's 12-character real field from column 58, then, when given, a blank and the unit word as it stands
+// (fixed-width words keep their blanks). Without a unit the line ends after the value.
+
+#include <string_view>
+
+void Write_Section_Value_Line(std::string_view label, double value, std::string_view unit = {});
