@@ -97,6 +97,8 @@ void Read_Input_File() {
     if (!Read_Blocks()) return;
     Check_Required_Options();
     if (Run_Has_Error()) return;
+    Check_Sections_Have_Elastic_Stiffness();
+    if (Run_Has_Error()) return;
     if (!Program_Options.UseLRFD && !Program_Options.ComputeInteraction && Pile_Sections.Number_Of_Sections >= 1)
         Build_Axial_Thrust_List();
 }

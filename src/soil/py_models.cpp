@@ -23,12 +23,12 @@ constexpr Py_Model_Info Py_Models[] = {
     {"Liq Sand", nullptr,                  Rock_Role::Soil,            Soil_Kind::Cohesionless,     One},
     {"HyLiqSnd", nullptr,                  Rock_Role::Soil,            Soil_Kind::Cohesionless,     One},
     {"Cem Silt", nullptr,                  Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
-    {"User p-y", nullptr,                  Rock_Role::None,            Soil_Kind::User_Curves,      One},
+    {"User p-y", Py_User_Input_Interpolated, Rock_Role::None,            Soil_Kind::User_Curves,      One},
     {"WeakRock", Py_Weak_Rock,             Rock_Role::Rock_Marks_Self, Soil_Kind::Rock,             One},
     {"Vuggy LS", Py_Vuggy_Limestone,       Rock_Role::Rock_Like,       Soil_Kind::Rock,             One},
     {"MassRock", Py_Massive_Rock,          Rock_Role::Rock_Like,       Soil_Kind::Rock,             One},
     {"KS Loess", Py_Loess,                 Rock_Role::Soil,            Soil_Kind::Cohesionless,     One},
-    {"Piedmont", nullptr,                  Rock_Role::Rock_Like,       Soil_Kind::Cohesionless,     One},
+    {"Piedmont", Py_Piedmont_Residual,     Rock_Role::Rock_Like,       Soil_Kind::Cohesionless,     One},
     {"Elast SG", Py_Elastic_Subgrade,      Rock_Role::Rock_Like,       Soil_Kind::Elastic_Subgrade, One},
 };
 

@@ -42,9 +42,10 @@ void Py_Elastic_Subgrade(int layer, Py_Mode mode, Node_Range nodes);       // "E
 void Py_Weak_Rock(int layer, Py_Mode mode, Node_Range nodes);              // "WeakRock"
 void Py_Vuggy_Limestone(int layer, Py_Mode mode, Node_Range nodes);        // "Vuggy LS"
 void Py_Massive_Rock(int layer, Py_Mode mode, Node_Range nodes);           // "MassRock"
+void Py_Piedmont_Residual(int layer, Py_Mode mode, Node_Range nodes);      // "Piedmont"
+void Py_User_Input_Interpolated(int layer, Py_Mode mode, Node_Range nodes);  // "User p-y"
 // Not built yet, their table entries hold nullptr: Py_Liquefied_Sand "Liq Sand", Py_Hybrid_Liquefied_Sand
-// "HyLiqSnd", Py_Piedmont_Residual "Piedmont", Py_Cemented_Silt "Cem Silt", Py_User_Input_Interpolated
-// "User p-y".
+// "HyLiqSnd", Py_Cemented_Silt "Cem Silt".
 
 using Py_Model_Function = void (*)(int layer, Py_Mode mode, Node_Range nodes);
 

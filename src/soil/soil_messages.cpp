@@ -253,6 +253,22 @@ void Report_Interface_Kinds_Not_Covered(double x, const Layer_Interface& at, int
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// The layering correction
+
+void Report_Search_Without_Friction_Angle(int layer, Friction_Search_Soil soil) {
+    const std::string what = soil == Friction_Search_Soil::Reese_Sand ? "Reese sand criteria."
+                             : soil == Friction_Search_Soil::API_Sand ? "API Sand criteria."
+                                                                      : "a silt.";
+    const std::string problem = "Problem:  A negative or zero value was input for the friction angle for " + what;
+    const std::string layer_line = "          Layer = " + Format_Integer(layer, 10);
+    Record_Input_Error(10, [&](Text_Output& file) {
+        Write_Lines(file, {"", problem, layer_line, "", "Solution:  Please revise and correct the input data. "});
+        if (soil == Friction_Search_Soil::C_Phi)
+            file.Line("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // The p-y models
 
 void Report_Layer_Without_Nodes(int layer, Layer_Without_Nodes_Text text) {

@@ -28,6 +28,14 @@ void Report_Interface_Not_Found(double x, bool tip, bool rock);
 void Report_Interface_Kinds_Not_Covered(double x, const Layer_Interface& at, int k, bool tip, bool rock);
 
 // ---------------------------------------------------------------------------------------------------------
+// The layering correction
+
+// Input Data Error 10: neither point of layer `layer` gives the friction angle that its equivalent-depth search
+// needs.
+enum class Friction_Search_Soil { Reese_Sand, API_Sand, C_Phi };
+void Report_Search_Without_Friction_Angle(int layer, Friction_Search_Soil soil);
+
+// ---------------------------------------------------------------------------------------------------------
 // The p-y models
 
 // Runtime Error 29: layer `layer` lies above the pile tip and holds no node, in the words of the curves pass or

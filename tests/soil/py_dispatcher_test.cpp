@@ -190,7 +190,7 @@ TEST_F(Dispatcher, ModelInPrintModeChangesNoNodeAndLeavesNoModeBehind) {
         for (int k = 1; k <= Solver_State.Num_Nodes; ++k)
             ASSERT_EQ(Pile_Nodes.Es(k), computed.Es(k)) << info->key << " node " << k;
     }
-    EXPECT_EQ(models, 12);
+    EXPECT_EQ(models, 14);
 }
 
 class ThinLayer : public Dispatcher {

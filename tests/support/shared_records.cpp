@@ -26,7 +26,9 @@
 #include "state/lrfd_factors.h"
 #include "state/lrfd_load_groups.h"
 #include "state/lrfd_nodal_loads.h"
+#include "state/m_ei_curvature_tables.h"
 #include "state/material_point_flags.h"
+#include "state/mc_column_layout.h"
 #include "state/node_plastic_hinges.h"
 #include "state/node_response.h"
 #include "state/node_sections.h"
@@ -45,7 +47,9 @@
 #include "state/reinforcement_steel.h"
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
+#include "state/section_axial_capacities.h"
 #include "state/section_ei_tables.h"
+#include "state/section_force_results.h"
 #include "state/section_end_points.h"
 #include "state/section_model_kind.h"
 #include "state/section_shape_kind.h"
@@ -94,6 +98,8 @@ namespace {
     RECORD(Length_Study_Results) \
     RECORD(Load_Case_Results) \
     RECORD(Load_Cases) \
+    RECORD(M_EI_Curvature_Tables) \
+    RECORD(MC_Column_Layout) \
     RECORD(Material_Point_Flags) \
     RECORD(Output_Verification) \
     RECORD(Node_Plastic_Hinges) \
@@ -113,7 +119,9 @@ namespace {
     RECORD(Reinforcement_Steel) \
     RECORD(Report_Unit_Labels) \
     RECORD(Run_Control) \
+    RECORD(Section_Axial_Capacities) \
     RECORD(Section_EI_Tables) \
+    RECORD(Section_Force_Results) \
     RECORD(Section_End_Points) \
     RECORD(Section_Model_Kind) \
     RECORD(Section_Shape_Kind) \

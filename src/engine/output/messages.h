@@ -25,6 +25,7 @@ enum class Error_Title {
     Indented_Wide,        // " ***** Runtime Error No. 10 *****"
     Boxed,                // "  ****  Runtime Error No. 10  ****  " between two rules of 36 dashes
     Period_After_Number,  // "**** Runtime Error No 10. ****"
+    Upper_Case,           // "**** RUNTIME ERROR NO. 10 ****"
     None,                 // no title line: the block's lines are the whole message
 };
 
