@@ -72,6 +72,10 @@ void Reset_Run_State() {
     Clear_Warning_Log();
     Reset_Per_Call_Options();
     for (int k = 1; k <= Max_Node_Index; ++k) Pile_Nodes.Y(k) = 0.0;
+    // The phantom nodes above the head belong to the same deflected shape: the curvature of the head node's
+    // first stiffness reads them.
+    Solver_State.Y_Phantom_0 = 0.0;
+    Solver_State.Y_Phantom_M1 = 0.0;
     Clear_Load_Case_Results();
     Layering_Correction_Results.Equivalent_Top_Depth.Fill(Unset_Equivalent_Top_Depth);
     Layering_Correction_Results.Equivalent_Top_Depth(1) = 0.0;
@@ -265,8 +269,9 @@ void Run_Bending_Properties_Only(Run_Marks& marks) {
         Run_Message_File.Line("Start computing nonlinear bending stiffness of EI only section " + std::to_string(k));
         if (k == 1) Write_Section_Analysis_Heading(Thrust_Source::Input_Values);
         Write_Section_Number_Heading(k);
-        // Section analysis rewrites the thrust list; fractions of the capacities start afresh for each section.
-        if (Program_Options.Axial_Thrust_Loading_Mode <= 1) Axial_Thrust_List = kept_thrusts;
+        // Section analysis may rewrite the thrust list with the thrusts it kept for a section; every section
+        // starts from the input's list.
+        Axial_Thrust_List = kept_thrusts;
         Compute_Section_Properties();
         if (Run_Has_Error()) return;
         Run_Message_File.Line("Completed computing nonlinear bending stiffness of EI only section " +
