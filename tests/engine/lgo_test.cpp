@@ -166,6 +166,8 @@ TEST(LGOEntry, EachCallResetsExactlyWhatItMust) {
     Layer_Node_Ranges.Layer_Below_Rock(7) = true;
     Layering_Correction_Results.Equivalent_Top_Depth(3) = 5.0;
     Pile_Nodes.Y(10) = 1.5;
+    Solver_State.Y_Phantom_0 = 0.75;   // read by the head node's first bending stiffness
+    Solver_State.Y_Phantom_M1 = 0.5;
     Pile_Nodes.X(10) = 2.5;
     Load_Case_Results.Node_Max_Deflection(10) = 3.5;   // read by the p-y curves after the load cases
     Load_Case_Results.Case_Section_Max_Moment_Node(1, 1) = 9;
@@ -193,6 +195,8 @@ TEST(LGOEntry, EachCallResetsExactlyWhatItMust) {
     EXPECT_EQ(Layering_Correction_Results.Equivalent_Top_Depth(1), 0.0);
     EXPECT_EQ(Layering_Correction_Results.Equivalent_Top_Depth(3), -10000.0);
     EXPECT_EQ(Pile_Nodes.Y(10), 0.0);
+    EXPECT_EQ(Solver_State.Y_Phantom_0, 0.0);
+    EXPECT_EQ(Solver_State.Y_Phantom_M1, 0.0);
     EXPECT_EQ(Load_Case_Results.Node_Max_Deflection(10), 0.0);
     EXPECT_EQ(Load_Case_Results.Case_Section_Max_Moment_Node(1, 1), 0);
     EXPECT_FALSE(Program_Options.PrintSummaryOnly);
