@@ -21,6 +21,7 @@
 #include "state/buckling_control.h"
 #include "state/load_case_results.h"
 #include "state/load_cases.h"
+#include "state/problem_title.h"
 #include "state/lrfd_factors.h"
 #include "state/program_options.h"
 #include "state/pushover_control.h"
@@ -112,6 +113,19 @@ bool Input_Names_Non_Finite_Numbers(std::string_view input) {
     return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
 }
 
+// The title is echoed to the report, and a file without a TITLE block keeps an earlier call's title: its words
+// are the user's, not numbers the run computed.
+std::string Without_Title_Lines(std::string text) {
+    for (int k = 1; k <= Number_Of_Title_Lines; ++k) {
+        std::string_view line = Problem_Title.Title_Line(k);
+        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+        if (line.empty()) continue;
+        for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at))
+            text.erase(at, line.size());
+    }
+    return text;
+}
+
 bool Is_Known_Status(int32_t status) {
     return status <= 0 || (status > Input_Error_Base && status < Input_Error_Base + 100) ||
            (status > Runtime_Error_Base && status < Runtime_Error_Base + 100) || status == Internal_Error_Number;
@@ -134,7 +148,8 @@ void Check_Run(int32_t status, std::string_view input) {
         Fail("an internal error that is not a missing analysis");
     const bool success_or_warning = status <= 0 && status != Unsolved_Load_Case_Status;
     if (success_or_warning && !Input_Names_Non_Finite_Numbers(input) &&
-        (Holds_Non_Finite_Number(report) || Holds_Non_Finite_Number(Read_Output(Plot_Name))))
+        (Holds_Non_Finite_Number(Without_Title_Lines(report)) ||
+         Holds_Non_Finite_Number(Without_Title_Lines(Read_Output(Plot_Name)))))
         Fail("status " + std::to_string(status) + " with a number that is not finite in the report or plot output");
     if (success_or_warning && Solved_Case_Beyond_Deflection_Limit())
         Fail("status " + std::to_string(status) + " with a solved load case beyond the deflection limit");
