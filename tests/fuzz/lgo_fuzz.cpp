@@ -16,6 +16,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/lgo.h"
 #include "state/buckling_control.h"
@@ -60,12 +61,24 @@ void Lower_Accepted_Work_Counts() {
     std::abort();
 }
 
+// The working folder's path for its removal at a normal exit (a fault aborts and leaves its files to look at);
+// plain characters, which outlive every static object.
+char Folder_To_Remove[4096] = {};
+
+void Remove_Work_Folder() {
+    std::error_code ignored;
+    if (Folder_To_Remove[0] != '\0') fs::remove_all(Folder_To_Remove, ignored);
+}
+
 // The private folder of this process, with its NAMES.DAT; made on the first input, under TMPDIR.
 const fs::path& Work_Folder() {
     static const fs::path folder = [] {
         const char* tmp = std::getenv("TMPDIR");
         std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/lgo-fuzz-XXXXXX";
+        if (pattern.size() >= sizeof Folder_To_Remove) Fail("TMPDIR is too long: " + pattern);
         if (!mkdtemp(pattern.data())) Fail("cannot make a working folder from " + pattern);
+        pattern.copy(Folder_To_Remove, pattern.size());
+        std::atexit(Remove_Work_Folder);
         std::ofstream names(fs::path(pattern) / "NAMES.DAT");
         names << Input_Name << '\n' << Report_Name << '\n' << Plot_Name << '\n' << Messages_Name << '\n';
         if (!names) Fail("cannot write NAMES.DAT in " + pattern);
