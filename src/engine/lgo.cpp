@@ -241,11 +241,6 @@ void Write_Plot_Line_16_Without_Pushover() {
                       "Line 16: Number pushover steps computed, pushover BC type");
 }
 
-void Write_Plot_Line_18_Without_Buckling() {
-    Write_Plot_Record(Plot_Int(0) + Plot_Real(0.0) + Plot_Real(0.0),
-                      "Line 18: Number of buckling points computed, Vtop, Mtop");
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Phases
 
@@ -365,7 +360,7 @@ void Run_Lateral_Analysis(Run_Marks& marks) {
     if (Program_Options.ComputePushover) Run_Pushover_Analysis();
     else Write_Plot_Line_16_Without_Pushover();
     if (Program_Options.ComputePileBuckling) Pile_Buckling_Analysis();
-    else Write_Plot_Line_18_Without_Buckling();
+    else Write_No_Buckling_Plot_Record();
 }
 
 void Run_Analysis(Run_Marks& marks) {

@@ -7,6 +7,7 @@
 #include "engine/output/messages.h"
 #include "engine/output/number_format.h"
 #include "engine/output/run_files.h"
+#include "engine/pile/pile_stability.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
 #include "state/report_unit_labels.h"
@@ -96,20 +97,7 @@ void Write_Deflection_Limit_Error(int32_t load_case) {
 
 void Write_Thrust_Above_Buckling_Error(int32_t load_case) {
     Write_Case_Header(load_case);
-    const std::string force_unit(Trim_Right(Report_Unit_Labels.Force_Unit));
-    auto block = [&](Text_Output& file) {
-        Write_Lines(file, {"",
-                           "Problem:  The axial thrust of " + std::string(Trim(Value_Text(Solver_State.Q, file.Mark()))) +
-                               " " + force_unit +
-                               " is above the buckling load of the pile in its soil.",
-                           "          The pile has no stable position under this thrust, so the load case has no "
-                           "solution.",
-                           "",
-                           "Solution: Reduce the axial thrust, or increase the bending stiffness of the pile or its "
-                           "embedment.",
-                           ""});
-    };
-    Record_Runtime_Error(18, block, {.blank_lines = 2});
+    Record_Thrust_Above_Buckling();
 }
 
 void Write_Convergence_Failure(int32_t load_case) {

@@ -36,13 +36,13 @@ constexpr Soil_Movement_Source Profile_0 = Soil_Movement_Source::Profile_0_When_
 
 // By Trial_Kind, in its order.
 constexpr Pile_Trial_Switches Switches_By_Kind[] = {
-    // elastic EI, distributed, factored, soil movement, clear log, massive rock, initial p-y, not a number,
-    // iteration lines, deflection limit from pass, layers without nodes
-    {true, true, true, By_Option, true, true, true, true, true, 11, true},           // Load_Case
-    {false, true, false, By_Option, false, false, true, false, false, 11, false},    // Length_Study
-    {false, false, false, Profile_0, false, false, false, true, false, 11, false},   // Pushover_Step
-    {false, false, false, Profile_0, false, false, false, true, false, 6, false},    // Stiffness_Step
-    {false, true, false, Profile_0, false, false, true, false, false, 11, false},    // Buckling_Step
+    // elastic EI, factored, soil movement, clear log, massive rock, initial p-y, not a number, iteration lines,
+    // deflection limit from pass, layers without nodes
+    {true, true, By_Option, true, true, true, true, true, 11, true},           // Load_Case
+    {false, false, By_Option, false, false, true, false, false, 11, false},    // Length_Study
+    {false, false, Profile_0, false, false, false, true, false, 11, false},    // Pushover_Step
+    {false, false, Profile_0, false, false, false, true, false, 6, false},     // Stiffness_Step
+    {false, false, Profile_0, false, false, true, false, false, 11, false},    // Buckling_Step
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -51,7 +51,8 @@ constexpr Pile_Trial_Switches Switches_By_Kind[] = {
 void Place_Nodes(const Pile_Trial& trial, const Pile_Trial_Switches& switches) {
     Pile_Nodes_Record& nodes = Pile_Nodes;
     Place_Pile_Nodes(Pile_Sections.Pile_Length, Program_Options.NumberPileIncrements);
-    const bool distributed = switches.distributed_loads && !Program_Options.UseLRFD;
+    // LRFD runs carry the factored loads of their combinations only.
+    const bool distributed = !Program_Options.UseLRFD;
     for (int k = 1; k <= Solver_State.Num_Nodes; ++k) {
         if (distributed) {
             nodes.W(k) = Distributed_Load_At_Depth(nodes.X(k), trial.distributed_load_profile);
@@ -144,7 +145,8 @@ void Set_Up_Pile_Trial(const Pile_Trial& trial, const Pile_Trial_Switches& switc
     if (switches.initial_py_curves) Compute_Py_Curves(1);
 }
 
-void Iterate_Pile_Trial(const Pile_Trial_Switches& switches, Trial_Result& result) {
+// `check_stability`: end a trial that settles above the buckling load without solution.
+void Iterate_Pile_Trial(const Pile_Trial_Switches& switches, bool check_stability, Trial_Result& result) {
     const Solver_State_Record& s = Solver_State;
     const int32_t limit = Program_Options.IterationsLimit;
     const double tolerance = Program_Options.ConvergenceTolerance;
@@ -171,7 +173,8 @@ void Iterate_Pile_Trial(const Pile_Trial_Switches& switches, Trial_Result& resul
         const double change = std::fabs(s.Max_Change);
         if (change <= tolerance && it > 5) {
             if (std::fabs(y_top) >= Program_Options.MaxDeflectionLimit) result.ending = Trial_Ending::Deflection_Limit;
-            else if (!Pile_Stable_Under_Thrust()) result.ending = Trial_Ending::Above_Buckling_Load;
+            else if (check_stability && !Pile_Stable_Under_Thrust())
+                result.ending = Trial_Ending::Above_Buckling_Load;
             else result.ending = Trial_Ending::Converged;
             return;
         }
@@ -209,15 +212,25 @@ int32_t Load_Case_Distributed_Load_Profile(int32_t load_case) {
     return Program_Options.Distributed_Loading_All ? load_case : 0;
 }
 
+void Clear_Load_Terms_And_Deflections() {
+    for (int k = 1; k <= Max_Node_Index; ++k) {
+        Pile_Nodes.W(k) = 0.0;
+        Pile_Nodes.Y(k) = 0.0;
+    }
+    Solver_State.Tip_Shear = 0.0;
+    Clear_Running_Extremes();
+}
+
 Trial_Result Run_Pile_Trial(const Pile_Trial& trial) {
     const Pile_Trial_Switches& switches = Switches_For(trial.kind);
     Trial_Result result;
     Set_Up_Pile_Trial(trial, switches);
     if (Run_Has_Error()) return result;
-    Iterate_Pile_Trial(switches, result);
+    // The buckling analysis tabulates its trials above the buckling load itself (their deflection reverses) and
+    // leaves them out of its fit.
+    Iterate_Pile_Trial(switches, trial.kind != Trial_Kind::Buckling_Step, result);
     return result;
 }
-
 
 std::string Iteration_Line_Text(const Iteration_Record& pass, std::string_view label, Decimal_Mark mark) {
     std::string line = "Iteration " + std::to_string(pass.it) + ",";

@@ -13,6 +13,7 @@
 #include "engine/pile/section_properties_at_depth.h"
 #include "soil/py_api_sand.h"
 #include "soil/py_helpers.h"
+#include "soil/py_hybrid_liquefied_sand.h"
 #include "soil/py_loess.h"
 #include "soil/py_reese_sand.h"
 #include "soil/py_sand.h"
@@ -37,8 +38,8 @@ namespace {
 constexpr double Soft_Clay_Cyclic_Fraction = 0.7211247851537042;  // 0.5 3^(1/3): the static curve at 3 y50
 constexpr double Degrees = 3.14159265358979323846 / 180.0;
 
-// Unit conversions of the liquefied sand criteria, which work in metres and kN/m.
-constexpr double Metres_Per_Inch = 0.0254;
+// Unit conversions of the liquefied sand criteria, which work in metres and kN/m (Metres_Per_Inch with the
+// criteria).
 constexpr double Lb_Per_In_Per_KN_Per_M = 5.710146660845636;
 constexpr double KN_Per_M3_Per_Pci = 271.4471312;
 constexpr double Psf_Per_Psi = 144.0;
@@ -46,20 +47,10 @@ constexpr double Psf_Per_KPa = 20.8854351212083;
 
 Sand_Angles Angles_Of(double phi_degrees) { return Make_Sand_Angles(phi_degrees * Degrees); }
 
-// Pd of the liquefied sand criteria for a pile of width b_m metres.
-double Liquefied_Sand_Diameter_Factor(double b_m) {
-    constexpr double Factor_At_Smallest = 1.0128636155181834;  // 3.81 ln 0.3 + 5.6
-    if (b_m >= 0.3) return 3.81 * std::log(b_m) + 5.6;
-    return b_m / 0.3 * Factor_At_Smallest;
-}
-
-// The dilative resistance of liquefied sand (kN/m) of width b_m metres at depth z metres.
+// The dilative resistance of liquefied sand (kN/m) of width b_m metres at depth z metres: the limit of the curve,
+// with the diameter factor that is continuous at 0.3 m.
 double Liquefied_Sand_Dilative(double b_m, double z) {
-    const double a = 3.0e-7 * std::pow(z + 1.0, 6.05);
-    const double b = 2.8 * std::pow(z + 1.0, 0.11);
-    const double c = 2.85 * std::pow(z + 1.0, -0.41);
-    const double p150 = a * std::pow(150.0 * b, c);
-    return Liquefied_Sand_Diameter_Factor(b_m) * std::fmin(p150, 15.0);
+    return Make_Liquefied_Sand_Curve(Hybrid_Diameter_Factor(b_m), z).pu;
 }
 
 // The depth of the liquefied sand laws in metres: the true depth, scaled by the unit weight below the first
@@ -267,7 +258,7 @@ double Hybrid_Liquefied_Sand_Layer_Resistance(double b, double zt, double gamma,
                                               bool us) {
     // Without residual strength or width the liquefied soil offers no resistance.
     if (sr <= 0.0 || b <= 0.0) return 0.0;
-    const double residual = std::fmin(9.0 * b * sr, 3.0 * b * sr + 0.5 * sr * zt + gamma * b * zt);
+    const double residual = Residual_Ultimate_Resistance(sr, gamma, zt, b);
     const double b_m = us ? b * Metres_Per_Inch : b;
     const double dilative = Liquefied_Sand_Dilative(b_m, Liquefied_Sand_Depth(zt, gamma, below_first_layer, us));
     if (!us) return std::fmin(residual, dilative);

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 
+#include "engine/output/messages.h"
+#include "engine/output/number_format.h"
+#include "engine/output/run_files.h"
 #include "state/load_cases.h"
 #include "state/pile_nodes.h"
+#include "state/report_unit_labels.h"
 #include "state/solver_state.h"
+#include "state/text.h"
 
 namespace {
 
@@ -120,4 +126,21 @@ bool Pile_Stable_Under_Thrust() {
     Stability_Work.Band_2.Fill(0.0);
     Assemble(map, n);
     return Positive_Definite(size);
+}
+
+void Record_Thrust_Above_Buckling() {
+    const std::string force_unit(Trim_Right(Report_Unit_Labels.Force_Unit));
+    auto block = [&](Text_Output& file) {
+        const std::string thrust(Trim(Format_Scientific(Solver_State.Q, 12, 4, file.Mark())));
+        Write_Lines(file, {"",
+                           "Problem:  The axial thrust of " + thrust + " " + force_unit +
+                               " is above the buckling load of the pile in its soil.",
+                           "          The pile has no stable position under this thrust, so this loading has no "
+                           "solution.",
+                           "",
+                           "Solution: Reduce the axial thrust, or increase the bending stiffness of the pile or its "
+                           "embedment.",
+                           ""});
+    };
+    Record_Runtime_Error(18, block, {.blank_lines = 2});
 }

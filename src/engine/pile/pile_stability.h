@@ -12,3 +12,6 @@
 // pivot that is not positive. Reads Pile_Nodes (EI, Es, Y) and Solver_State (Num_Nodes, h, Q, i_Type_BC,
 // Head_Rot_Stiffness, Tip_Shear, Tip_Moment). A thrust of zero or a tension is always stable.
 bool Pile_Stable_Under_Thrust();
+
+// Runtime Error 18, naming the axial thrust: a trial settled above the buckling load and has no solution.
+void Record_Thrust_Above_Buckling();
