@@ -30,6 +30,7 @@
 #include "state/load_case_results.h"
 #include "state/load_cases.h"
 #include "state/lrfd_factors.h"
+#include "state/node_plastic_hinges.h"
 #include "state/pile_nodes.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
@@ -71,7 +72,9 @@ void Reset_Run_State() {
     Section_End_Points.Number_Of_Section_End_Points = 0;
     Clear_Warning_Log();
     Reset_Per_Call_Options();
-    for (int k = 1; k <= Max_Node_Index; ++k) Pile_Nodes.Y(k) = 0.0;
+    // No load, deflection or hinge of an earlier call's pile: each call's first trial starts from rest.
+    Clear_Load_Terms_And_Deflections();
+    Node_Plastic_Hinges = Node_Plastic_Hinges_Record{};
     // The phantom nodes above the head belong to the same deflected shape: the curvature of the head node's
     // first stiffness reads them.
     Solver_State.Y_Phantom_0 = 0.0;

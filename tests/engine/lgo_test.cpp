@@ -13,6 +13,7 @@
 #include "state/load_case_results.h"
 #include "state/layering_correction_results.h"
 #include "state/pile_batter_and_slope.h"
+#include "state/node_plastic_hinges.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
 #include "state/solver_state.h"
@@ -168,6 +169,9 @@ TEST(LGOEntry, EachCallResetsExactlyWhatItMust) {
     Pile_Nodes.Y(10) = 1.5;
     Solver_State.Y_Phantom_0 = 0.75;   // read by the head node's first bending stiffness
     Solver_State.Y_Phantom_M1 = 0.5;
+    Pile_Nodes.W(10) = 2.0;
+    Node_Plastic_Hinges.Node_Hinge_Flag(10) = true;   // the pushover's hinge column shows any flag
+    Node_Plastic_Hinges.Any_Plastic_Hinge = true;
     Pile_Nodes.X(10) = 2.5;
     Load_Case_Results.Node_Max_Deflection(10) = 3.5;   // read by the p-y curves after the load cases
     Load_Case_Results.Case_Section_Max_Moment_Node(1, 1) = 9;
@@ -197,6 +201,9 @@ TEST(LGOEntry, EachCallResetsExactlyWhatItMust) {
     EXPECT_EQ(Pile_Nodes.Y(10), 0.0);
     EXPECT_EQ(Solver_State.Y_Phantom_0, 0.0);
     EXPECT_EQ(Solver_State.Y_Phantom_M1, 0.0);
+    EXPECT_EQ(Pile_Nodes.W(10), 0.0);
+    EXPECT_FALSE(Node_Plastic_Hinges.Node_Hinge_Flag(10));
+    EXPECT_FALSE(Node_Plastic_Hinges.Any_Plastic_Hinge);
     EXPECT_EQ(Load_Case_Results.Node_Max_Deflection(10), 0.0);
     EXPECT_EQ(Load_Case_Results.Case_Section_Max_Moment_Node(1, 1), 0);
     EXPECT_FALSE(Program_Options.PrintSummaryOnly);
