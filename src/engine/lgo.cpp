@@ -30,6 +30,7 @@
 #include "state/load_case_results.h"
 #include "state/load_cases.h"
 #include "state/lrfd_factors.h"
+#include "state/node_plastic_hinges.h"
 #include "state/pile_nodes.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
@@ -67,10 +68,17 @@ void Reset_Run_State() {
     Clear_Run_Error();
     Run_Control.Number_Of_Load_Cases_In_Run = 0;
     Run_Control.Kmatrix_In_Progress = false;
+    Run_Control.Non_Finite_Numbers_Formatted = 0;
     Section_End_Points.Number_Of_Section_End_Points = 0;
     Clear_Warning_Log();
     Reset_Per_Call_Options();
-    for (int k = 1; k <= Max_Node_Index; ++k) Pile_Nodes.Y(k) = 0.0;
+    // No load, deflection or hinge of an earlier call's pile: each call's first trial starts from rest.
+    Clear_Load_Terms_And_Deflections();
+    Node_Plastic_Hinges = Node_Plastic_Hinges_Record{};
+    // The phantom nodes above the head belong to the same deflected shape: the curvature of the head node's
+    // first stiffness reads them.
+    Solver_State.Y_Phantom_0 = 0.0;
+    Solver_State.Y_Phantom_M1 = 0.0;
     Clear_Load_Case_Results();
     Layering_Correction_Results.Equivalent_Top_Depth.Fill(Unset_Equivalent_Top_Depth);
     Layering_Correction_Results.Equivalent_Top_Depth(1) = 0.0;
@@ -132,6 +140,35 @@ void Check_File_Names() {
 }
 
 std::string File_Path(const std::string& padded_name) { return std::string(Trim_Right(padded_name)); }
+
+// Two names of one file would make the run truncate its own input or mix its outputs: the run ends before
+// any file is opened.
+void Check_File_Names_Distinct() {
+    struct Named_File {
+        const std::string* name;
+        const char* kind;
+    };
+    const Named_File files[4] = {{&Analysis_Files.Input_File_Name, "input data file"},
+                                 {&Analysis_Files.Report_File_Name, "output report file"},
+                                 {&Analysis_Files.Plot_File_Name, "plot output file"},
+                                 {&Analysis_Files.Run_Message_File_Name, "runtime message file"}};
+    std::string identities[4];
+    for (int i = 0; i < 4; ++i) identities[i] = File_Identity(File_Path(*files[i].name));
+    for (int i = 0; i < 4; ++i) {
+        for (int j = i + 1; j < 4; ++j) {
+            if (identities[i] != identities[j]) continue;
+            const std::string path = File_Path(*files[j].name);
+            Record_Runtime_Error(12,
+                                 {"",
+                                  "Problem:  NAMES.DAT names the same file as the " + std::string(files[i].kind) +
+                                      " and the " + files[j].kind + ":",
+                                  "          " + path,
+                                  "Solution: Give the four files of NAMES.DAT different names. No file was opened."},
+                                 {.blank_lines = 2, .files = Error_Files::Messages});
+            return;
+        }
+    }
+}
 
 // Opens the four files. A file that cannot be opened or created ends the run with a block that names it;
 // the output files are still opened when the input file is missing, so the report carries the message.
@@ -334,6 +371,8 @@ void Run_Analysis(Run_Marks& marks) {
     if (Run_Has_Error()) return;
     Check_File_Names();
     if (Run_Has_Error()) return;
+    Check_File_Names_Distinct();
+    if (Run_Has_Error()) return;
     Open_Run_Files();
     if (Run_Has_Error()) return;
     Read_Input();
@@ -363,7 +402,22 @@ void Run_Analysis(Run_Marks& marks) {
 // Seconds with 3 decimals, always with a decimal point.
 std::string Seconds_Text(double seconds) { return Format_Fixed_Trimmed(seconds, 15, 3); }
 
+// A run that would end in success or with warnings while it wrote a number that is not finite has not found
+// a sound solution: Runtime Error 19, after everything else the run wrote.
+void Check_Numbers_Written_Were_Finite(bool all_cases_solved) {
+    if (Run_Has_Error() || !all_cases_solved || Run_Control.Non_Finite_Numbers_Formatted == 0) return;
+    Record_Runtime_Error(19,
+                         {"", "Problem:  The analysis wrote " + std::to_string(Run_Control.Non_Finite_Numbers_Formatted) +
+                                  " value(s) that are not finite numbers (NaN or Infinity) to its output files.",
+                          "          A result that is not finite is no solution.",
+                          "Solution: Check the input data for values far outside the range of practice (loads,",
+                          "          dimensions and soil properties), and correct them.", ""},
+                         {.blank_lines = 2});
+}
+
 int32_t End_Run(const Run_Marks& marks) {
+    const bool all_cases_solved = marks.converged_case_count == Run_Control.Number_Of_Load_Cases_In_Run;
+    Check_Numbers_Written_Were_Finite(all_cases_solved);
     const int32_t error = Run_Control.Error_Number;
     Write_Error_Ending_Line(error);
 
@@ -376,7 +430,6 @@ int32_t End_Run(const Run_Marks& marks) {
         warning_status = Warning_Status();
     }
 
-    const bool all_cases_solved = marks.converged_case_count == Run_Control.Number_Of_Load_Cases_In_Run;
     if (error == 0) {
         if (all_cases_solved) {
             Write_Lines(Run_Message_File, {"", "The analysis ended normally. ", ""});

@@ -7,6 +7,7 @@
 #include "engine/output/messages.h"
 #include "engine/output/number_format.h"
 #include "engine/output/run_files.h"
+#include "engine/pile/pile_stability.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
 #include "state/report_unit_labels.h"
@@ -92,6 +93,11 @@ void Write_Deflection_Limit_Error(int32_t load_case) {
         Write_Lines(file, {"          and/or increase the diameter and/or length of the pile if necessary.", ""});
     };
     Record_Runtime_Error(9, block, {.blank_lines = 2});
+}
+
+void Write_Thrust_Above_Buckling_Error(int32_t load_case) {
+    Write_Case_Header(load_case);
+    Record_Thrust_Above_Buckling();
 }
 
 void Write_Convergence_Failure(int32_t load_case) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the report and the runtime message file show for a load case that ends without a solution: the last
-// passes, Runtime Errors 9, 10 and 28, the convergence recommendations and the line that names the error.
+// passes, Runtime Errors 9, 10, 18 and 28, the convergence recommendations and the line that names the error.
 
 #include <cstdint>
 
@@ -12,6 +12,9 @@ void Write_Last_Passes(int32_t load_case, const Trial_Result& result);
 
 // Runtime Error 9: the pile-head deflection reached the deflection limit. Records 209.
 void Write_Deflection_Limit_Error(int32_t load_case);
+
+// Runtime Error 18: the axial thrust of the case is above the buckling load of the pile in its soil. Records 218.
+void Write_Thrust_Above_Buckling_Error(int32_t load_case);
 
 // Runtime Error 10 (report only, no number recorded) with the convergence recommendations.
 void Write_Convergence_Failure(int32_t load_case);

@@ -58,9 +58,11 @@ void Complete_Converged_Case(int32_t load_case, int32_t iterations, int32_t& con
 
 // A case without solution is reported and the next case follows.
 void Complete_Case_Without_Solution(int32_t load_case, const Trial_Result& result) {
-    Write_Last_Passes(load_case, result);
+    // A pile that buckled converged: its last passes show nothing amiss.
+    if (result.ending != Trial_Ending::Above_Buckling_Load) Write_Last_Passes(load_case, result);
     switch (result.ending) {
         case Trial_Ending::Deflection_Limit: Write_Deflection_Limit_Error(load_case); break;
+        case Trial_Ending::Above_Buckling_Load: Write_Thrust_Above_Buckling_Error(load_case); break;
         case Trial_Ending::Iteration_Limit: Write_Convergence_Failure(load_case); break;
         default: Write_Not_A_Number_Error(load_case, result.iterations); break;
     }

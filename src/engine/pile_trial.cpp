@@ -8,6 +8,7 @@
 #include "engine/output/messages.h"
 #include "engine/pile/nodal_bending_stiffness.h"
 #include "engine/pile/pile_discretisation.h"
+#include "engine/pile/pile_stability.h"
 #include "engine/output/run_files.h"
 #include "engine/pile/section_properties_at_depth.h"
 #include "engine/pile/solver.h"
@@ -166,7 +167,8 @@ void Set_Up_Pile_Trial(const Pile_Trial& trial, const Pile_Trial_Switches& switc
     if (switches.initial_py_curves) Compute_Py_Curves(1);
 }
 
-void Iterate_Pile_Trial(const Pile_Trial_Switches& switches, Trial_Result& result) {
+// `check_stability`: end a trial that settles above the buckling load without solution.
+void Iterate_Pile_Trial(const Pile_Trial_Switches& switches, bool check_stability, Trial_Result& result) {
     const Solver_State_Record& s = Solver_State;
     const int32_t limit = Program_Options.IterationsLimit;
     const double tolerance = Program_Options.ConvergenceTolerance;
@@ -192,7 +194,10 @@ void Iterate_Pile_Trial(const Pile_Trial_Switches& switches, Trial_Result& resul
 
         const double change = std::fabs(s.Max_Change);
         if (change <= tolerance && it > 5) {
-            result.ending = Trial_Ending::Converged;
+            if (std::fabs(y_top) >= Program_Options.MaxDeflectionLimit) result.ending = Trial_Ending::Deflection_Limit;
+            else if (check_stability && !Pile_Stable_Under_Thrust())
+                result.ending = Trial_Ending::Above_Buckling_Load;
+            else result.ending = Trial_Ending::Converged;
             return;
         }
         if (change > tolerance && it >= switches.deflection_limit_from_pass &&
@@ -243,7 +248,9 @@ Trial_Result Run_Pile_Trial(const Pile_Trial& trial) {
     Trial_Result result;
     Set_Up_Pile_Trial(trial, switches);
     if (Run_Has_Error()) return result;
-    Iterate_Pile_Trial(switches, result);
+    // The buckling analysis tabulates its trials above the buckling load itself (their deflection reverses) and
+    // leaves them out of its fit.
+    Iterate_Pile_Trial(switches, trial.kind != Trial_Kind::Buckling_Step, result);
     return result;
 }
 

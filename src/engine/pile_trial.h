@@ -21,7 +21,9 @@
 //   6. Compute_Py_Curves(1) (`initial_py_curves`); an error it records ends the trial after the first pass.
 // Iteration, pass it = 1 .. IterationsLimit: the running extremes cleared; Solve_Pile_Deflections(it);
 // not-a-number test (`test_not_a_number`); the iteration line (`write_iteration_lines`); converged when
-// |Max_Change| <= ConvergenceTolerance from pass 6 on; the deflection limit when Max_Change is above the
+// |Max_Change| <= ConvergenceTolerance from pass 6 on, unless |Y(1)| >= MaxDeflectionLimit (the deflection limit:
+// a pile that settles that far has found no support) or the pile is not stable under its axial thrust (above
+// the buckling load: Pile_Stable_Under_Thrust); the deflection limit when Max_Change is above the
 // tolerance and |Y(1)| >= MaxDeflectionLimit from pass `deflection_limit_from_pass` on; otherwise the update pass
 // of the p-y models (Runtime Error 29 for a layer without nodes in pass 1 with `check_layers_without_nodes`) and,
 // with nonlinear bending stiffness, Update_Node_EI.
@@ -73,7 +75,8 @@ int32_t Load_Case_Distributed_Load_Profile(int32_t load_case);
 
 enum class Trial_Ending {
     Converged,
-    Deflection_Limit,  // |Y(1)| reached MaxDeflectionLimit without convergence
+    Deflection_Limit,  // |Y(1)| reached MaxDeflectionLimit, converged or not
+    Above_Buckling_Load,  // converged, but the axial thrust is above the buckling load: no solution
     Iteration_Limit,   // IterationsLimit passes without convergence
     Not_A_Number,      // Y(1) or Max_Change not a number (with `test_not_a_number`)
     Run_Error,         // an error recorded in Run_Control ends the run

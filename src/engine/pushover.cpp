@@ -6,6 +6,7 @@
 
 #include "engine/analysis_steps.h"
 #include "engine/output/messages.h"
+#include "engine/pile/pile_stability.h"
 #include "engine/pile_trial.h"
 #include "results/pushover_output.h"
 #include "results/response_maxima.h"
@@ -125,6 +126,7 @@ void Run_Pushover_Analysis() {
             case Trial_Ending::Not_A_Number: Write_Not_A_Number_Error(s, result.iterations); return;
             case Trial_Ending::Deflection_Limit:
             case Trial_Ending::Iteration_Limit: Write_Step_Failure(result.iterations); return;
+            case Trial_Ending::Above_Buckling_Load: Record_Thrust_Above_Buckling(); return;
         }
         Count_Solved_Step(s);
         Track_Plastic_Hinges(s);

@@ -9,6 +9,7 @@
 #include "engine/output/number_format.h"
 #include "engine/output/run_files.h"
 #include "engine/pile/node_response_from_deflections.h"
+#include "engine/pile/pile_stability.h"
 #include "engine/pile_trial.h"
 #include "state/load_case_results.h"
 #include "state/load_cases.h"
@@ -135,6 +136,7 @@ void Compute_Pile_Head_Stiffness_Matrix() {
             case Trial_Ending::Not_A_Number: Write_Not_A_Number_Error(result.iterations); return;
             case Trial_Ending::Deflection_Limit:
             case Trial_Ending::Iteration_Limit: Write_Computational_Stop(s, result.iterations); return;
+            case Trial_Ending::Above_Buckling_Load: Record_Thrust_Above_Buckling(); return;
         }
         Keep_Step_Results(s);
         Run_Control.Kmatrix_Trial = s + 1;

@@ -44,10 +44,15 @@ bool Read_Uniform_Area_And_Inertia(Pile_Section& s) {
 bool Read_Shape_Lines(Pile_Section& s) {
     switch (s.Elastic_Shape_Code) {
         case Elastic_Shape_Rectangular:
-        case Elastic_Shape_Circular_Pipe:  // the second dimension is the wall thickness
             return Read_Section_Dimension(s.Width_Top) && Read_Section_Dimension(s.Width_Bottom) &&
                    Read_Section_Dimension(s.Second_Dimension_Top) &&
                    Read_Section_Dimension(s.Second_Dimension_Bottom) && Read_Areas_And_Inertias(s);
+        case Elastic_Shape_Circular_Pipe:  // the second dimension is the wall thickness
+            return Read_Section_Dimension(s.Width_Top) && Read_Section_Dimension(s.Width_Bottom) &&
+                   Read_Section_Dimension(s.Second_Dimension_Top) &&
+                   Read_Section_Dimension(s.Second_Dimension_Bottom) &&
+                   Check_Pipe_Wall(s.Width_Top, s.Second_Dimension_Top, "pipe") &&
+                   Check_Pipe_Wall(s.Width_Bottom, s.Second_Dimension_Bottom, "pipe") && Read_Areas_And_Inertias(s);
         case Elastic_Shape_Circular_Pile:
         case Elastic_Shape_General:
             return Read_Section_Dimension(s.Width_Top) && Read_Section_Dimension(s.Width_Bottom) &&
@@ -64,7 +69,7 @@ bool Read_Shape_Lines(Pile_Section& s) {
             if (!Read_AISC_Identity(s)) return false;
             const bool pipe = s.AISC_Family_Code == AISC_Family_Pipe;
             const bool dimensions_read =
-                pipe ? Read_Section_Dimension(s.Width_Top) && Read_Section_Dimension(s.Second_Dimension_Top)
+                pipe ? Read_Pipe_Dimensions(s.Width_Top, s.Second_Dimension_Top, "steel pipe")
                      : Read_Steel_Shape_Dimensions(s, s.Width_Top, s.Second_Dimension_Top);
             return dimensions_read && Read_Uniform_Area_And_Inertia(s);
         }

@@ -59,7 +59,8 @@ const Block_Reader* Find_Block_Reader(std::string_view line) {
 bool Read_Blocks() {
     std::string line;
     while (Read_Text_Line(line, "the next block header (or END)")) {
-        if (const Block_Reader* block = Find_Block_Reader(line)) {
+        // Compared with every header, the line is cut of its trailing blanks once.
+        if (const Block_Reader* block = Find_Block_Reader(Trim_Right(line))) {
             block->read();
             if (Run_Has_Error()) return false;
         } else if (Same_Text(line, "END")) {

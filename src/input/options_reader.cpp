@@ -48,6 +48,8 @@ const Flag_Option Flag_Options[] = {
     {"ComputeShearCapacity", &Program_Options_Record::ComputeShearCapacity},
 };
 
+// The lines are compared once their trailing blanks are cut (Read_Options cuts them once per line: a line is
+// compared with every option).
 bool Is(std::string_view line, std::string_view option) { return Same_Text(line, option); }
 
 // The line, without its trailing blanks, is "keyword value".
@@ -142,7 +144,7 @@ void Read_Convergence_Tolerance() {
     }
 }
 
-void Read_Interaction_Code(const std::string& option_line) {
+void Read_Interaction_Code(std::string_view option_line) {
     std::string word;
     if (!Value_Line_Reader("the interaction code after ComputeInteraction YES").Word(word, Input_Line_Length))
         return;
@@ -157,7 +159,7 @@ void Read_Interaction_Code(const std::string& option_line) {
 }
 
 // Applies one line of the block; a line that is no option line changes nothing.
-void Apply_Option_Line(const std::string& line) {
+void Apply_Option_Line(std::string_view line) {
     Program_Options_Record& options = Program_Options;
     // Input lines are blank-padded to their full length: the blanks are dropped once, not per comparison.
     const std::string_view text = Trim_Right(line);
@@ -231,8 +233,9 @@ void Read_Options() {
     PY_Output_Depths.Extend_PY_Curves = 0;
     std::string line;
     while (Read_Text_Line(line, Block)) {
-        if (Is(line, "END OPTIONS")) return;
-        Apply_Option_Line(line);
+        const std::string_view text = Trim_Right(line);
+        if (Is(text, "END OPTIONS")) return;
+        Apply_Option_Line(text);
         if (Run_Has_Error()) return;
     }
 }

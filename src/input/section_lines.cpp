@@ -1,10 +1,14 @@
 #include "input/section_lines.h"
 
+#include "engine/output/messages.h"
+#include "engine/output/number_format.h"
 #include "input/input_lines.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
 
 namespace {
+
+constexpr int Pipe_Wall_Error = 42;
 
 // Millimetre-based SI input is scaled by the given factor; US customary input is stored as given.
 bool Read_Scaled(double& value, double si_divisor) {
@@ -40,6 +44,29 @@ bool Read_AISC_Text(Fixed_Text<AISC_Text_Length>& text) {
 }
 
 }  // namespace
+
+bool Check_Pipe_Wall(double diameter, double wall, std::string_view pipe) {
+    if (wall >= 0.0 && wall <= diameter / 2.0) return true;
+    // In the units of the input: inches, or millimetres for SI.
+    const bool si = Program_Options.IUNITS == Units_Code_SI;
+    const double scale = si ? 1000.0 : 1.0;
+    const std::string unit = si ? " mm" : " in";
+    Record_Input_Error(
+        Pipe_Wall_Error,
+        {"",
+         "Problem:  The " + std::string(pipe) + " of section " + std::to_string(Run_Control.Current_Section_Number) +
+             " has a wall thickness of " + Format_Fixed_Trimmed(wall * scale, 0, 3) + unit + " and a diameter of " +
+             Format_Fixed_Trimmed(diameter * scale, 0, 3) + unit + ".",
+         wall < 0.0 ? "          A wall thickness cannot be negative."
+                    : "          A wall cannot be thicker than half the diameter of its pipe.",
+         "Solution: Correct the diameter and the wall thickness of the section.", ""},
+        {.blank_lines = 1});
+    return false;
+}
+
+bool Read_Pipe_Dimensions(double& diameter, double& wall, std::string_view pipe) {
+    return Read_Section_Dimension(diameter) && Read_Section_Dimension(wall) && Check_Pipe_Wall(diameter, wall, pipe);
+}
 
 bool Read_AISC_Identity(Pile_Section& section) {
     return Read_Section_Int(section.AISC_Family_Code) && Read_Section_Int(section.AISC_Shape_Code) &&

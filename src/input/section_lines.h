@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "state/pile_sections.h"
 
@@ -23,6 +24,13 @@ bool Read_Section_Plastic_Modulus(double& value);  // in3, or mm3 stored in m3
 
 // The AISC family code, shape code, shape type line and shape name line.
 bool Read_AISC_Identity(Pile_Section& section);
+
+// Input Data Error 42 unless 0 <= wall <= diameter / 2: a pipe wall that is negative or thicker than half the
+// pipe's diameter belongs to no pipe. `pipe` names it ("steel pipe", "casing", ...). Returns true when it fits.
+bool Check_Pipe_Wall(double diameter, double wall, std::string_view pipe);
+
+// A pipe's diameter and wall thickness lines, the wall checked as above.
+bool Read_Pipe_Dimensions(double& diameter, double& wall, std::string_view pipe);
 
 // The four dimension lines of an H or AISC shape: flange width, depth, flange thickness, web thickness.
 bool Read_Steel_Shape_Dimensions(Pile_Section& section, double& flange_width, double& depth);

@@ -49,9 +49,14 @@ bool Read_Length_And_Shear(Pile_Section& s, int k) {
     return Read_Section_Real(s.Section_Length) && Read_Shear_Capacity(s, k);
 }
 
+// The steel tube of a section: the pile itself or the casing of a shaft.
+std::string_view Steel_Tube_Name(const Pile_Section& s) {
+    return s.Section_Type == Section_Type_Steel_Pipe ? "steel pipe" : "steel casing";
+}
+
 // Diameter, wall thickness, yield stress and modulus of a steel pipe or casing.
 bool Read_Steel_Tube(Pile_Section& s) {
-    return Read_Section_Dimension(s.Section_Diameter) && Read_Section_Dimension(s.Wall_Thickness) &&
+    return Read_Pipe_Dimensions(s.Section_Diameter, s.Wall_Thickness, Steel_Tube_Name(s)) &&
            Read_Section_Real(s.Steel_Yield_Stress) && Read_Section_Real(s.Steel_Modulus);
 }
 
@@ -76,7 +81,7 @@ bool Read_AISC_Section(Pile_Section& s, int k) {
     if (!Read_Length_And_Shear(s, k) || !Read_AISC_Identity(s)) return false;
     const bool pipe = s.AISC_Family_Code == AISC_Family_Pipe;
     const bool dimensions_read =
-        pipe ? Read_Section_Dimension(s.Section_Diameter) && Read_Section_Dimension(s.Wall_Thickness)
+        pipe ? Read_Pipe_Dimensions(s.Section_Diameter, s.Wall_Thickness, "steel pipe")
              : Read_Steel_Shape_Dimensions(s, s.Section_Width, s.Section_Depth);
     if (!dimensions_read) return false;
     s.Core_Flag = pipe;
@@ -459,7 +464,7 @@ void Read_Section_Core() {
     switch (s.Core_Kind) {
         case Core_Kind_Pipe:
             pipe = true;
-            read = Read_Section_Dimension(s.Core_Diameter) && Read_Section_Dimension(s.Core_Wall_Thickness);
+            read = Read_Pipe_Dimensions(s.Core_Diameter, s.Core_Wall_Thickness, "pipe core");
             break;
         case Core_Kind_H_Strong_Axis:
         case Core_Kind_H_Weak_Axis:
@@ -468,7 +473,7 @@ void Read_Section_Core() {
         default:
             if (!Read_AISC_Identity(s)) return;
             pipe = s.AISC_Family_Code == AISC_Family_Pipe;
-            read = (pipe ? Read_Section_Dimension(s.Core_Diameter) && Read_Section_Dimension(s.Core_Wall_Thickness)
+            read = (pipe ? Read_Pipe_Dimensions(s.Core_Diameter, s.Core_Wall_Thickness, "pipe core")
                          : Read_Steel_Shape_Dimensions(s, s.Section_Width, s.Section_Depth)) &&
                    Read_Section_Area(s.Core_Area) && Read_Section_Inertia(s.Core_Inertia) &&
                    Read_Section_Plastic_Modulus(s.Core_Plastic_Modulus);

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "engine/output/messages.h"
+#include "engine/output/number_format.h"
 #include "engine/output/run_files.h"
 #include "input/input_lines.h"
 #include "input/record_reset.h"
+#include "state/program_options.h"
+#include "state/run_control.h"
 #include "state/soil_layers.h"
 #include "state/soil_model_keys.h"
 #include "state/soil_property_profile.h"
@@ -142,6 +145,91 @@ bool Read_User_Py_Curve(int layer, int curve, double depth) {
     return Check_User_Py_Curve(layer, curve);
 }
 
+// ---------------------------------------------------------------------------------------------------------
+// Layers that no p-y model can work with
+
+constexpr int Layer_Order_Error = 39;
+constexpr int Unit_Weight_Error = 41;
+constexpr int Friction_Angle_Error = 38;
+
+// No soil stands at a friction angle of 90 degrees: its earth-pressure coefficients are not finite.
+constexpr double Steepest_Friction_Angle = 90.0;
+
+// A value with the unit of the input's unit system (none before the units line).
+std::string With_Unit(double value, const char* us_unit, const char* si_unit) {
+    const std::string text = Format_Fixed_Trimmed(value, 0, 3);
+    switch (Program_Options.IUNITS) {
+        case Units_Code_USCS: return text + " " + us_unit;
+        case Units_Code_SI: return text + " " + si_unit;
+        default: return text;
+    }
+}
+std::string Depth_Text(double depth) { return With_Unit(depth, "ft", "m"); }
+
+void Write_Layer_Order_Error(const std::string& problem, const std::string& detail) {
+    Record_Input_Error(Layer_Order_Error,
+                       {"", "Problem:  " + problem, "          " + detail,
+                        "Solution: Give the soil layers from the top down, each layer beginning at the depth where",
+                        "          the layer above it ends and ending below its own top.", ""},
+                       {.blank_lines = 1});
+}
+
+// Layer a begins where layer a - 1 ends (the layers neither overlap nor leave a gap) and ends below its top.
+bool Layer_Depths_In_Order(int a, double top, double bottom) {
+    if (a > 1 && top != Soil_Layers.XLayerBottom(a - 1)) {
+        const double above = Soil_Layers.XLayerBottom(a - 1);
+        const std::string layers = std::to_string(a - 1) + " and " + std::to_string(a);
+        Write_Layer_Order_Error("Soil layers " + layers + (top < above ? " overlap." : " leave a gap between them."),
+                                "Layer " + std::to_string(a - 1) + " ends at a depth of " + Depth_Text(above) +
+                                    " below the pile head and layer " + std::to_string(a) + " begins at " +
+                                    Depth_Text(top) + ".");
+        return false;
+    }
+    if (bottom > top) return true;
+    Write_Layer_Order_Error("Soil layer " + std::to_string(a) + " has no thickness.",
+                            "Layer " + std::to_string(a) + " begins at a depth of " + Depth_Text(top) +
+                                " below the pile head and ends at " + Depth_Text(bottom) + ".");
+    return false;
+}
+
+std::string Point_Text(int a, int point) {
+    return std::string(point % 2 == 1 ? "top" : "bottom") + " of soil layer " + std::to_string(a);
+}
+
+// Every layer weighs something; a weightless or negative layer gives the layers below it a wrong overburden.
+bool Unit_Weights_Above_Zero(int a) {
+    for (const int point : {2 * a - 1, 2 * a}) {
+        const double gamma = Soil_Property_Profile.Effective_Unit_Weight(point);
+        if (gamma > 0.0) continue;
+        Record_Input_Error(Unit_Weight_Error,
+                           {"",
+                            "Problem:  The effective unit weight at the " + Point_Text(a, point) + " is " +
+                                With_Unit(gamma, "pcf", "kN/m3") + ".",
+                            "          A unit weight must be above zero.",
+                            "Solution: Enter the effective unit weight of the layer (the buoyant unit weight below",
+                            "          the water table).", ""},
+                           {.blank_lines = 1});
+        return false;
+    }
+    return true;
+}
+
+bool Friction_Angles_Below_90_Degrees(int a) {
+    for (const int point : {2 * a - 1, 2 * a}) {
+        const double phi = Soil_Property_Profile.Friction_Angle(point);
+        if (phi < Steepest_Friction_Angle) continue;
+        Record_Input_Error(Friction_Angle_Error,
+                           {"",
+                            "Problem:  The friction angle at the " + Point_Text(a, point) + " is " +
+                                Format_Fixed_Trimmed(phi, 0, 3) + " degrees.",
+                            "          No soil has a friction angle of 90 degrees or more.",
+                            "Solution: Enter the friction angle of the soil in degrees.", ""},
+                           {.blank_lines = 1});
+        return false;
+    }
+    return true;
+}
+
 const Layer_Model* Find_Layer_Model(std::string_view key) {
     for (const Layer_Model& model : Layer_Models())
         if (Same_Text(key, model.key)) return &model;
@@ -160,6 +248,7 @@ bool Read_Layer(int a) {
         Write_Unsupported_Code_Error("soil model code", code, "The soil model codes are 1 to 18.");
         return false;
     }
+    if (!Layer_Depths_In_Order(a, top, bottom)) return false;
     Soil_Layers.i_SoilLayer_py_Type(a) = code;
     Soil_Layers.XLayerTop(a) = top;
     Soil_Layers.XLayerBottom(a) = bottom;
@@ -174,6 +263,10 @@ bool Read_Layer(int a) {
             Soil_Property_Profile.Rock_Type_Code(bottom_point) = Soil_Property_Profile.Rock_Type_Code(top_point);
             Soil_Property_Profile.GSI(bottom_point) = Soil_Property_Profile.GSI(top_point);
         }
+    }
+    // A frozen-soil layer gives its depths alone.
+    if (!model || !model->values.empty()) {
+        if (!Unit_Weights_Above_Zero(a) || !Friction_Angles_Below_90_Degrees(a)) return false;
     }
     Soil_Property_Profile.Profile_Depth(top_point) = top;
     Soil_Property_Profile.Unit_Weight_Depth(top_point) = top;

@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -14,6 +16,21 @@ std::optional<std::uintmax_t> File_Size(const std::string& path) {
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) return std::nullopt;
     return size;
+}
+
+std::string File_Identity(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0)
+        return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
+    std::error_code error;
+    std::filesystem::path normal = std::filesystem::weakly_canonical(path, error);
+    if (error) normal = std::filesystem::absolute(path, error).lexically_normal();
+    return normal.string();
+}
+
+bool Names_A_Folder(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
 }
 
 Path_Parts Split_Path(std::string_view path) {

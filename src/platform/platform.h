@@ -9,6 +9,13 @@
 // Size in bytes of the file at `path`, or nothing when it cannot be read.
 std::optional<std::uintmax_t> File_Size(const std::string& path);
 
+// A text that two paths share exactly when they name one file: the device and file number of a file that
+// exists (reached through any link), else the absolute, normal path of a file still to be made.
+std::string File_Identity(const std::string& path);
+
+// True when the path names a folder.
+bool Names_A_Folder(const std::string& path);
+
 // A full path split into its drive ("C:", or empty), folder (up to and including the last separator), file
 // name without extension, and extension with its period. Both "\" and "/" separate folders, since the
 // control file may come from a Windows front end.

@@ -1,5 +1,6 @@
 #include "results/load_case_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -430,7 +431,9 @@ void Write_Load_Case_Results(int32_t load_case, int32_t iterations, bool converg
         Write_Node_Plot_Record(i, "Line 10", ") : nodal depth(m), y(m), slope(rad), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
         if (i != next_printed) continue;
         if (Report_Has_Nodal_Table()) Write_Results_Row(layout, values);
-        next_printed = i + Solver_State.Print_Increment;
+        // An interval beyond the node count prints the head node alone, as the node count itself does; bounded
+        // here so that the next printed node never leaves the integer range.
+        next_printed = i + std::min(Solver_State.Print_Increment, n);
     }
     if (Report_Has_Nodal_Table() && o.i_Analysis_Type == Analysis_Type_Lateral && !o.PrintNarrowReport)
         Write_Stress_Note();

@@ -383,8 +383,7 @@ void Report_Reese_Sand_Zero_Friction() {
                        {"", "An error was detected in the input data for friction angle.",
                         "Problem:  Zero was input for the friction angle for a sand when computing ",
                         "          a p-y curve using the Reese et al. criteria.", "",
-                        "Solution: Check values of soil strength values and revise the input data.", ""},
-                       {.files = Error_Files::Messages});
+                        "Solution: Check values of soil strength values and revise the input data.", ""});
 }
 
 void Report_Reese_Sand_Slope_Too_Steep(int layer, double phi_degrees) {

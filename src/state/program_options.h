@@ -1,7 +1,7 @@
 #pragma once
 // Every option of the input file's OPTIONS block. Filled by Read_Options. An option that a later input file
-// does not name keeps its value from the previous call, except the four that LGO resets at every call
-// (PrintSummaryOnly, Print_Full_Report, PrintNarrowReport, Cyclic_Loading).
+// does not name keeps its value from the previous call, except those that LGO resets at every call
+// (PrintSummaryOnly, Print_Full_Report, PrintNarrowReport, Cyclic_Loading and the analysis type).
 
 #include <cstdint>
 
@@ -39,5 +39,6 @@ struct Program_Options_Record {
 extern Program_Options_Record Program_Options;
 
 // The options that every call of LGO starts from, whatever the previous call's input said (with the number of
-// load cycles of Solver_State, which belongs to "Loading CYCLIC").
+// load cycles and the print increment of Solver_State, which belong to "Loading CYCLIC" and "PrintSummaryOnly
+// NO", and the pile batter and ground slope).
 void Reset_Per_Call_Options();

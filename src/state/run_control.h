@@ -1,6 +1,6 @@
 #pragma once
 // Control fields of one run. Reset by LGO at the start of every call (error number, load-case count,
-// stiffness-matrix flag); the rest is set by the phase that uses it.
+// stiffness-matrix flag, count of non-finite numbers); the rest is set by the phase that uses it.
 
 #include <cstdint>
 
@@ -21,6 +21,8 @@ struct Run_Control_Record {
     bool Units_Converted = false;             // input already in internal units
     int32_t Max_Moment_Imbalance_Node = 0;    // written by the output verification
     int32_t Max_Force_Imbalance_Node = 0;
+    // Numbers the formatter wrote as "NaN" or "Infinity" during the call (Format_Fixed, Format_Scientific).
+    int64_t Non_Finite_Numbers_Formatted = 0;
 };
 extern Run_Control_Record Run_Control;
 

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/output/messages.h"
 #include "state/layer_node_ranges.h"
 #include "state/load_case_results.h"
 #include "state/layering_correction_results.h"
+#include "state/pile_batter_and_slope.h"
+#include "state/node_plastic_hinges.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
 #include "state/solver_state.h"
@@ -161,6 +167,11 @@ TEST(LGOEntry, EachCallResetsExactlyWhatItMust) {
     Layer_Node_Ranges.Layer_Below_Rock(7) = true;
     Layering_Correction_Results.Equivalent_Top_Depth(3) = 5.0;
     Pile_Nodes.Y(10) = 1.5;
+    Solver_State.Y_Phantom_0 = 0.75;   // read by the head node's first bending stiffness
+    Solver_State.Y_Phantom_M1 = 0.5;
+    Pile_Nodes.W(10) = 2.0;
+    Node_Plastic_Hinges.Node_Hinge_Flag(10) = true;   // the pushover's hinge column shows any flag
+    Node_Plastic_Hinges.Any_Plastic_Hinge = true;
     Pile_Nodes.X(10) = 2.5;
     Load_Case_Results.Node_Max_Deflection(10) = 3.5;   // read by the p-y curves after the load cases
     Load_Case_Results.Case_Section_Max_Moment_Node(1, 1) = 9;
@@ -169,6 +180,12 @@ TEST(LGOEntry, EachCallResetsExactlyWhatItMust) {
     Program_Options.PrintNarrowReport = true;
     Program_Options.Cyclic_Loading = true;
     Solver_State.Number_Of_Cycles = 100.0;
+    Solver_State.Print_Increment = 7;
+    Program_Options.i_Analysis_Type = Analysis_Type_EI_Only;
+    Pile_Batter_And_Slope.Pile_Batter_Angle = 0.5;
+    Pile_Batter_And_Slope.Ground_Slope_Angle = 0.25;
+    Pile_Batter_And_Slope.Effective_Slope_Angle = -0.25;
+    Run_Control.Non_Finite_Numbers_Formatted = 3;
     Program_Options.UseLRFD = true;
 
     Temp_Dir dir;  // no NAMES.DAT: the run ends after the reset
@@ -182,6 +199,11 @@ TEST(LGOEntry, EachCallResetsExactlyWhatItMust) {
     EXPECT_EQ(Layering_Correction_Results.Equivalent_Top_Depth(1), 0.0);
     EXPECT_EQ(Layering_Correction_Results.Equivalent_Top_Depth(3), -10000.0);
     EXPECT_EQ(Pile_Nodes.Y(10), 0.0);
+    EXPECT_EQ(Solver_State.Y_Phantom_0, 0.0);
+    EXPECT_EQ(Solver_State.Y_Phantom_M1, 0.0);
+    EXPECT_EQ(Pile_Nodes.W(10), 0.0);
+    EXPECT_FALSE(Node_Plastic_Hinges.Node_Hinge_Flag(10));
+    EXPECT_FALSE(Node_Plastic_Hinges.Any_Plastic_Hinge);
     EXPECT_EQ(Load_Case_Results.Node_Max_Deflection(10), 0.0);
     EXPECT_EQ(Load_Case_Results.Case_Section_Max_Moment_Node(1, 1), 0);
     EXPECT_FALSE(Program_Options.PrintSummaryOnly);
@@ -189,6 +211,12 @@ TEST(LGOEntry, EachCallResetsExactlyWhatItMust) {
     EXPECT_FALSE(Program_Options.PrintNarrowReport);
     EXPECT_FALSE(Program_Options.Cyclic_Loading);
     EXPECT_EQ(Solver_State.Number_Of_Cycles, 0.0);
+    EXPECT_EQ(Solver_State.Print_Increment, 0);
+    EXPECT_EQ(Program_Options.i_Analysis_Type, 0);
+    EXPECT_EQ(Pile_Batter_And_Slope.Pile_Batter_Angle, 0.0);
+    EXPECT_EQ(Pile_Batter_And_Slope.Ground_Slope_Angle, 0.0);
+    EXPECT_EQ(Pile_Batter_And_Slope.Effective_Slope_Angle, 0.0);
+    EXPECT_EQ(Run_Control.Non_Finite_Numbers_Formatted, 0);
     // Kept until the next input sets them.
     EXPECT_EQ(Pile_Nodes.X(10), 2.5);
     EXPECT_TRUE(Program_Options.UseLRFD);
@@ -215,6 +243,26 @@ TEST_F(FailingPhase, IndexOutOfRangeEndsTheRunAsInternalError999) {
     EXPECT_TRUE(Contains(report, "**** Internal Error ****"));
     EXPECT_TRUE(Contains(report, "table index 506 outside -2..505"));
     EXPECT_TRUE(Contains(Read_File(dir / "run.msg"), "Total runtime for analysis"));
+}
+
+// A deflection limit without end is echoed as "Infinity" while every load case solves: the run has written a
+// number that is not finite and cannot end as a success.
+TEST_F(FailingPhase, ASuccessThatWroteANumberThatIsNotFiniteEndsWithRuntimeError19) {
+    Set_After_Input_Test_Hook([] { Program_Options.MaxDeflectionLimit = std::numeric_limits<double>::infinity(); });
+    test_support::Temp_Dir dir;
+    Write_File(dir / "NAMES.DAT", Standard_Names);
+    Write_File(dir / "input.dat", Read_File(fs::path(RAMLO_EXAMPLES_DIR) / "pipe-pile-layered-us.inp"));
+    EXPECT_EQ(Run_LGO_In(dir.Path()), 219);
+    const std::vector<std::string> report = Read_Lines(dir / "report.out");
+    const auto error = std::find(report.begin(), report.end(), "**** Runtime Error No. 19 ****");
+    ASSERT_NE(error, report.end());
+    // After the results of both load cases, and instead of the normal ending.
+    const auto results = std::find_if(report.begin(), report.end(), [](const std::string& line) {
+        return Contains(line, "Summary of Pile-head Responses for Conventional Analyses");
+    });
+    EXPECT_LT(results, error);
+    EXPECT_FALSE(Contains(Read_File(dir / "report.out"), "The analysis ended normally."));
+    EXPECT_TRUE(Contains(Read_File(dir / "run.msg"), "**** Runtime Error No. 19 ****"));
 }
 
 TEST_F(FailingPhase, AnyExceptionStopsAtTheEntry) {

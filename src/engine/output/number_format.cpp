@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "state/run_control.h"
 #include "state/text.h"
 
 namespace {
@@ -116,6 +117,8 @@ std::string Right_Justify(std::string_view text, int width) {
 }
 
 std::string Non_Finite_Text(double value, int width) {
+    // Counted for the run, which may not end in success after writing one.
+    ++Run_Control.Non_Finite_Numbers_Formatted;
     if (std::isnan(value)) return Right_Justify("NaN", width);
     const std::string_view text = value < 0 ? "-Infinity" : "Infinity";
     if (width <= 0 || static_cast<int>(text.size()) <= width) return Right_Justify(text, width);

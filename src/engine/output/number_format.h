@@ -7,7 +7,8 @@
 // fixed value that misses its field only by its sign is written with one decimal fewer, so the report does
 // not lose a value that fits. Rounding is half away from zero on the exact binary value (2.5 with 0 decimals
 // gives "3.", -0.125 with 2 decimals gives "-0.13"); a value that rounds to zero carries no minus sign.
-// The process locale is never consulted: the decimal mark is an argument.
+// The process locale is never consulted: the decimal mark is an argument. A value that is not finite is
+// written as "NaN", "Infinity" or "-Infinity" ("Inf" in a narrow field) and counted in Run_Control.
 
 #include <string>
 #include <string_view>

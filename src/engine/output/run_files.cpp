@@ -1,5 +1,7 @@
 #include "engine/output/run_files.h"
 
+#include "platform/platform.h"
+
 Text_Input Input_Data_File;
 Text_Output Report_File("report");
 Text_Output Plot_File("plot");
@@ -48,8 +50,10 @@ void Text_Output::End_Line() {
 
 bool Text_Input::Open(const std::string& path) {
     Close();
-    handle_ = std::fopen(path.c_str(), "rb");
     lines_read_ = 0;
+    // A folder opens for reading on some systems but holds no lines.
+    if (Names_A_Folder(path)) return false;
+    handle_ = std::fopen(path.c_str(), "rb");
     return handle_ != nullptr;
 }
 

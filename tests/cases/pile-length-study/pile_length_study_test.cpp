@@ -179,22 +179,15 @@ TEST_F(PileLengthStudyCase, TheGroundSurfaceLimitsTheShortestTrial) {
     EXPECT_FALSE(Contains(run.messages, "trial length 19"));
 }
 
-// Every trial converges beyond the deflection limit (which a solution that converges before the eleventh pass
-// does not reach as an error): nothing is stored, and the report and plot file say so.
-TEST_F(PileLengthStudyCase, AStudyWithoutStoredTrialsSaysSo) {
+// Every trial would settle beyond the deflection limit, the load case itself too: a load case that settles there
+// has no solution (status -500), and no study is made of a load case without solution, so nothing is stored.
+TEST_F(PileLengthStudyCase, ALoadCaseBeyondTheDeflectionLimitIsNotStudied) {
     const std::string input = Replace_Block(Study_Input(Study_Files[0]), "MaxDeflectionLimit", "ConvergenceTolerance",
                                             "MaxDeflectionLimit\n0.1\n");
     const auto run = test_support::Run_Input(input);
-    ASSERT_EQ(run.status, 0) << run.report;
+    ASSERT_EQ(run.status, -500) << run.report;
     EXPECT_EQ(Length_Study_Results.LS_Num_Points(1), 0);
-    const std::vector<std::string> expected = {
-        "", "", Rule, Heading_1, Rule, "", "Boundary Condition Type 1, Shear and Moment", "",
-        "Shear      =          15000. lbs", "Moment     =              0. in-lbs", "Axial Load =              0. lbs",
-        "", "", "No computations for top deflection vs. pile length were successful for this load case.", "",
-        "Results of last two iterations:", ""};
-    EXPECT_EQ(Lines_Around(run.Report_Lines(), Heading_1, 3, expected.size()), expected);
-    EXPECT_TRUE(Contains(run.plot, Plot_Record("    0", "Line 11b: Num. points on Ytop vs. pile length curve for load case 1")));
-    EXPECT_FALSE(Contains(run.plot, "Line 11a")) << run.plot;
+    EXPECT_FALSE(Contains(run.report, Heading_1)) << run.report;
     EXPECT_FALSE(Contains(run.plot, "Line 12:"));
 }
 

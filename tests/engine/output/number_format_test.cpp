@@ -6,6 +6,9 @@
 #include <limits>
 #include <string>
 
+#include "engine/output/report_primitives.h"
+#include "state/run_control.h"
+
 namespace {
 
 struct Fixed_Case {
@@ -132,6 +135,21 @@ TEST(NumberFormat, NonFiniteValuesNeverCrash) {
     EXPECT_EQ(Format_Fixed(std::nan(""), 6, 2), "   NaN");
     EXPECT_EQ(Format_Scientific(std::numeric_limits<double>::infinity(), 10, 2), "  Infinity");
     EXPECT_EQ(Format_Fixed(-std::numeric_limits<double>::infinity(), 5, 2), " -Inf");
+}
+
+// A run may not end in success once it wrote one; the "Not-a-Number" of a report field is written on purpose.
+TEST(NumberFormat, NonFiniteValuesAreCountedForTheRun) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    Run_Control.Non_Finite_Numbers_Formatted = 0;
+    Format_Fixed(1.0e308, 12, 2);
+    Format_Scientific(-1.0e-308, 12, 4);
+    EXPECT_EQ(Run_Control.Non_Finite_Numbers_Formatted, 0);
+    Format_Fixed(std::nan(""), 6, 2);
+    Format_Scientific(-infinity, 12, 4);
+    Real_Field_Text(infinity, 12, Decimal_Mark::Point);
+    EXPECT_EQ(Run_Control.Non_Finite_Numbers_Formatted, 3);
+    EXPECT_EQ(Real_Field_Text(std::nan(""), 14, Decimal_Mark::Point), "  Not-a-Number");
+    EXPECT_EQ(Run_Control.Non_Finite_Numbers_Formatted, 3);
 }
 
 TEST(NumberFormat, IndependentOfTheProcessLocale) {

@@ -1,0 +1,199 @@
+// Inputs that once found a fault (tests/fuzz/regressions), each run as it was found, with the behaviour it must
+// show now. An input there is in the fuzz target's form: the first byte chooses the decimal mark (odd: comma).
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "support/test_support.h"
+
+namespace {
+
+using test_support::Contains;
+using test_support::Run_Result;
+
+struct Regression_Input {
+    std::string text;
+    int32_t decimal_mode = 1;
+};
+
+Regression_Input Regression(const std::string& name) {
+    const std::string bytes = test_support::Read_File(std::string(RAMLO_SOURCE_DIR) + "/tests/fuzz/regressions/" + name);
+    if (bytes.empty()) throw std::runtime_error("no regression input " + name);
+    return {bytes.substr(1), (static_cast<unsigned char>(bytes[0]) & 1) ? 2 : 1};
+}
+
+Run_Result Run_Regression(const std::string& name) {
+    const Regression_Input input = Regression(name);
+    return test_support::Run_Input(input.text, input.decimal_mode);
+}
+
+std::string Example_Input() {
+    return test_support::Read_File(std::string(RAMLO_EXAMPLES_DIR) + "/pipe-pile-layered-us.inp");
+}
+
+// The outputs without the lines that hold the clock.
+std::string Without_Clock(const std::string& text) {
+    std::istringstream lines(text);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        const bool clock = (Contains(line, "Date:  ") && Contains(line, "Time:  ")) ||
+                           line.rfind("Runtime in moment-curvature computations", 0) == 0 ||
+                           line.rfind("Total runtime for analysis", 0) == 0;
+        if (!clock) kept += line + '\n';
+    }
+    return kept;
+}
+
+// The first line in which two texts differ, with its number; empty when they are the same.
+std::string First_Difference(const std::string& got, const std::string& expected) {
+    std::istringstream a(got), b(expected);
+    std::string line_a, line_b;
+    for (int line = 1;; ++line) {
+        const bool more_a = static_cast<bool>(std::getline(a, line_a));
+        const bool more_b = static_cast<bool>(std::getline(b, line_b));
+        if (!more_a && !more_b) return "";
+        if (more_a && more_b && line_a == line_b) continue;
+        return "line " + std::to_string(line) + ": \"" + (more_a ? line_a : "(end)") + "\" instead of \"" +
+               (more_b ? line_b : "(end)") + "\"";
+    }
+}
+
+void Expect_Same_Run(const Run_Result& got, const Run_Result& expected, const std::string& what) {
+    EXPECT_EQ(got.status, expected.status) << what;
+    EXPECT_EQ(First_Difference(Without_Clock(got.report), Without_Clock(expected.report)), "") << what;
+    EXPECT_EQ(First_Difference(got.plot, expected.plot), "") << what;
+    EXPECT_EQ(First_Difference(Without_Clock(got.messages), Without_Clock(expected.messages)), "") << what;
+}
+
+bool Success_Or_Warning(int32_t status) { return status <= 0 && status != -500; }
+
+// The text with the one occurrence of `part` replaced.
+std::string With(std::string text, const std::string& part, const std::string& replacement) {
+    const std::size_t at = text.find(part);
+    if (at == std::string::npos || text.find(part, at + 1) != std::string::npos)
+        throw std::runtime_error("\"" + part + "\" is not in the text exactly once");
+    return text.replace(at, part.size(), replacement);
+}
+
+// The text without the lines that hold `part`.
+std::string Without_Lines_Holding(const std::string& text, const std::string& part) {
+    std::istringstream lines(text);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+        if (!Contains(line, part)) kept += line + '\n';
+    return kept;
+}
+
+TEST(FuzzRegressions, InputMistakesEndWithAnInputErrorThatNamesThem) {
+    struct Case {
+        const char* input;
+        int32_t status;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"internal-error-999-overlapping-soil-layers", 139, "Soil layers 1 and 2 overlap."},
+        {"nan-success-sand-py-curve-below-negative-unit-weight", 141,
+         "The effective unit weight at the top of soil layer 1 is -100.000 kN/m3."},
+        {"nonfinite-warning-status-sand-friction-angle-90", 138,
+         "The friction angle at the top of soil layer 1 is 90.000 degrees."},
+    };
+    for (const Case& c : cases) {
+        const Run_Result run = Run_Regression(c.input);
+        EXPECT_EQ(run.status, c.status) << c.input;
+        EXPECT_TRUE(Contains(run.report, c.named)) << c.input << "\n" << run.report;
+        EXPECT_TRUE(Contains(run.messages, c.named)) << c.input;
+    }
+}
+
+TEST(FuzzRegressions, ResultsThatAreNotFiniteAreNeverASuccess) {
+    const Run_Result run = Run_Regression("inf-success-pile-head-moment-dbl-max");
+    EXPECT_FALSE(Success_Or_Warning(run.status)) << run.status;
+}
+
+TEST(FuzzRegressions, ASolutionBeyondTheDeflectionLimitIsNoSolution) {
+    const Run_Result run = Run_Regression("success-1e10-inch-deflection-zero-soil-stiffness");
+    EXPECT_EQ(run.status, -500);
+    EXPECT_TRUE(Contains(run.report, "Runtime Error No. 9")) << run.report;
+    EXPECT_TRUE(Contains(run.report, "The computed deflection is larger than the specified deflection")) << run.report;
+}
+
+TEST(FuzzRegressions, AThrustAboveTheBucklingLoadIsNoSolutionThatNamesTheThrust) {
+    const Run_Result run = Run_Regression("success-axial-thrust-above-buckling-load");
+    EXPECT_EQ(run.status, -500);
+    EXPECT_TRUE(Contains(run.report, "**** Runtime Error No. 18 ****")) << run.report;
+    EXPECT_TRUE(Contains(run.report, "Problem:  The axial thrust of 1.0000E+09 lbs is above the buckling load"))
+        << run.report;
+}
+
+// The example's pipe (EI = 29,000 ksi x 2549.35 in4) in an elastic subgrade of 100 pci (k = 2400 lb/in2 on its
+// 24 in) buckles at sqrt(k EI) = 1.332e7 lb, the load at which a free end of a long pile on a subgrade buckles:
+// the tip is free whatever holds the head. Below that load every head condition solves; above it none does.
+TEST(ThrustAboveBuckling, ALongPileSolvesBelowTheSquareRootOfKTimesEIAndNotAbove) {
+    const double critical = std::sqrt(2400.0 * 29.0e6 * 2549.35);
+    const std::string input = Regression("success-axial-thrust-above-buckling-load").text;
+    const char* const heads[] = {"1  1  15000.0  0.0", "1  2  15000.0  0.0", "1  3  15000.0  1.0e10",
+                                 "1  4  0.5  0.0", "1  5  0.5  0.0"};
+    for (const char* head : heads) {
+        for (const double ratio : {0.9, 1.1}) {
+            const std::string load = std::string(head) + "  " + std::to_string(ratio * critical) + "  1";
+            const Run_Result run = test_support::Run_Input(With(input, "1  1  15000.0  0.0  1e9  1", load));
+            if (ratio < 1.0) {
+                EXPECT_EQ(run.status, 0) << load;
+                EXPECT_FALSE(Contains(run.report, "Runtime Error No. 18")) << load;
+            } else {
+                EXPECT_EQ(run.status, -500) << load;
+                EXPECT_TRUE(Contains(run.report, "Runtime Error No. 18")) << load;
+            }
+        }
+    }
+}
+
+// An interval beyond the node count prints the head node alone, as an interval of the node count (101) does.
+TEST(FuzzRegressions, APrintIncrementOfTheLargestIntegerPrintsTheHeadNodeAlone) {
+    const Regression_Input input = Regression("ubsan-signed-overflow-print-increment-2147483647");
+    const Run_Result largest = test_support::Run_Input(input.text);
+    const Run_Result node_count = test_support::Run_Input(With(input.text, "\n2147483647\n", "\n101\n"));
+    EXPECT_EQ(largest.status, 0);
+    EXPECT_EQ(node_count.status, 0);
+    const std::string echo_line = "Printing Increment";
+    EXPECT_EQ(First_Difference(Without_Lines_Holding(Without_Clock(largest.report), echo_line),
+                               Without_Lines_Holding(Without_Clock(node_count.report), echo_line)),
+              "");
+}
+
+TEST(FuzzRegressions, TwentyThousandSectionsBlocksReadInAMoment) {
+    const auto start = std::chrono::steady_clock::now();
+    const Run_Result run = Run_Regression("slow-20000-sections-blocks");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // A pile without sections has no end points.
+    EXPECT_EQ(run.status, 117);
+    EXPECT_LT(seconds, 3.0);
+}
+
+// A call that ends with an input error leaves nothing that changes what the next file means.
+TEST(FuzzRegressions, ACallThatEndedWithAnInputErrorChangesNothingForTheNext) {
+    struct Case {
+        const char* first_call;
+        const char* second_call;  // nullptr: the example
+    };
+    const Case cases[] = {
+        {"state-leak-computeeionly-first-call", nullptr},
+        {"state-leak-batter-first-call", nullptr},
+        {"ubsan-print-increment-via-state-leak-call1", "ubsan-print-increment-via-state-leak-call2"},
+    };
+    for (const Case& c : cases) {
+        const std::string second = c.second_call ? Regression(c.second_call).text : Example_Input();
+        const Run_Result alone = test_support::Run_Input(second);
+        const Run_Result first = Run_Regression(c.first_call);
+        EXPECT_GT(first.status, 100) << c.first_call;
+        Expect_Same_Run(test_support::Run_Input(second), alone, c.first_call);
+    }
+}
+
+}  // namespace
