@@ -202,9 +202,11 @@ TEST_F(Pile_Head_Summary_Test, LRFDTablesOfFixedHeadings) {
         "                    LRFD Performance by Load Case Combination",
         std::string(80, '-'),
         "",
-        // The checks themselves come with the LRFD capacity checks.
     };
-    EXPECT_EQ(wide.report, expected_wide);
+    // The checks that follow are the LRFD checks' own (tests/results/lrfd_checks_test.cpp).
+    ASSERT_GE(wide.report.size(), expected_wide.size());
+    EXPECT_EQ(std::vector<std::string>(wide.report.begin(), wide.report.begin() + expected_wide.size()),
+              expected_wide);
 
     Program_Options.PrintNarrowReport = true;
     Program_Options.IUNITS = Units_Code_SI;
@@ -221,8 +223,8 @@ TEST_F(Pile_Head_Summary_Test, LRFDTablesOfFixedHeadings) {
     const std::vector<std::string> table = From(narrow.report, expected_narrow[0]);
     ASSERT_GE(table.size(), expected_narrow.size());
     EXPECT_EQ(std::vector<std::string>(table.begin(), table.begin() + 7), expected_narrow);
-    EXPECT_EQ(From(narrow.report, "                    LRFD Performance by Load Case Combination").size(), 4u)
-        << "the narrow checks end with an empty line";
+    EXPECT_FALSE(From(narrow.report, "                    LRFD Performance by Load Case Combination").empty())
+        << "the narrow summary is followed by the checks";
 }
 
 }  // namespace
