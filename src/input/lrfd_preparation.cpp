@@ -15,6 +15,7 @@
 #include "state/lrfd_factors.h"
 #include "state/lrfd_load_groups.h"
 #include "state/pile_batter_and_slope.h"
+#include "state/pile_sections.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
 #include "state/text.h"
@@ -27,6 +28,9 @@ constexpr double Same_Thrust_Tolerance = 1e-15;
 constexpr double Vertical_Batter_Limit = 1e-6;
 constexpr double Pi = 3.14159265358979323846;
 constexpr double Pounds_Per_Kip = 1000.0;
+
+constexpr int LRFD_Block_Missing_Error = 77;
+constexpr int LRFD_Capacity_Not_Computed_Error = 78;
 
 // By LRFD load type 1..13: the label of the group table, the label of the totals table and the term of the
 // factored-load line.
@@ -348,6 +352,35 @@ void Hand_Thrusts_To_Section_Tables() {
 }
 
 }  // namespace
+
+void Check_LRFD_Input(bool loads_read, bool factors_read) {
+    if (Program_Options.i_Analysis_Type == Analysis_Type_EI_Only) return;  // no load cases: nothing to check
+    if (!loads_read || !factors_read) {
+        const std::string missing = !loads_read && !factors_read ? "LRFD LOADS and no LRFD FACTORS AND CASES block"
+                                    : !loads_read              ? "LRFD LOADS block"
+                                                               : "LRFD FACTORS AND CASES block";
+        Write_Input_Data_Error(
+            LRFD_Block_Missing_Error,
+            {"Problem:  The run uses LRFD (\"UseLRFD YES\"), but the input data file has no " + missing + ".",
+             "Solution: Give the unfactored loads in an LRFD LOADS block and the load combinations in an",
+             "          LRFD FACTORS AND CASES block, or analyse the loads of a LOADING block with \"UseLRFD NO\"."});
+        return;
+    }
+    if (Program_Options.i_Analysis_Type == Analysis_Type_Lateral) return;
+    const int sections = std::clamp(Pile_Sections.Number_Of_Sections, 0, Max_Sections);
+    for (int k = 1; k <= sections; ++k) {
+        const int32_t type = Pile_Sections.Section(k).Section_Type;
+        if (type == Section_Type_Elastic) continue;  // an elastic section has no capacity to check
+        Write_Input_Data_Error(
+            LRFD_Capacity_Not_Computed_Error,
+            {"Problem:  The LRFD checks need the moment capacity of pile section " + std::to_string(k) +
+                 " (section type " + std::to_string(type) + "),",
+             "          which comes from its moment-curvature analysis, and this run does not ask for it.",
+             "Solution: Add the line \"ComputeEIOnly NO\" to the OPTIONS block to analyse the pile with nonlinear",
+             "          bending stiffness."});
+        return;
+    }
+}
 
 void Echo_LRFD_Load_Groups() {
     LRFD_Factored_Loads = LRFD_Factored_Loads_Record{};
