@@ -137,45 +137,65 @@ int Moment_Node(int s, int c) {
     return node >= 1 ? node : Section_Nodes(s).first;
 }
 
-void Check_Moment(int s, int c) {
-    LRFD_Check_Results_Record& r = LRFD_Check_Results;
-    const double phi = LRFD_Factors.Resistance_Factor_Moment(c);
-    r.Developed_Moment(s, c) = Load_Case_Results.Case_Section_Max_Moment(s, c);
-    if (LRFD_Check_Results.Capacity_Kind(s) != Capacity_Kind::Checked) return;
-    double capacity = 0.0;
-    if (Is_Tapered_Elastic_Plastic(s)) {
-        const int n = Governing_Node(Section_Nodes(s), phi, Pile_Nodes.Mp_Node, Load_Case_Results.Case_Node_Moment, c);
-        capacity = phi * Pile_Nodes.Mp_Node(n);
-        r.Developed_Moment(s, c) = Load_Case_Results.Case_Node_Moment(n, c);
-        r.Moment_Check_Node(s, c) = n;
-    } else if (Is_Elastic_Plastic(s)) {
-        capacity = Capacity_From_Tables(s)
-                       ? phi * Section_EI_Tables.Nominal_Moment_Capacity(LRFD_Axial_Thrust_List.LRFD_Thrust_Index(c), s)
-                       : phi * Pile_Nodes.Mp_Node(Moment_Node(s, c));
-    } else {
-        capacity = Interpolated_Moment_Capacity(LRFD_Factored_Loads.Factored_Axial(c), phi, Thrusts_Of_Section(s), s);
-    }
-    r.Factored_Moment_Capacity(s, c) = capacity;
-    r.Moment_Fraction(s, c) = std::abs(r.Developed_Moment(s, c) / capacity);
+// Factored capacities of a section that is not a tapered elastic-plastic one.
+double Uniform_Moment_Capacity(int s, int c, double phi) {
+    if (!Is_Elastic_Plastic(s))
+        return Interpolated_Moment_Capacity(LRFD_Factored_Loads.Factored_Axial(c), phi, Thrusts_Of_Section(s), s);
+    if (Capacity_From_Tables(s))
+        return phi * Section_EI_Tables.Nominal_Moment_Capacity(LRFD_Axial_Thrust_List.LRFD_Thrust_Index(c), s);
+    return phi * Pile_Nodes.Mp_Node(Moment_Node(s, c));
 }
 
-void Check_Shear(int s, int c) {
+double Uniform_Shear_Capacity(int s, int /*c*/, double phi) { return phi * Pile_Sections.Section(s).Shear_Capacity_Top; }
+
+// Where one kind of check (moment or shear) reads and writes its values.
+struct Check_Fields {
+    Table<double, Max_LRFD_Combinations> LRFD_Factors_Record::*phi;
+    Node_Array<double> Pile_Nodes_Record::*nodal_capacity;
+    Table2<double, Max_Node_Index, Max_Input_Load_Cases> Load_Case_Results_Record::*node_value;
+    Table2<double, Max_Sections, Max_Input_Load_Cases> Load_Case_Results_Record::*section_value;
+    LRFD_Check_Table<double> LRFD_Check_Results_Record::*developed;
+    LRFD_Check_Table<double> LRFD_Check_Results_Record::*capacity;
+    LRFD_Check_Table<double> LRFD_Check_Results_Record::*fraction;
+    LRFD_Check_Table<int32_t> LRFD_Check_Results_Record::*node;
+    double (*uniform_capacity)(int s, int c, double phi);
+};
+
+constexpr Check_Fields Moment_Check = {
+    &LRFD_Factors_Record::Resistance_Factor_Moment,       &Pile_Nodes_Record::Mp_Node,
+    &Load_Case_Results_Record::Case_Node_Moment,          &Load_Case_Results_Record::Case_Section_Max_Moment,
+    &LRFD_Check_Results_Record::Developed_Moment,         &LRFD_Check_Results_Record::Factored_Moment_Capacity,
+    &LRFD_Check_Results_Record::Moment_Fraction,          &LRFD_Check_Results_Record::Moment_Check_Node,
+    Uniform_Moment_Capacity};
+
+constexpr Check_Fields Shear_Check = {
+    &LRFD_Factors_Record::Resistance_Factor_Shear,        &Pile_Nodes_Record::Vn_Node,
+    &Load_Case_Results_Record::Case_Node_Shear,           &Load_Case_Results_Record::Case_Section_Max_Shear,
+    &LRFD_Check_Results_Record::Developed_Shear,          &LRFD_Check_Results_Record::Factored_Shear_Capacity,
+    &LRFD_Check_Results_Record::Shear_Fraction,           &LRFD_Check_Results_Record::Shear_Check_Node,
+    Uniform_Shear_Capacity};
+
+// One check of section s in combination c. A tapered elastic-plastic section is checked at its governing node;
+// a section without shear capacity gives an infinite or undefined shear fraction: a failure.
+void Check(const Check_Fields& f, int s, int c) {
     LRFD_Check_Results_Record& r = LRFD_Check_Results;
-    const double phi = LRFD_Factors.Resistance_Factor_Shear(c);
-    r.Developed_Shear(s, c) = Load_Case_Results.Case_Section_Max_Shear(s, c);
-    if (LRFD_Check_Results.Capacity_Kind(s) != Capacity_Kind::Checked) return;
+    const double phi = (LRFD_Factors.*f.phi)(c);
+    double& developed = (r.*f.developed)(s, c);
+    developed = (Load_Case_Results.*f.section_value)(s, c);
+    if (r.Capacity_Kind(s) != Capacity_Kind::Checked) return;
     double capacity = 0.0;
     if (Is_Tapered_Elastic_Plastic(s)) {
-        const int n = Governing_Node(Section_Nodes(s), phi, Pile_Nodes.Vn_Node, Load_Case_Results.Case_Node_Shear, c);
-        capacity = phi * Pile_Nodes.Vn_Node(n);
-        r.Developed_Shear(s, c) = Load_Case_Results.Case_Node_Shear(n, c);
-        r.Shear_Check_Node(s, c) = n;
+        const Node_Array<double>& nodal_capacity = Pile_Nodes.*f.nodal_capacity;
+        const auto& node_value = Load_Case_Results.*f.node_value;
+        const int n = Governing_Node(Section_Nodes(s), phi, nodal_capacity, node_value, c);
+        capacity = phi * nodal_capacity(n);
+        developed = node_value(n, c);
+        (r.*f.node)(s, c) = n;
     } else {
-        capacity = phi * Pile_Sections.Section(s).Shear_Capacity_Top;
+        capacity = f.uniform_capacity(s, c, phi);
     }
-    r.Factored_Shear_Capacity(s, c) = capacity;
-    // A section without shear capacity gives an infinite or undefined fraction: a failure.
-    r.Shear_Fraction(s, c) = std::abs(r.Developed_Shear(s, c) / capacity);
+    (r.*f.capacity)(s, c) = capacity;
+    (r.*f.fraction)(s, c) = std::abs(developed / capacity);
 }
 
 // The greatest fraction among the solved combinations (the earliest of equals); 0, 0 when none is solved.
@@ -212,8 +232,8 @@ void Compute_Checks() {
     for (int c = 1; c <= Combination_Count(); ++c) {
         if (!Solved(c)) ++r.Unsolved_Combinations;
         for (int s = 1; s <= Section_Count(); ++s) {
-            Check_Moment(s, c);
-            Check_Shear(s, c);
+            Check(Moment_Check, s, c);
+            Check(Shear_Check, s, c);
         }
     }
     Find_Worst(r.Moment_Fraction, r.Worst_Moment_Combination, r.Worst_Moment_Section);
