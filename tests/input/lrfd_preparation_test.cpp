@@ -25,6 +25,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using test_support::Captured_Output;
+using test_support::Lines_From;
 using test_support::Saved_Record;
 
 constexpr double Pi = 3.14159265358979323846;
@@ -53,13 +54,6 @@ void Set_Combination(int c, std::initializer_list<double> factors, double phi_m,
     f.Resistance_Factor_Moment(c) = phi_m;
     f.Resistance_Factor_Shear(c) = phi_v;
     f.Combination_Name(c) = Padded_Name(name);
-}
-
-// The lines from the first one equal to `first` (inclusive), `count` of them.
-Lines Block(const Lines& lines, const std::string& first, std::size_t count) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == first) return Lines(lines.begin() + i, lines.begin() + std::min(lines.size(), i + count));
-    return {};
 }
 
 class LRFDPreparation : public ::testing::Test {
@@ -261,14 +255,14 @@ TEST_F(LRFDPreparation, NarrowReportInSIUnits) {
     Program_Options.IUNITS = Units_Code_SI;
     Program_Options.PrintNarrowReport = true;
     const Lines report = Prepare();
-    EXPECT_TRUE(Block(report, "Summary of Load and Resistance Factors:", 1).empty());
-    EXPECT_EQ(Block(report, "Load           Load        Horiz. Force    Moment      Axial Force   Number of  ", 2)[1],
+    EXPECT_TRUE(Lines_From(report, "Summary of Load and Resistance Factors:", 1).empty());
+    EXPECT_EQ(Lines_From(report, "Load           Load        Horiz. Force    Moment      Axial Force   Number of  ", 2)[1],
               "Group          Type            kN           kN-m           kN        Dist. Lds. ");
-    EXPECT_EQ(Block(report, "Point           Depth          Distributed Load", 2)[1],
+    EXPECT_EQ(Lines_From(report, "Point           Depth          Distributed Load", 2)[1],
               "                  m                kN/m      ");
-    EXPECT_EQ(Block(report, "      Load         Horiz. Force     Moment      Axial Force    Number of ", 2)[1],
+    EXPECT_EQ(Lines_From(report, "      Load         Horiz. Force     Moment      Axial Force    Number of ", 2)[1],
               "      Type              kN           kN-M           kN           Loads   ");
-    EXPECT_EQ(Block(report, "Factored Horizontal Force = " + R("240.00", 24) + " kN", 3),
+    EXPECT_EQ(Lines_From(report, "Factored Horizontal Force = " + R("240.00", 24) + " kN", 3),
               Lines({"Factored Horizontal Force = " + R("240.00", 24) + " kN",
                      "Factored Vertical Force   = " + R("101250.00", 24) + " kN",
                      "Factored Moment           = " + R("3375.00", 24) + " kN-m"}));
@@ -280,16 +274,16 @@ TEST_F(LRFDPreparation, NarrowReportInSIUnits) {
         "        1       " + R("240.00", 19) + R("3375.00", 19) + R("101250.00", 19),
         "        2       " + R("135.00", 19) + R("1800.00", 19) + R("54000.00", 19),
     };
-    EXPECT_EQ(Block(report, totals[0], totals.size()), totals);
+    EXPECT_EQ(Lines_From(report, totals[0], totals.size()), totals);
     EXPECT_DOUBLE_EQ(Axial_Thrust_List.Axial_Thrust(2), 112500.0);
 }
 
 TEST_F(LRFDPreparation, DecimalCommaInTheReportFields) {
     const Lines report = Prepare(true);
-    EXPECT_EQ(Block(report, "Structural Resistance Factor for Flexure = 0,900", 5),
+    EXPECT_EQ(Lines_From(report, "Structural Resistance Factor for Flexure = 0,900", 5),
               Lines({"Structural Resistance Factor for Flexure = 0,900",
                      "Structural Resistance Factor for Shear   = 0,750", "", "Factored Load =  1,25*DL + 1,75*LL ", ""}));
-    EXPECT_FALSE(Block(report, "   2" + R("112500,000", 16), 1).empty());
+    EXPECT_FALSE(Lines_From(report, "   2" + R("112500,000", 16), 1).empty());
 }
 
 TEST_F(LRFDPreparation, BatterTurnsTheHeadLoadsToTheAxisOfThePile) {
@@ -305,7 +299,7 @@ TEST_F(LRFDPreparation, BatterTurnsTheHeadLoadsToTheAxisOfThePile) {
                           Case{10.0, true}}) {
         Pile_Batter_And_Slope.Pile_Batter_Angle = c.batter_degrees * Pi / 180.0;
         const Lines report = Prepare();
-        const Lines block = Block(report, "Factored Loads Transformed for Pile Batter by Load Combination:", 27);
+        const Lines block = Lines_From(report, "Factored Loads Transformed for Pile Batter by Load Combination:", 27);
         const LRFD_Factored_Loads_Record& f = LRFD_Factored_Loads;
         if (!c.transformed) {
             EXPECT_TRUE(block.empty()) << c.batter_degrees;
@@ -392,7 +386,7 @@ TEST_F(LRFDPreparation, USThrustOfOneHundredKips) {
     LRFD_Factors.Num_LRFD_Combinations = 1;
     Set_Combination(1, {1.0}, 0.75, 0.75, "");
     const Lines report = Prepare();
-    EXPECT_FALSE(Block(report, "   1" + R("100000.000", 16), 1).empty());
+    EXPECT_FALSE(Lines_From(report, "   1" + R("100000.000", 16), 1).empty());
     EXPECT_DOUBLE_EQ(Axial_Thrust_List.Axial_Thrust(1), 100.0);
 }
 

@@ -33,6 +33,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using test_support::Captured_Output;
+using test_support::Lines_From;
 using test_support::Saved_Record;
 
 constexpr int Node_Count = 11;
@@ -61,13 +62,6 @@ const std::string Infinite = Centred(" Infinite ");
 constexpr int Wide_Shear_Columns[] = {1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11};
 
 int Warning_400_Count() { return Warning_Log.Warning_Count(400); }
-
-// The lines from the first one equal to `first`, to the end.
-Lines From(const Lines& lines, const std::string& first) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == first) return Lines(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end());
-    return {};
-}
 
 class LRFDChecks : public ::testing::Test {
 protected:
@@ -378,11 +372,11 @@ TEST_F(LRFDChecks, ExtremesOfATaperedSectionNameItsNodes) {
         "Factored Shear Capacity at Node       = 9000.00 lbs",
         "Fraction of Allowable Shear Capacity  = 1.0000",
     };
-    EXPECT_EQ(From(report, us[0]), us);
+    EXPECT_EQ(Lines_From(report, us[0]), us);
 
     Program_Options.IUNITS = Units_Code_SI;
     report = Perform(Wide_Shear_Columns, 1);
-    const Lines si = From(report, us[0]);
+    const Lines si = Lines_From(report, us[0]);
     ASSERT_EQ(si.size(), us.size());
     EXPECT_EQ(si[6], "Depth of Maximum Developed Moment     = 36.00 m");
     EXPECT_EQ(si[7], "Maximum Developed Bending Moment      = 1200000. kN-m");
@@ -407,8 +401,8 @@ TEST_F(LRFDChecks, CombinationWithoutSolutionIsNeverPassed) {
     EXPECT_EQ(Warning_400_Count(), 0);
     EXPECT_EQ(r.Worst_Moment_Combination, 1);
     EXPECT_EQ(r.Worst_Shear_Combination, 1);
-    EXPECT_EQ(From(report, "1 LRFD load combinations have no solution.").size(), 18u);
-    EXPECT_TRUE(From(report, "All LRFD load combinations have passed for all pile sections.").empty());
+    EXPECT_EQ(Lines_From(report, "1 LRFD load combinations have no solution.").size(), 18u);
+    EXPECT_TRUE(Lines_From(report, "All LRFD load combinations have passed for all pile sections.").empty());
 
     // No combination solved: no worst case to report.
     Load_Case_Results.Case_Completed(1) = false;
@@ -440,7 +434,8 @@ TEST_F(LRFDChecks, OpenCapacitiesPrintAsWords) {
                               1));
     EXPECT_EQ(LRFD_Check_Results.Capacity_Kind(2), LRFD_Capacity_Kind::Not_Available);
     EXPECT_EQ(Warning_400_Count(), 0);
-    const Lines shear_block = From(report, "The load case and pile section with the greatest level of developed shear ");
+    const Lines shear_block =
+        Lines_From(report, "The load case and pile section with the greatest level of developed shear ");
     ASSERT_EQ(shear_block.size(), 8u);
     EXPECT_EQ(shear_block[5], "Maximum Developed Shear Force         = 10000.00 lbs");
     EXPECT_EQ(shear_block[6], "Factored Shear Capacity at Node       = Infinite");

@@ -68,4 +68,8 @@ int32_t Run_LGO_In(const std::filesystem::path& folder, int32_t interface_number
 bool Contains(const std::string& text, const std::string& part);
 int Count_Occurrences(const std::string& text, const std::string& part);
 
+// The lines from the first one equal to `first`, at most `count` of them; none when no line is `first`.
+std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const std::string& first,
+                                    std::size_t count = static_cast<std::size_t>(-1));
+
 }  // namespace test_support
