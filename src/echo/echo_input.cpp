@@ -35,15 +35,19 @@ constexpr double Fewest_Cycles = 2.0;
 bool Check_Section_End_Points() {
     const int count = Section_End_Points.Number_Of_Section_End_Points;
     if (count >= Fewest_End_Points && count <= Most_End_Points) return true;
-    Write_Lines_To_Messages_And_Report(
-        {"", "", "**** Input Data Error No. 17 ****", "",
-         "The number of points to define the pile properties is 2 to 40, not the input value of " +
-             Format_Integer(count, 0),
-         ""});
-    if (count == 1)
-        Write_Lines_To_Messages_And_Report({"The number of input values for pile diameter = 1 ",
-                                            "Please add the properties for the tip of the pile.", ""});
-    Record_Input_Error(17);
+    Record_Input_Error(
+        17,
+        [count](Text_Output& file) {
+            Write_Lines(file,
+                        {"",
+                         "The number of points to define the pile properties is 2 to 40, not the input value of " +
+                             Format_Integer(count, 0),
+                         ""});
+            if (count == 1)
+                Write_Lines(file, {"The number of input values for pile diameter = 1 ",
+                                   "Please add the properties for the tip of the pile.", ""});
+        },
+        {.blank_lines = 2});
     return false;
 }
 
@@ -52,22 +56,18 @@ bool Check_Soil_Profile_Reaches_Tip() {
     const double pile_length = Pile_Sections.Pile_Length;
     const int layers = Soil_Layers.i_Number_of_Layers;
     if (layers < 1) {
-        Write_Lines_To_Messages_And_Report({"**** Input Data Error No. 18 ****", "",
-                                            "Problem: The input data defines no soil layers.",
-                                            "         The soil profile must reach the tip of the pile at " +
-                                                Report_Scientific(pile_length, 12, 4) + ".",
-                                            "Solution: Define the soil layers down to the tip of the pile.", ""});
-        Record_Input_Error(18);
+        Record_Input_Error(18, {"", "Problem: The input data defines no soil layers.",
+                                "         The soil profile must reach the tip of the pile at " +
+                                    Report_Scientific(pile_length, 12, 4) + ".",
+                                "Solution: Define the soil layers down to the tip of the pile.", ""});
         return false;
     }
     const double bottom = Soil_Layers.XLayerBottom(layers);
     if (!(pile_length > bottom)) return true;
-    Write_Lines_To_Messages_And_Report(
-        {"**** Input Data Error No. 18 ****", "",
-         "Problem: The depth at the bottom of the lowermost soil layer is " + Report_Scientific(bottom, 12, 4),
-         "         This depth is higher than the tip of the pile at " + Report_Scientific(pile_length, 12, 4) + ".",
-         "Solution: Increase the depth of the soil profile or shorten the pile length.", ""});
-    Record_Input_Error(18);
+    Record_Input_Error(
+        18, {"", "Problem: The depth at the bottom of the lowermost soil layer is " + Report_Scientific(bottom, 12, 4),
+             "         This depth is higher than the tip of the pile at " + Report_Scientific(pile_length, 12, 4) + ".",
+             "Solution: Increase the depth of the soil profile or shorten the pile length.", ""});
     return false;
 }
 
@@ -76,24 +76,21 @@ bool Check_Profile_Starts_At_Ground_Surface() {
     const double first_depth = Soil_Property_Profile.Unit_Weight_Depth(1);
     const double ground = Solver_State.Ground_Surface_Depth;
     if (first_depth > ground) {
-        Write_Lines_To_Messages_And_Report(
-            {"**** Input Data Error No. 19 ****", "", "The depth of the first point of the data for effective unit",
-             "is located at " + Report_Fixed(first_depth, 12, 4) + " below the top of the pile.",
-             "The ground surface is located at " + Report_Fixed(ground, 12, 4) + ".",
-             "The first point for the effective unit weight should be located",
-             "at the same elevation as the ground surface.", ""});
-        Record_Input_Error(19);
+        Record_Input_Error(19, {"", "The depth of the first point of the data for effective unit",
+                                "is located at " + Report_Fixed(first_depth, 12, 4) + " below the top of the pile.",
+                                "The ground surface is located at " + Report_Fixed(ground, 12, 4) + ".",
+                                "The first point for the effective unit weight should be located",
+                                "at the same elevation as the ground surface.", ""});
         return false;
     }
     if (first_depth >= ground) return true;
-    Write_Lines_To_Messages_And_Report(
-        {"**** Input Data Error No. 20 ****", "",
-         "Problem:  The first depth of the soil profile is located at " + Format_Fixed_Trimmed(first_depth, 0, 4),
+    Record_Input_Error(
+        20,
+        {"", "Problem:  The first depth of the soil profile is located at " + Format_Fixed_Trimmed(first_depth, 0, 4),
          "          below the top of the pile.",
          "          The ground surface is elevation is located at " + Format_Fixed_Trimmed(ground, 0, 4) + ".",
          "Solution: Correct the input data so that the first depth of the soil profile ",
          "          data is be located at the same elevation as the ground surface.", ""});
-    Record_Input_Error(20);
     return false;
 }
 
@@ -103,25 +100,23 @@ bool Check_PY_Modifiers_Start_At_Ground_Surface() {
     const double first_depth = PY_Modifier_Table.PY_Modifier_Depth(1);
     const double ground = Solver_State.Ground_Surface_Depth;
     if (!(ground > first_depth)) return true;
-    Write_Lines_To_Messages_And_Report(
-        {"**** Input Data Error No. 21 ****", "", "Problem:  The depth for the first data for p-multipliers is ",
-         "          located at " + Report_Scientific(first_depth, 12, 4) + " below the top of the pile.",
-         "          The ground surface is located at " + Report_Scientific(ground, 12, 4) + ".",
-         "Solution: Correct the input data so that the first depth for ",
-         "          the p-multiplier data is the same as the elevation as the ", "          ground surface.", ""});
-    Record_Input_Error(21);
+    Record_Input_Error(
+        21, {"", "Problem:  The depth for the first data for p-multipliers is ",
+             "          located at " + Report_Scientific(first_depth, 12, 4) + " below the top of the pile.",
+             "          The ground surface is located at " + Report_Scientific(ground, 12, 4) + ".",
+             "Solution: Correct the input data so that the first depth for ",
+             "          the p-multiplier data is the same as the elevation as the ", "          ground surface.", ""});
     return false;
 }
 
 // Error 22: cyclic loading needs at least two cycles.
 bool Check_Number_Of_Cycles() {
     if (!Program_Options.Cyclic_Loading || !(Solver_State.Number_Of_Cycles < Fewest_Cycles)) return true;
-    Write_Lines_To_Messages_And_Report(
-        {"**** Input Data Error No. 22 ****", "", "Loading was specified as cyclic, but the number of cycles of ",
-         "loading was specified as " + Format_Integer(Truncated_Count(Solver_State.Number_Of_Cycles), 12) +
-             " (must range from 2 to 5000).",
-         ""});
-    Record_Input_Error(22);
+    Record_Input_Error(
+        22, {"", "Loading was specified as cyclic, but the number of cycles of ",
+             "loading was specified as " + Format_Integer(Truncated_Count(Solver_State.Number_Of_Cycles), 12) +
+                 " (must range from 2 to 5000).",
+             ""});
     return false;
 }
 

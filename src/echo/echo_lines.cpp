@@ -27,11 +27,6 @@ void Append_At_Column(std::string& line, int column, std::string_view text) {
     line += text;
 }
 
-void Write_Lines_To_Messages_And_Report(std::initializer_list<std::string_view> lines) {
-    Write_Lines(Run_Message_File, lines);
-    Write_Lines(Report_File, lines);
-}
-
 std::string Report_Fixed(double value, int width, int decimals) {
     return Format_Fixed(value, width, decimals, Report_File.Mark());
 }

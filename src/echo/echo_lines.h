@@ -12,9 +12,6 @@ struct Pile_Section;
 std::string Value_Label(std::string_view label);
 // Pads the line with blanks so that `text` starts at `column` (counted from 1), then appends it.
 void Append_At_Column(std::string& line, int column, std::string_view text);
-// The lines to the runtime message file and then the same lines to the report: the order in which the echo
-// writes most of its error blocks.
-void Write_Lines_To_Messages_And_Report(std::initializer_list<std::string_view> lines);
 // Fixed and scientific forms with the report's decimal mark, for fields that stand in a report line.
 std::string Report_Fixed(double value, int width, int decimals);
 std::string Report_Scientific(double value, int width, int decimals);

@@ -178,12 +178,14 @@ void Check_Subgrade_K_Not_Negative(int layer) {
     const double bottom = Soil_Layers.Layer_K_Bottom(layer);
     if (!(top < 0.0 || bottom < 0.0)) return;
     const std::string unit = Unit_Text(Report_Unit_Labels.Subgrade_Modulus_Unit);
-    Write_Input_Data_Error(
+    Record_Input_Error(
         Negative_Subgrade_K_Error,
-        {"Problem:  A negative subgrade modulus k was entered for layer " + std::to_string(layer) + " (" +
+        {"",
+         "Problem:  A negative subgrade modulus k was entered for layer " + std::to_string(layer) + " (" +
              std::string(Trim_Right(Soil_Model_Key(Soil_Layers.i_SoilLayer_py_Type(layer)))) + ").",
          "          k at top of layer = " + Format_Fixed_Trimmed(top, 0, 3) + " " + unit +
              ", k at bottom of layer = " + Format_Fixed_Trimmed(bottom, 0, 3) + " " + unit,
          "", "Solution: Enter values of k of zero or more. With zero at the top and the bottom of ",
-         "          the layer, default values of k are computed for the layer."});
+         "          the layer, default values of k are computed for the layer.", ""},
+        {.blank_lines = 1});
 }

@@ -108,13 +108,12 @@ void Echo_Cyclic_Loading() {
     Write_Lines(Report_File, {"Cyclic loading criteria were used for computation of p-y curves for all analyses.", "",
                               cycles_line, ""});
     if (!(cycles < Fewest_Cycles || cycles > Most_Cycles)) return;
-    Write_Lines_To_Messages_And_Report(
-        {"", "", "**** Input Data Error No. 28 ****", "",
-         "Problem:  Cyclic loading type was specified and the number of cycles of loading",
-         "are outside the valid range of 2 to 5,000.", "",
-         "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
-         "or specify static loading.", cycles_line, "", ""});
-    Record_Input_Error(28);
+    Record_Input_Error(28,
+                       {"", "Problem:  Cyclic loading type was specified and the number of cycles of loading",
+                        "are outside the valid range of 2 to 5,000.", "",
+                        "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
+                        "or specify static loading.", cycles_line, "", ""},
+                       {.blank_lines = 2});
 }
 
 void Echo_Distributed_Loads() {

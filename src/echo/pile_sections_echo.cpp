@@ -222,13 +222,14 @@ bool User_Curves_Are_Bilinear(const Pile_Section& section) {
 }
 
 void Write_User_Curve_Stiffness_Error(int k, int j, int i) {
-    Write_Input_Data_Error(
-        User_Curve_Stiffness_Error,
-        {"Problem:  The bending stiffness of point " + std::to_string(i) + " on moment-vs.-EI curve " +
-             std::to_string(j) + " of pile section " + std::to_string(k),
-         "          is zero or negative while its bending moment is not zero.", "",
-         "Solution: Enter a bending stiffness greater than zero for every point of the ",
-         "          moment-vs.-EI curves. A zero stiffness is allowed only at zero moment."});
+    Record_Input_Error(User_Curve_Stiffness_Error,
+                       {"",
+                        "Problem:  The bending stiffness of point " + std::to_string(i) + " on moment-vs.-EI curve " +
+                            std::to_string(j) + " of pile section " + std::to_string(k),
+                        "          is zero or negative while its bending moment is not zero.", "",
+                        "Solution: Enter a bending stiffness greater than zero for every point of the ",
+                        "          moment-vs.-EI curves. A zero stiffness is allowed only at zero moment.", ""},
+                       {.blank_lines = 1});
 }
 
 void Echo_User_Curve_Section(int k) {
@@ -362,11 +363,12 @@ void Echo_Pile_Sections() {
         Echo_Section(k);
     }
     if (!End_Point_Widths_Are_Valid()) {
-        Write_Input_Data_Error(Pile_Diameter_Error,
-                               {"Problem:  Zero values for one of the following values were entered for ",
-                                "          one or more values of pile diameter.", "",
-                                "Solution: NONE of these values may be zero. Correct the pile property ",
-                                "          data in your input data."});
+        Record_Input_Error(Pile_Diameter_Error,
+                           {"", "Problem:  Zero values for one of the following values were entered for ",
+                            "          one or more values of pile diameter.", "",
+                            "Solution: NONE of these values may be zero. Correct the pile property ",
+                            "          data in your input data.", ""},
+                           {.blank_lines = 1});
         return;
     }
     Report_File.Blank_Lines(3);

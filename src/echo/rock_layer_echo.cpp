@@ -140,12 +140,14 @@ void Echo_User_Py_Layer(int layer) {
 // Massive rock
 
 void Write_Rock_Type_Code_Error(int layer, int32_t code) {
-    Write_Input_Data_Error(Rock_Type_Code_Error,
-                           {"Problem:  The rock type code of massive rock layer " + std::to_string(layer) + " is " +
-                                std::to_string(code) + ".",
-                            "          Codes 1 to 42 name a rock type and codes 43 to 71 give user-defined ",
-                            "          values of the Hoek-Brown material constant mi = 4 to 32.", "",
-                            "Solution: Enter a rock type code from 1 to 71 for this layer."});
+    Record_Input_Error(Rock_Type_Code_Error,
+                       {"",
+                        "Problem:  The rock type code of massive rock layer " + std::to_string(layer) + " is " +
+                            std::to_string(code) + ".",
+                        "          Codes 1 to 42 name a rock type and codes 43 to 71 give user-defined ",
+                        "          values of the Hoek-Brown material constant mi = 4 to 32.", "",
+                        "Solution: Enter a rock type code from 1 to 71 for this layer.", ""},
+                       {.blank_lines = 1});
 }
 
 // Writes the rock type line and gives both profile points of the layer their Hoek-Brown index. An unknown

@@ -48,15 +48,16 @@ constexpr Tip_Curve_Error Tip_Shear_Error = {
 };
 
 void Write_Tip_Curve_Error(const Tip_Curve_Error& error, int point) {
-    const std::string title = "**** Input Data Error No. " + std::to_string(error.number) + " ****";
     const std::string where = "           error at point " + Format_Integer(point, 0) + ".";
     const char* const solution = "Solution:  Check that the first point is (0,0) and that the x-values sucessively ";
     const bool first = point == 1;
-    Write_Lines(Run_Message_File, {title, "", error.problem, where, "", solution,
-                                   first ? error.message_last_line_first_point : error.message_last_line_later_point});
-    Write_Lines(Report_File, {title, "", error.problem, where, "", solution,
-                              first ? error.report_last_line_first_point : error.report_last_line_later_point});
-    Record_Input_Error(error.number);
+    Record_Input_Error(error.number, [&](Text_Output& file) {
+        const bool report = &file == &Report_File;
+        const char* const last =
+            report ? (first ? error.report_last_line_first_point : error.report_last_line_later_point)
+                   : (first ? error.message_last_line_first_point : error.message_last_line_later_point);
+        Write_Lines(file, {"", error.problem, where, "", solution, last});
+    });
 }
 
 // True when the first abscissa is exactly 0 and every later one is greater than the one before; otherwise
@@ -82,22 +83,21 @@ void Write_Depth_Below_Tip_Error(int point, double depth, double tip) {
     const std::string point_line =
         "Input Point " + Format_Integer(point, 0) + " at " + Format_Fixed_Trimmed(depth, 0, 2) + " " + unit +
         " was not printed because it is below the pile tip, at " + Format_Fixed_Trimmed(tip, 0, 2) + " " + unit;
-    Write_Lines_To_Messages_And_Report(
-        {"**** Input Data Error No. 30 ****", "", "Problem:  Printing of a p-y curve was specified below the pile tip.",
-         "", "Solution:  Specify printing depths only for depths above the pile tip.", "", point_line});
-    Record_Input_Error(30);
+    Record_Input_Error(30, {"", "Problem:  Printing of a p-y curve was specified below the pile tip.", "",
+                            "Solution:  Specify printing depths only for depths above the pile tip.", "", point_line});
 }
 
 void Write_Depth_Above_Ground_Error() {
-    Write_Lines(Run_Message_File,
-                {"**** Input Data Error No. 29 ****", "",
-                 "Problem:  A depth above the ground surface was specified for the printing", "of a p-y curve.", "",
-                 "Solution:  Specify a depth between the ground surface and pile tip.", ""});
-    Write_Lines(Report_File, {"**** Input Data Error No. 29 ****", "",
-                              "Problem:  A depth above the ground surface was specified for the printing ",
-                              "          of a p-y curve.", "",
-                              "Solution: Specify a depth between the ground surface and pile tip.", ""});
-    Record_Input_Error(29);
+    Record_Input_Error(29, [](Text_Output& file) {
+        if (&file == &Report_File)
+            Write_Lines(file, {"", "Problem:  A depth above the ground surface was specified for the printing ",
+                               "          of a p-y curve.", "",
+                               "Solution: Specify a depth between the ground surface and pile tip.", ""});
+        else
+            Write_Lines(file, {"", "Problem:  A depth above the ground surface was specified for the printing",
+                               "of a p-y curve.", "",
+                               "Solution:  Specify a depth between the ground surface and pile tip.", ""});
+    });
 }
 
 void Write_Output_Depth_Table(double ground) {

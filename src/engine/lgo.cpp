@@ -20,6 +20,7 @@
 #include "results/pile_head_summary.h"
 #include "results/py_output.h"
 #include "results/stiffness_results.h"
+#include "section/section_analysis_headings.h"
 #include "section/section_properties.h"
 #include "soil/layering_correction.h"
 #include "state/analysis_files.h"
@@ -62,7 +63,7 @@ struct Run_Marks {
 
 void Reset_Run_State() {
     Set_Soil_Model_Keys();
-    Run_Control.Error_Number = 0;
+    Clear_Run_Error();
     Run_Control.Number_Of_Load_Cases_In_Run = 0;
     Run_Control.Kmatrix_In_Progress = false;
     Section_End_Points.Number_Of_Section_End_Points = 0;
@@ -80,9 +81,7 @@ void Reset_Run_State() {
 // Control file and files
 
 void Write_Runtime_Error_Block(int number, std::string_view text) {
-    const std::string title = "**** Runtime Error No. " + std::to_string(number) + " ****";
-    Write_Lines(Run_Message_File, {"", "", title, "", text});
-    Record_Error_Stop(Error_Stop_Code("RUN", number), Runtime_Error_Base + number);
+    Record_Runtime_Error(number, {"", text}, {.blank_lines = 2, .files = Error_Files::Messages});
 }
 
 // Reads the four file names; a missing or unreadable line is the error of that line.
@@ -126,8 +125,7 @@ void Check_File_Names() {
     };
     for (const Name_Check& check : checks) {
         if (!Trim(*check.name).empty()) continue;
-        Write_Lines(Run_Message_File, {"**** Runtime Error No. 17 ****", "", check.text});
-        Record_Error_Stop("RUN00017", 217);
+        Record_Runtime_Error(17, {"", check.text}, {.files = Error_Files::Messages});
         return;
     }
 }
@@ -151,29 +149,30 @@ void Open_Run_Files() {
         if (!output.file->Open(File_Path(*output.name)) && !failed_output) failed_output = &output;
 
     if (!input_open) {
-        Write_Lines_To_Report_And_Messages(
-            {"", "", "**** Runtime Error No. 7 ****", "",
-             "Problem:  The input data file named in NAMES.DAT does not exist or cannot be opened:",
+        Record_Runtime_Error(
+            7,
+            {"", "Problem:  The input data file named in NAMES.DAT does not exist or cannot be opened:",
              "          " + File_Path(Analysis_Files.Input_File_Name),
-             "Solution: Check the name and folder of the input data file."});
-        Record_Error_Stop("RUN00007", 207);
+             "Solution: Check the name and folder of the input data file."},
+            {.blank_lines = 2});
         return;
     }
     if (failed_output) {
-        Write_Lines_To_Report_And_Messages(
-            {"", "", "**** Runtime Error No. 8 ****", "",
-             "Problem:  The " + std::string(failed_output->kind) + " named in NAMES.DAT cannot be created:",
+        Record_Runtime_Error(
+            8,
+            {"", "Problem:  The " + std::string(failed_output->kind) + " named in NAMES.DAT cannot be created:",
              "          " + File_Path(*failed_output->name),
-             "Solution: Check that the folder exists and that the file may be written."});
-        Record_Error_Stop("RUN00008", 208);
+             "Solution: Check that the folder exists and that the file may be written."},
+            {.blank_lines = 2});
         return;
     }
     const auto size = File_Size(File_Path(Analysis_Files.Input_File_Name));
     if (size && *size == 0) {
-        Write_Lines(Run_Message_File, {"", "", "**** Input Data Error No. 25 ****", "",
-                                       "Size of the input data file is 0 bytes. No analysis could be performed.",
-                                       ""});
-        Record_Error_Stop("INP00025", 125);
+        Record_Input_Error(25, {"", "Size of the input data file is 0 bytes. No analysis could be performed.", ""},
+                           {.blank_lines = 2, .files = Error_Files::Messages});
+        // The report, which the message block does not reach, says it after the line that ends the run.
+        Write_Lines(Report_File, {"", Error_Title_Text(Error_Family::Input, 25, Error_Title::Standard), "",
+                                  "Length of input file is 0 bytes. No analysis can be performed."});
     }
 }
 
@@ -222,17 +221,9 @@ void Make_Soil_Layers_Contiguous() {
     Soil_Layers.XLayerTop(1) = Solver_State.Ground_Surface_Depth;
 }
 
-void Write_Section_Analysis_Heading(std::string_view thrust_source) {
-    Write_Section_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
-    Report_File.Line(thrust_source);
-    Report_File.End_Line();
-    Report_File.Line("Number of Pile Sections Analyzed = " + std::to_string(Pile_Sections.Number_Of_Sections));
-    Report_File.End_Line();
-}
-
-void Write_Section_Number_Heading(int section) {
-    Report_File.Line("Pile Section No. " + std::to_string(section) + ":");
-    Report_File.Line("-------------------");
+Thrust_Source Lateral_Run_Thrust_Source() {
+    if (Program_Options.ComputeInteraction) return Thrust_Source::Input_Values;
+    return Program_Options.UseLRFD ? Thrust_Source::LRFD_Combinations : Thrust_Source::Load_Cases;
 }
 
 void Run_Bending_Properties_Only(Run_Marks& marks) {
@@ -241,7 +232,7 @@ void Run_Bending_Properties_Only(Run_Marks& marks) {
     for (int k = 1; k <= Pile_Sections.Number_Of_Sections; ++k) {
         Run_Control.Current_Section_Number = k;
         Run_Message_File.Line("Start computing nonlinear bending stiffness of EI only section " + std::to_string(k));
-        if (k == 1) Write_Section_Analysis_Heading("Axial thrust force values were determined from input values");
+        if (k == 1) Write_Section_Analysis_Heading(Thrust_Source::Input_Values);
         Write_Section_Number_Heading(k);
         // Section analysis rewrites the thrust list; fractions of the capacities start afresh for each section.
         if (Program_Options.Axial_Thrust_Loading_Mode <= 1) Axial_Thrust_List = kept_thrusts;
@@ -255,26 +246,11 @@ void Run_Bending_Properties_Only(Run_Marks& marks) {
     marks.moment_curvature_done = true;
 }
 
-void Divide_Pile_Into_Nodes() {
-    Solver_State.Num_Nodes = Program_Options.NumberPileIncrements + 1;
-    Solver_State.h = Pile_Sections.Pile_Length / Program_Options.NumberPileIncrements;
-    for (int k = 1; k <= Solver_State.Num_Nodes; ++k) Pile_Nodes.X(k) = (k - 1) * Solver_State.h;
-    Pile_Nodes.X(Solver_State.Num_Nodes) = Pile_Sections.Pile_Length;
-}
-
 void Compute_Nonlinear_Section_Tables(Run_Marks& marks) {
     Assign_Nodes_To_Sections(Solver_State.Num_Nodes);
     for (int k = 1; k <= Pile_Sections.Number_Of_Sections; ++k) {
         Run_Control.Current_Section_Number = k;
-        if (k == 1) {
-            if (Program_Options.ComputeInteraction)
-                Write_Section_Analysis_Heading("Axial thrust force values were determined from input values");
-            else if (Program_Options.UseLRFD)
-                Write_Section_Analysis_Heading("Axial thrust force values were determined from LRFD load combinations");
-            else
-                Write_Section_Analysis_Heading(
-                    "Axial thrust force values were determined from pile-head loading conditions");
-        }
+        if (k == 1) Write_Section_Analysis_Heading(Lateral_Run_Thrust_Source());
         Write_Section_Number_Heading(k);
         Run_Message_File.Line("Starting computation of nonlinear bending stiffness for section " + std::to_string(k));
         Run_Message_File.End_Line();
@@ -314,14 +290,12 @@ void Run_Stiffness_Matrix_Analysis() {
 void Run_Lateral_Analysis(Run_Marks& marks) {
     Make_Soil_Layers_Contiguous();
     Write_Plot_Line_2();
-    Divide_Pile_Into_Nodes();
+    Place_Pile_Nodes(Pile_Sections.Pile_Length, Program_Options.NumberPileIncrements);
     if (Program_Options.i_Analysis_Type == Analysis_Type_Lateral) {
         Compute_Nonlinear_Section_Tables(marks);
         if (Run_Has_Error()) return;
     }
 
-    int32_t print_mode = PY_Output_Depths.PY_Print_Mode;
-    PY_Output_Depths.PY_Print_Mode = 0;
     if (Program_Options.UseLRFD) {
         Run_Control.Number_Of_Load_Cases_In_Run = LRFD_Factors.Num_LRFD_Combinations;
         Load_Cases.Num_Load_Cases = LRFD_Factors.Num_LRFD_Combinations;
@@ -330,12 +304,13 @@ void Run_Lateral_Analysis(Run_Marks& marks) {
     }
     Layering_Correction();
     if (Run_Has_Error()) return;
-    PY_Output_Depths.PY_Print_Mode = print_mode;
 
-    if (PY_Output_Depths.PY_Print_Mode != 0) {
+    // Printed p-y curves: now, or with "ExtendPYCurvesMaximumDisp YES" after the load cases, each extended to
+    // the largest deflection at its depth (the depths are tested now).
+    const bool print_curves = PY_Output_Depths.PY_Print_Mode != 0;
+    if (print_curves) {
         Report_PY_Curves_At_Depths(PY_Output_Depths.Extend_PY_Curves);
         if (Run_Has_Error()) return;
-        PY_Output_Depths.PY_Print_Mode = 0;
     } else {
         Write_Plot_Line_6_Without_Curves();
     }
@@ -346,15 +321,8 @@ void Run_Lateral_Analysis(Run_Marks& marks) {
     Print_Pile_Head_Summary();
     Run_Message_File.Line("Completed Analysis of All Pile Loading Cases");
 
-    if (print_mode == 1) {
-        if (PY_Output_Depths.Extend_PY_Curves == 1) {
-            PY_Output_Depths.PY_Print_Mode = 1;
-            Report_PY_Curves_At_Depths(2);
-        }
-        PY_Output_Depths.PY_Print_Mode = 0;
-    } else {
-        PY_Output_Depths.PY_Print_Mode = print_mode;
-    }
+    if (PY_Output_Depths.PY_Print_Mode == 1 && PY_Output_Depths.Extend_PY_Curves == 1)
+        Report_PY_Curves_At_Depths(PY_Report_Extended);
 
     // The optional analyses run one after the other; an error one of them records reaches the end sequence.
     if (Program_Options.ib_ComputeKmatrix) Run_Stiffness_Matrix_Analysis();
@@ -429,36 +397,15 @@ int32_t End_Run(const Run_Marks& marks) {
     return Derive_Run_Status(error, all_cases_solved, warning_status);
 }
 
-void Record_Internal_Error(std::string_view what) {
-    Write_Lines_To_Report_And_Messages({"", "", "**** Internal Error ****", "",
-                                        "Problem:  " + std::string(what),
-                                        "Solution: Please report this problem together with the input data file.",
-                                        ""});
-    Run_Control.Error_Number = Internal_Error_Number;
+void Report_Internal_Failure(std::string_view what) {
+    Record_Internal_Error({"", "Problem:  " + std::string(what),
+                           "Solution: Please report this problem together with the input data file.", ""},
+                          {.blank_lines = 2});
 }
 
 }  // namespace
 
 void Set_After_Input_Test_Hook(void (*hook)()) { After_Input_Test_Hook = hook; }
-
-void Write_Error_Dump(int32_t loading_condition, int32_t error_number) {
-    const bool input_error = error_number < Runtime_Error_Base;
-    const std::string title = std::string(input_error ? "Error Report After Input Error " : "Error Report After Runtime Error ") +
-                              std::to_string(error_number - (input_error ? Input_Error_Base : Runtime_Error_Base));
-    Write_Lines(Report_File, {"", title, ""});
-    Report_File.Line("Pile-head loading condition = " + std::to_string(loading_condition));
-    Report_File.End_Line();
-    std::string heading;
-    for (const char* word : {"Node", "Depth", "Layer", "y", "EI", "Es"}) heading += Format_Text_Field(word, 10) + "    ";
-    Report_File.Line(heading);
-    const Decimal_Mark mark = Report_File.Mark();
-    auto real = [mark](double value) { return Format_Scientific(value, 12, 3, mark); };
-    for (int k = 1; k <= Solver_State.Num_Nodes; ++k) {
-        Report_File.Line(Format_Integer(k, 10) + "  " + real(Pile_Nodes.X(k)) + "  " +
-                         Format_Integer(Layer_Node_Ranges.Node_Layer(k), 10) + "    " + real(Pile_Nodes.Y(k)) + "  " +
-                         real(Pile_Nodes.EI(k)) + "  " + real(Pile_Nodes.Es(k)));
-    }
-}
 
 int32_t Derive_Run_Status(int32_t error_number, bool all_cases_solved, int32_t warning_status) {
     if (error_number > 0) return error_number;
@@ -484,13 +431,13 @@ extern "C" int32_t LGO(int32_t interface_number, int32_t decimal_mode) {
         try {
             Run_Analysis(marks);
         } catch (const std::exception& failure) {
-            Record_Internal_Error(failure.what());
+            Report_Internal_Failure(failure.what());
         } catch (...) {
-            Record_Internal_Error("an unexpected failure");
+            Report_Internal_Failure("an unexpected failure");
         }
         status = End_Run(marks);
     } catch (...) {
-        Run_Control.Error_Number = Internal_Error_Number;
+        Record_Internal_Error({});  // the number alone: writing failed
         status = Internal_Error_Number;
     }
     Close_Run_Files();

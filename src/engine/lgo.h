@@ -11,6 +11,3 @@ int32_t Derive_Run_Status(int32_t error_number, bool all_cases_solved, int32_t w
 // Test seam: a routine that the run calls right after the input has been read, so that tests can reach the
 // run's failure paths (an index out of range, a phase that throws). Null in every real run.
 void Set_After_Input_Test_Hook(void (*hook)());
-
-// Writes the node table of the current solution after an error (not called by the run sequence).
-void Write_Error_Dump(int32_t loading_condition, int32_t error_number);

@@ -78,23 +78,20 @@ void Write_Deflection_Limit_Error(int32_t load_case) {
     auto value_line = [](std::string_view label, double value, Decimal_Mark mark) {
         return std::string(label) + Value_Text(value, mark) + " " + Length_Unit();
     };
-    auto block = [&](Text_Output& file, bool blank_after_solution) {
+    auto block = [&](Text_Output& file) {
         const Decimal_Mark mark = file.Mark();
-        Write_Lines(file, {"", "", "**** Runtime Error No. 9 ****", "",
-                           "An error in the analysis was detected by the program. ", "",
-                           "Problem:  The computed deflection is larger than the specified deflection iteration limit.",
-                           "",
-                           value_line("          The computed deflection of the pile head is ", Pile_Nodes.Y(1), mark),
-                           value_line("          The specified deflection iteration limit is    ",
-                                      Program_Options.MaxDeflectionLimit, mark),
-                           "          This error may be due to overloading the pile or bad input data.", "",
-                           "Solution: Please check input values for pile loading and soil properties for accuracy "});
-        if (blank_after_solution) file.End_Line();
+        Write_Lines(file,
+                    {"", "An error in the analysis was detected by the program. ", "",
+                     "Problem:  The computed deflection is larger than the specified deflection iteration limit.", "",
+                     value_line("          The computed deflection of the pile head is ", Pile_Nodes.Y(1), mark),
+                     value_line("          The specified deflection iteration limit is    ",
+                                Program_Options.MaxDeflectionLimit, mark),
+                     "          This error may be due to overloading the pile or bad input data.", "",
+                     "Solution: Please check input values for pile loading and soil properties for accuracy "});
+        if (&file == &Run_Message_File) file.End_Line();
         Write_Lines(file, {"          and/or increase the diameter and/or length of the pile if necessary.", ""});
     };
-    block(Report_File, false);
-    block(Run_Message_File, true);
-    Record_Error_Stop("RUN00009", 209);
+    Record_Runtime_Error(9, block, {.blank_lines = 2});
 }
 
 void Write_Convergence_Failure(int32_t load_case) {
@@ -102,27 +99,38 @@ void Write_Convergence_Failure(int32_t load_case) {
     const Decimal_Mark mark = Report_File.Mark();
     const std::string unit = " " + Length_Unit();
     Write_Case_Header(load_case);
-    const std::string short_dashes(36, '-');
     const std::string long_dashes(77, '-');
-    Write_Lines(Report_File,
-                {"", "", short_dashes, "  ****  Runtime Error No. 10  ****  ", short_dashes, "",
-                 "The analysis failed to converge within the limit of " + std::to_string(Program_Options.IterationsLimit) +
-                     " iterations.",
-                 "",
-                 "Maximum change in nodal deflections                      = " + Value_Text(s.Max_Change, mark) + unit, "",
-                 "Maximum change in nodal deflections from prior iteration = " +
-                     Value_Text(s.Change_Of_Max_Change, mark) + unit,
-                 "",
-                 "Minimum change in nodal deflections in all interations   = " + Value_Text(s.Min_Max_Change, mark) +
-                     unit,
-                 "",
-                 "Specified convergence tolerance on nodal deflections     = " +
-                     Value_Text(Program_Options.ConvergenceTolerance, mark) + unit,
-                 "", "", long_dashes,
-                 "         Analysis of Convergence Performance and Recommendations for         ",
-                 "         Modification of Iterations Limit and Convergence Tolerance          ", long_dashes, "",
-                 "The following recommendations are made on the basis of an analysis of ",
-                 "convergence performance for the last analysis. ", ""});
+    const std::string limit = std::to_string(Program_Options.IterationsLimit);
+    auto value_line = [&](std::string_view label, double value) {
+        return std::string(label) + Value_Text(value, mark) + unit;
+    };
+    auto block = [&](Text_Output& file) {
+        Write_Lines(file,
+                    {"",
+                     "The analysis failed to converge within the limit of " + limit + " iterations.",
+                     "",
+                     value_line("Maximum change in nodal deflections                      = ", s.Max_Change),
+                     "",
+                     value_line("Maximum change in nodal deflections from prior iteration = ", s.Change_Of_Max_Change),
+                     "",
+                     value_line("Minimum change in nodal deflections in all interations   = ", s.Min_Max_Change),
+                     "",
+                     value_line("Specified convergence tolerance on nodal deflections     = ",
+                                Program_Options.ConvergenceTolerance),
+                     "",
+                     "",
+                     long_dashes,
+                     "         Analysis of Convergence Performance and Recommendations for         ",
+                     "         Modification of Iterations Limit and Convergence Tolerance          ",
+                     long_dashes,
+                     "",
+                     "The following recommendations are made on the basis of an analysis of ",
+                     "convergence performance for the last analysis. ",
+                     ""});
+    };
+    // No number is recorded: the case ends without solution and the next one follows.
+    Write_Error_Block(Error_Family::Runtime, 10, block,
+                      {.blank_lines = 2, .title = Error_Title::Boxed, .files = Error_Files::Report});
     Write_Convergence_Recommendations();
 }
 
@@ -175,16 +183,18 @@ void Write_Convergence_Recommendations() {
 void Write_Not_A_Number_Error(int32_t load_case, int32_t it) {
     Write_Case_Header(load_case);
     const std::string pass = std::to_string(it);
+    const Error_Form form{.files = Error_Files::Report, .record_code = false};
     if (std::isnan(Pile_Nodes.Y(1)))
-        Write_Lines(Report_File, {"**** Runtime Error No. 28 ****", "",
-                                  "An error has occured when computing pile-top deflection.",
-                                  "Top deflection is Not-A-Number after iteration " + pass});
+        Record_Runtime_Error(28,
+                             {"", "An error has occured when computing pile-top deflection.",
+                              "Top deflection is Not-A-Number after iteration " + pass},
+                             form);
     else
-        Write_Lines(Report_File, {"**** Runtime Error No. 28 ****", "",
-                                  "An error has occured when computing maximum change in deflections.",
-                                  "Maximum change in deflection is Not-A-Number after iteration " + pass});
+        Record_Runtime_Error(28,
+                             {"", "An error has occured when computing maximum change in deflections.",
+                              "Maximum change in deflection is Not-A-Number after iteration " + pass},
+                             form);
     Check_Nan_Results(it);
-    Run_Control.Error_Number = Runtime_Error_Base + 28;
 }
 
 void Check_Nan_Results(int32_t it) {

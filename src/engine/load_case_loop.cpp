@@ -11,7 +11,6 @@
 #include "results/load_case_writer.h"
 #include "state/load_case_results.h"
 #include "state/load_cases.h"
-#include "state/lrfd_factored_loads.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
@@ -21,7 +20,9 @@ namespace {
 
 Pile_Trial Load_Case_Trial(int32_t load_case) {
     Pile_Trial trial;
+    trial.kind = Trial_Kind::Load_Case;
     trial.load_case = load_case;
+    trial.distributed_load_profile = Load_Case_Distributed_Load_Profile(load_case);
     trial.progress_line = "Computing lateral response of pile for load number " + std::to_string(load_case);
     trial.head = Load_Case_Head(load_case);
     return trial;
@@ -68,36 +69,21 @@ void Complete_Case_Without_Solution(int32_t load_case, const Trial_Result& resul
         default: Write_Not_A_Number_Error(load_case, result.iterations); break;
     }
     Write_Error_Ending_Line(Run_Control.Error_Number);
-    Run_Control.Error_Number = 0;
+    Clear_Run_Error();
     Write_Load_Case_Results(load_case, result.iterations, false);
 }
 
 void Run_Load_Case(int32_t load_case, double pile_length, int32_t& converged_case_count) {
     Pile_Sections.Pile_Length = pile_length;
-    Solver_State.h = pile_length / Program_Options.NumberPileIncrements;
-    Run_Control.Error_Number = 0;
-    Run_Control.Distributed_Load_Profile = Program_Options.Distributed_Loading_All ? load_case : 0;
+    Clear_Run_Error();
 
-    Trial_Result result;
-    Run_Pile_Trial(Load_Case_Trial(load_case), result);
+    const Trial_Result result = Run_Pile_Trial(Load_Case_Trial(load_case));
     if (result.ending == Trial_Ending::Run_Error) return;
     if (result.ending == Trial_Ending::Converged) Complete_Converged_Case(load_case, result.iterations, converged_case_count);
     else Complete_Case_Without_Solution(load_case, result);
 }
 
 }  // namespace
-
-Pile_Head_Condition Load_Case_Head(int32_t load_case) {
-    if (Program_Options.UseLRFD) {
-        // Every LRFD combination loads the head with its factored shear and moment.
-        const LRFD_Factored_Loads_Record& f = LRFD_Factored_Loads;
-        return {Loading_Shear_And_Moment, f.Factored_Shear(load_case), f.Factored_Moment(load_case),
-                f.Factored_Axial(load_case)};
-    }
-    const Load_Cases_Record& c = Load_Cases;
-    return {c.Load_Type(load_case), c.Condition_1(load_case), c.Condition_2(load_case),
-            c.Axial_Thrust_Force(load_case)};
-}
 
 void Run_Load_Cases(int32_t& converged_case_count) {
     converged_case_count = 0;

@@ -7,9 +7,5 @@
 
 #include "engine/pile_trial.h"
 
-// The pile-head condition that load case `load_case` is solved for: its Loading Type and values, or in LRFD runs
-// Loading Type 1 with the combination's factored shear, moment and axial load.
-Pile_Head_Condition Load_Case_Head(int32_t load_case);
-
 // Runs load cases 1 .. Number_Of_Load_Cases_In_Run; counts those that converged.
 void Run_Load_Cases(int32_t& converged_case_count);

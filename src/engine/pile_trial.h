@@ -2,16 +2,17 @@
 // One trial of the pile under one pile-head condition: the set-up of the nodes, loads, initial soil moduli,
 // head condition and nodal bending stiffness, then solver passes, each followed by the convergence tests and
 // the update of the secant soil moduli (and, with nonlinear bending stiffness, of the nodal stiffness) until the
-// trial converges or fails. The load-case loop runs one trial per load case; the length-study, pushover,
-// stiffness-matrix and buckling analyses run theirs with the switches set to their differences. What differs
-// beyond the switches (pile length and increment, clearing W, Y and Tip_Shear before the set-up, messages
-// and results) is the caller's.
+// trial converges or fails. Every analysis that iterates the pile names its kind, and the switches of each kind
+// stand in one table (Switches_For): the load-case loop runs one Load_Case trial per load case, the length study,
+// pushover, stiffness-matrix and buckling analyses their own kinds. What differs beyond the switches (the pile
+// length, clearing W, Y and Tip_Shear before the set-up, messages and results) is the caller's.
 //
 // Set-up, in this order:
-//   1. nodes: X (the tip exactly at Pile_Length), X_Vertical, W and W2 (`distributed_loads`), EI from the
-//      section properties (and EI_Elastic with `set_elastic_stiffness`);
-//   2. Assign_Nodes_To_Sections, Assign_Nodes_To_Layers; LRFD_Distributed_Loads in LRFD runs
-//      (`lrfd_distributed_loads`); the soil movement at the nodes (`soil_movement`);
+//   1. nodes: Place_Pile_Nodes for Pile_Length and NumberPileIncrements; W and W2 := the distributed load of
+//      the trial's profile (`distributed_loads`, never in LRFD runs); EI from the section properties (and
+//      EI_Elastic with `set_elastic_stiffness`);
+//   2. Assign_Nodes_To_Sections, Assign_Nodes_To_Layers; LRFD_Distributed_Loads in LRFD runs; the soil movement
+//      at the nodes (`soil_movement`);
 //   3. the progress line to the runtime message file; the warning log cleared (`clear_warning_log`); Y cleared;
 //      in LRFD runs W and W2 := the factored loads of combination `load_case` (`factored_lrfd_loads`);
 //   4. initial soil moduli: Es = 0 above the ground surface, else 50000; the "Vuggy LS" layers (and the
@@ -21,15 +22,16 @@
 // Iteration, pass it = 1 .. IterationsLimit: the running extremes cleared; Solve_Pile_Deflections(it);
 // not-a-number test (`test_not_a_number`); the iteration line (`write_iteration_lines`); converged when
 // |Max_Change| <= ConvergenceTolerance from pass 6 on; the deflection limit when Max_Change is above the
-// tolerance and |Y(1)| >= MaxDeflectionLimit from pass `deflection_limit_from_pass` on; otherwise the p-y
-// models of every layer (Runtime Error 29 for a layer without nodes in pass 1 with
-// `check_layers_without_nodes`) and, with nonlinear bending stiffness, Update_Node_EI.
+// tolerance and |Y(1)| >= MaxDeflectionLimit from pass `deflection_limit_from_pass` on; otherwise the update pass
+// of the p-y models (Runtime Error 29 for a layer without nodes in pass 1 with `check_layers_without_nodes`) and,
+// with nonlinear bending stiffness, Update_Node_EI.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/output/number_format.h"
+#include "engine/pile/pile_head_condition.h"
 #include "state/table.h"
 
 // Where the soil movement at the nodes comes from.
@@ -38,51 +40,38 @@ enum class Soil_Movement_Source {
     Profile_0_When_Given,  // profile 0 whenever it holds more than one point
 };
 
-// The defaults are the load-case loop's; each comment says what the switch does and who turns it off.
+// The analyses that iterate the pile.
+enum class Trial_Kind { Load_Case, Length_Study, Pushover_Step, Stiffness_Step, Buckling_Step };
+
+// What a kind of trial does where the analyses differ.
 struct Pile_Trial_Switches {
-    // EI_Elastic := the section's EI at the node set-up. Off: length study, pushover, stiffness matrix,
-    // buckling.
-    bool set_elastic_stiffness = true;
-    // W and W2 := the distributed load of profile Run_Control.Distributed_Load_Profile (never in LRFD runs).
-    // Off: pushover and stiffness matrix, whose steps keep the load terms the analysis before them left.
-    bool distributed_loads = true;
-    // LRFD runs: LRFD_Distributed_Loads after the node assignment. Off: length study (never in LRFD runs).
-    bool lrfd_distributed_loads = true;
-    // LRFD runs: W and W2 := the factored nodal loads of combination `load_case`. Load-case loop only.
-    bool factored_lrfd_loads = true;
-    // Profile_0_When_Given: pushover, stiffness matrix, buckling.
-    Soil_Movement_Source soil_movement = Soil_Movement_Source::Per_Load_Case_Option;
-    // The warning log starts afresh. Load-case loop only.
-    bool clear_warning_log = true;
-    // "MassRock" layers build initial moduli with the "Vuggy LS" layers. Load-case loop only.
-    bool massive_rock_in_setup = true;
-    // Compute_Py_Curves(1) before the first pass. Off: pushover and stiffness matrix.
-    bool initial_py_curves = true;
-    // End on a pile-head deflection or largest change that is not a number. Off: length study, buckling.
-    bool test_not_a_number = true;
-    // One runtime message line per pass. Load-case loop only.
-    bool write_iteration_lines = true;
-    // First pass at which the deflection limit ends the trial: 6 for the stiffness matrix.
-    int32_t deflection_limit_from_pass = 11;
-    // Runtime Error 29 for a layer above the tip without nodes, in the first update pass. Load-case loop only.
-    bool check_layers_without_nodes = true;
+    bool set_elastic_stiffness;       // EI_Elastic := the section's EI at the node set-up
+    bool distributed_loads;           // W and W2 := the distributed load of the trial's profile (not in LRFD runs);
+                                      // off, the steps keep the load terms the analysis before them left
+    bool factored_lrfd_loads;         // LRFD runs: W and W2 := the factored loads of combination `load_case`
+    Soil_Movement_Source soil_movement;
+    bool clear_warning_log;           // the warning log starts afresh
+    bool massive_rock_in_setup;       // "MassRock" layers build initial moduli with the "Vuggy LS" layers
+    bool initial_py_curves;           // Compute_Py_Curves(1) before the first pass
+    bool test_not_a_number;           // end on a head deflection or largest change that is not a number
+    bool write_iteration_lines;       // one runtime message line per pass
+    int32_t deflection_limit_from_pass;  // first pass at which the deflection limit ends the trial
+    bool check_layers_without_nodes;  // Runtime Error 29 for a layer above the tip without nodes, first pass
 };
 
-// The pile-head condition of a trial: Loading Type 1..5, its two values (Condition_1, Condition_2 of a load
-// case) and the axial load.
-struct Pile_Head_Condition {
-    int32_t loading_type = 0;
-    double condition_1 = 0.0;
-    double condition_2 = 0.0;
-    double axial_load = 0.0;
-};
+// The switches of a kind of trial.
+const Pile_Trial_Switches& Switches_For(Trial_Kind kind);
 
 struct Pile_Trial {
-    int32_t load_case = 0;      // soil-movement profile and LRFD combination of the trial
-    std::string progress_line;  // runtime message line of the set-up; none when empty
+    Trial_Kind kind = Trial_Kind::Load_Case;
+    int32_t load_case = 0;                 // soil-movement profile and LRFD combination of the trial
+    int32_t distributed_load_profile = 0;  // 0 the profile of all load cases, else the case's own
+    std::string progress_line;             // runtime message line of the set-up; none when empty
     Pile_Head_Condition head;
-    Pile_Trial_Switches switches;
 };
+
+// The distributed-load profile of load case `load_case`: its own with "UseDistributedLoading ALL", else 0.
+int32_t Load_Case_Distributed_Load_Profile(int32_t load_case);
 
 enum class Trial_Ending {
     Converged,
@@ -111,15 +100,9 @@ struct Trial_Result {
     int32_t last_pass_count = 0;
 };
 
-// The set-up alone (steps 1 to 6); the caller tests Run_Has_Error() afterwards.
-void Set_Up_Pile_Trial(const Pile_Trial& trial);
-// The passes alone, after the set-up.
-void Iterate_Pile_Trial(const Pile_Trial& trial, Trial_Result& result);
-// Set-up and passes.
-void Run_Pile_Trial(const Pile_Trial& trial, Trial_Result& result);
-
-// Sets Q, i_Type_BC, the two head values of the Loading Type and Tip_Shear := 0.
-void Apply_Pile_Head_Condition(const Pile_Head_Condition& head);
+// The set-up and the passes of a trial. An error recorded in the set-up (Run_Has_Error()) ends the trial as
+// Run_Error before the first pass.
+Trial_Result Run_Pile_Trial(const Pile_Trial& trial);
 
 // "Iteration 12,     Y(top) = 1.2345E-01, dYmax = ..."; `label` is "Y(top) =" in the runtime message file,
 // " Y(top) =" in the report.

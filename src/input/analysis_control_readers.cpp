@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/output/messages.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/record_reset.h"
@@ -17,10 +18,11 @@ namespace {
 // the tables.
 bool Count_Fits(int32_t count, int limit, std::string_view problem_text) {
     if (count <= limit) return true;
-    Write_Report_Error_Block(Input_Error_Count_Too_Large,
-                             {"**** INPUT ERROR ****", "",
-                              std::string(problem_text) + std::to_string(count) + " and exceeds the maximum of " +
-                                  std::to_string(limit)});
+    Record_Input_Error(
+        Input_Error_Count_Too_Large,
+        {"**** INPUT ERROR ****", "",
+         std::string(problem_text) + std::to_string(count) + " and exceeds the maximum of " + std::to_string(limit)},
+        {.title = Error_Title::None, .files = Error_Files::Report});
     return false;
 }
 

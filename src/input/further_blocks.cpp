@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/output/messages.h"
 #include "engine/output/run_files.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
@@ -65,10 +66,9 @@ void Read_Tip_Curve(const char* what, const char* progress, int32_t& count_field
 double Radians(double degrees) { return degrees * Pi / 180.0; }
 
 void Write_LRFD_Combination_Error(int number, std::string_view problem, int c) {
-    Write_Report_Error_Block(number, {"", "", "***** Input Data Error No. " + std::to_string(number) + " *****", "",
-                                      problem, "",
-                                      "The number of the LRFD load combination in error is " + std::to_string(c), "",
-                                      ""});
+    Record_Input_Error(
+        number, {"", problem, "", "The number of the LRFD load combination in error is " + std::to_string(c), "", ""},
+        {.blank_lines = 2, .title = Error_Title::Wide, .files = Error_Files::Report});
 }
 
 bool Read_LRFD_Combination(int c) {
@@ -191,9 +191,10 @@ void Read_LRFD_Factors() {
     int32_t count = 0;
     if (!Read_Int(count, "the number of combinations of the LRFD FACTORS AND CASES block")) return;
     if (count < 1 || count > Max_LRFD_Combinations) {
-        Write_Report_Error_Block(94, {"", "", "***** Input Data Error No. 94 *****", "",
-                                      "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
-                                      "Number of LRFD load combinations input is " + std::to_string(count), "", ""});
+        Record_Input_Error(94,
+                           {"", "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
+                            "Number of LRFD load combinations input is " + std::to_string(count), "", ""},
+                           {.blank_lines = 2, .title = Error_Title::Wide, .files = Error_Files::Report});
         return;
     }
     Clear_Record(LRFD_Factors);

@@ -11,25 +11,17 @@
 
 void Write_Unrecognized_Line_Error(std::string_view line) {
     const std::string shown = Pad_Text(line, File_Name_Length);
-    Write_Lines_To_Report_And_Messages({"", "", "***** Input Error No. 99 *****", "",
-                                        "The following line is unrecognized or is out-of-order", "", shown, "",
-                                        ""});
-    Record_Error_Stop("INP00099", 199);
+    Record_Input_Error(99, {"", "The following line is unrecognized or is out-of-order", "", shown, "", ""},
+                       {.blank_lines = 2, .title = Error_Title::Short});
 }
 
 void Write_Out_Of_Order_Error() {
-    Write_Lines_To_Report_And_Messages({"", "", "***** Input Error No. 99 *****", "",
-                                        "The input line was unrecognized or is out-of-order", "", ""});
-    Record_Error_Stop("INP00099", 199);
+    Record_Input_Error(99, {"", "The input line was unrecognized or is out-of-order", "", ""},
+                       {.blank_lines = 2, .title = Error_Title::Short});
 }
 
 void Refuse_Lines_Not_Readable(std::string_view what) {
     std::string line;
     if (!Read_Text_Line(line, what)) return;
     Write_Unrecognized_Line_Error(line);
-}
-
-void Write_Report_Error_Block(int number, std::initializer_list<std::string_view> lines) {
-    Write_Lines(Report_File, lines);
-    Record_Error_Stop(Error_Stop_Code("INP", number), Input_Error_Base + number);
 }

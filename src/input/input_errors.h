@@ -12,11 +12,6 @@ void Write_Unrecognized_Line_Error(std::string_view line);
 // the error is recorded with number 199.
 void Write_Out_Of_Order_Error();
 
-
 // Reads the next line of a group of lines that this build cannot read yet and refuses it with the Input
 // Error 99 block, so that such input is never skipped silently.
 void Refuse_Lines_Not_Readable(std::string_view what);
-
-// An error block that goes to the report alone (its lines as given), then the error is recorded with code
-// "INP" and n, and number 100 + n.
-void Write_Report_Error_Block(int number, std::initializer_list<std::string_view> lines);

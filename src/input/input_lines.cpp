@@ -35,10 +35,11 @@ std::size_t Scan_Item(std::string_view text, std::size_t position, bool word, st
 }
 
 void Write_End_Of_File_Error(std::string_view what) {
-    Write_Input_Data_Error(
+    Record_Input_Error(
         Input_Error_End_Of_File,
-        {"Problem:  The input data file ended while " + std::string(what) + " was being read.",
-         "Solution: Complete the data of this block; the input data file must end with the line END."});
+        {"", "Problem:  The input data file ended while " + std::string(what) + " was being read.",
+         "Solution: Complete the data of this block; the input data file must end with the line END.", ""},
+        {.blank_lines = 1});
 }
 
 }  // namespace
@@ -118,10 +119,12 @@ bool Value_Line_Reader::Next_Item(std::string& item, Item_Kind kind) {
 }
 
 bool Value_Line_Reader::Unreadable(const std::string& item, std::string_view expected) {
-    Write_Input_Data_Error(Input_Error_Unreadable_Value,
-                           {"Problem:  The value \"" + item + "\" cannot be read as " + std::string(expected) +
-                                " while " + what_ + " was being read, in the line",
-                            std::string(Trim_Right(raw_)), "Solution: Correct this line of the input data file."});
+    Record_Input_Error(Input_Error_Unreadable_Value,
+                       {"",
+                        "Problem:  The value \"" + item + "\" cannot be read as " + std::string(expected) + " while " +
+                            what_ + " was being read, in the line",
+                        std::string(Trim_Right(raw_)), "Solution: Correct this line of the input data file.", ""},
+                       {.blank_lines = 1});
     return false;
 }
 
@@ -157,18 +160,22 @@ bool Read_Numbered_Line(std::string_view what, int32_t& index, std::initializer_
 
 bool Check_Count(long long count, long long limit, std::string_view what) {
     if (count >= 0 && count <= limit) return true;
-    Write_Input_Data_Error(Input_Error_Count_Too_Large,
-                           {"Problem:  The number of " + std::string(what) + " is " + std::to_string(count) +
-                                (count < 0 ? ", which is less than zero."
-                                           : ", which is more than the limit of " + std::to_string(limit) + "."),
-                            "Solution: Enter a number from 0 to " + std::to_string(limit) + "."});
+    Record_Input_Error(Input_Error_Count_Too_Large,
+                       {"",
+                        "Problem:  The number of " + std::string(what) + " is " + std::to_string(count) +
+                            (count < 0 ? ", which is less than zero."
+                                       : ", which is more than the limit of " + std::to_string(limit) + "."),
+                        "Solution: Enter a number from 0 to " + std::to_string(limit) + ".", ""},
+                       {.blank_lines = 1});
     return false;
 }
 
 void Write_Unsupported_Code_Error(std::string_view what, long long code, std::string_view detail) {
-    Write_Input_Data_Error(Input_Error_Unsupported_Code,
-                           {"Problem:  The " + std::string(what) + " " + std::to_string(code) +
-                                " is not known or is not supported." +
-                                (detail.empty() ? std::string() : " " + std::string(detail)),
-                            "Solution: Correct the code in the input data file."});
+    Record_Input_Error(
+        Input_Error_Unsupported_Code,
+        {"",
+         "Problem:  The " + std::string(what) + " " + std::to_string(code) + " is not known or is not supported." +
+             (detail.empty() ? std::string() : " " + std::string(detail)),
+         "Solution: Correct the code in the input data file.", ""},
+        {.blank_lines = 1});
 }

@@ -39,22 +39,24 @@ bool Read_LRFD_Distributed_Load(int group, int points) {
                 {&LRFD_Load_Groups.LRFD_Dist_Load_Depth(i, group), &LRFD_Load_Groups.LRFD_Dist_Load(i, group)}))
             return false;
         if (index != i) {
-            Write_Report_Error_Block(96, {"", "", "***** Input Data Error No. 96 *****", "",
-                                          "Input appears to be out-of-order for LRFD distributed load " +
-                                              std::to_string(group),
-                                          "", "Input distributed load point is " + std::to_string(index),
-                                          " and the expected point number is " + std::to_string(i), "", ""});
+            Record_Input_Error(
+                96,
+                {"", "Input appears to be out-of-order for LRFD distributed load " + std::to_string(group), "",
+                 "Input distributed load point is " + std::to_string(index),
+                 " and the expected point number is " + std::to_string(i), "", ""},
+                {.blank_lines = 2, .title = Error_Title::Wide, .files = Error_Files::Report});
             return false;
         }
         // The profile is a line through its points from the top down; a point above the one before it
         // would fold the profile back on itself.
         const double depth = LRFD_Load_Groups.LRFD_Dist_Load_Depth(i, group);
         if (i > 1 && depth < LRFD_Load_Groups.LRFD_Dist_Load_Depth(i - 1, group)) {
-            Write_Input_Data_Error(
-                LRFD_Depth_Order_Error,
-                {"Problem:  Point " + std::to_string(i) + " of the distributed load of LRFD load " +
-                     std::to_string(group) + " lies above point " + std::to_string(i - 1) + ".",
-                 "Solution: Enter the points of a distributed load in order of increasing depth."});
+            Record_Input_Error(LRFD_Depth_Order_Error,
+                               {"",
+                                "Problem:  Point " + std::to_string(i) + " of the distributed load of LRFD load " +
+                                    std::to_string(group) + " lies above point " + std::to_string(i - 1) + ".",
+                                "Solution: Enter the points of a distributed load in order of increasing depth.", ""},
+                               {.blank_lines = 1});
             return false;
         }
     }
@@ -69,11 +71,12 @@ bool Read_LRFD_Load_Group(int j) {
         !line.Real(groups.LRFD_Moment(j)) || !line.Real(groups.LRFD_Axial_Force(j)) || !line.Int(points))
         return false;
     if (index != j) {
-        Write_Report_Error_Block(97, {"", "", "***** Input Data Error No. 97 *****", "",
-                                      "Input appears to be out-of-order for LRFD loading", "",
-                                      "Input load number is " + std::to_string(index) +
-                                          " and the expected load number is " + std::to_string(j),
-                                      "", ""});
+        Record_Input_Error(
+            97,
+            {"", "Input appears to be out-of-order for LRFD loading", "",
+             "Input load number is " + std::to_string(index) + " and the expected load number is " + std::to_string(j),
+             "", ""},
+            {.blank_lines = 2, .title = Error_Title::Wide, .files = Error_Files::Report});
         return false;
     }
     const int32_t type = groups.LRFD_Load_Type(j);
@@ -82,11 +85,12 @@ bool Read_LRFD_Load_Group(int j) {
         return false;
     }
     if (points != 0 && (points < 2 || points > Most_LRFD_Dist_Load_Points)) {
-        Write_Report_Error_Block(95, {"", "", "***** Input Data Error No. 95 *****", "",
-                                      "Number of distributed load points for LRFD load number " + std::to_string(j) +
-                                          " is outside of the valid range of 0 or 2 to 100.",
-                                      "", "The input number of distributed load points is " + std::to_string(points),
-                                      "", ""});
+        Record_Input_Error(95,
+                           {"",
+                            "Number of distributed load points for LRFD load number " + std::to_string(j) +
+                                " is outside of the valid range of 0 or 2 to 100.",
+                            "", "The input number of distributed load points is " + std::to_string(points), "", ""},
+                           {.blank_lines = 2, .title = Error_Title::Wide, .files = Error_Files::Report});
         return false;
     }
     if (!Check_Count(points, Max_LRFD_Dist_Load_Points, "distributed load points of an LRFD load")) return false;
@@ -142,11 +146,8 @@ bool Read_Soil_Movement_Profile(int profile) {
     int32_t points = 0;
     if (!Read_Int(points, what)) return false;
     if (points < 2 || points > Max_Soil_Movement_Points) {
-        Write_Lines_To_Report_And_Messages(
-            {"**** Input Data Error No. 53 ****", "",
-             "Number of lines specified for soil movement data = " + std::to_string(points),
-             "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""});
-        Record_Error_Stop("INP00053", 153);
+        Record_Input_Error(53, {"", "Number of lines specified for soil movement data = " + std::to_string(points),
+                                "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""});
         return false;
     }
     Soil_Movement_Profiles_Record& movements = Soil_Movement_Profiles;
@@ -194,9 +195,10 @@ void Read_LRFD_Loads() {
     int32_t groups = 0;
     if (!Read_Int(groups, "the number of loads of the LRFD LOADS block")) return;
     if (groups < 1 || groups > Max_LRFD_Load_Groups) {
-        Write_Report_Error_Block(98, {"", "", "***** Input Data Error No. 98 *****", "",
-                                      "Number of LRFD loads specified is " + std::to_string(groups),
-                                      "This is outside of the valid range to 1 to 100", "", ""});
+        Record_Input_Error(98,
+                           {"", "Number of LRFD loads specified is " + std::to_string(groups),
+                            "This is outside of the valid range to 1 to 100", "", ""},
+                           {.blank_lines = 2, .title = Error_Title::Wide, .files = Error_Files::Report});
         return;
     }
     Clear_Record(LRFD_Load_Groups);

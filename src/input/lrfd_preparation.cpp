@@ -359,11 +359,12 @@ void Check_LRFD_Input(bool loads_read, bool factors_read) {
         const std::string missing = !loads_read && !factors_read ? "LRFD LOADS and no LRFD FACTORS AND CASES block"
                                     : !loads_read              ? "LRFD LOADS block"
                                                                : "LRFD FACTORS AND CASES block";
-        Write_Input_Data_Error(
+        Record_Input_Error(
             LRFD_Block_Missing_Error,
-            {"Problem:  The run uses LRFD (\"UseLRFD YES\"), but the input data file has no " + missing + ".",
+            {"", "Problem:  The run uses LRFD (\"UseLRFD YES\"), but the input data file has no " + missing + ".",
              "Solution: Give the unfactored loads in an LRFD LOADS block and the load combinations in an",
-             "          LRFD FACTORS AND CASES block, or analyse the loads of a LOADING block with \"UseLRFD NO\"."});
+             "          LRFD FACTORS AND CASES block, or analyse the loads of a LOADING block with \"UseLRFD NO\".", ""},
+            {.blank_lines = 1});
         return;
     }
     if (Program_Options.i_Analysis_Type == Analysis_Type_Lateral) return;
@@ -371,13 +372,15 @@ void Check_LRFD_Input(bool loads_read, bool factors_read) {
     for (int k = 1; k <= sections; ++k) {
         const int32_t type = Pile_Sections.Section(k).Section_Type;
         if (type == Section_Type_Elastic) continue;  // an elastic section has no capacity to check
-        Write_Input_Data_Error(
+        Record_Input_Error(
             LRFD_Capacity_Not_Computed_Error,
-            {"Problem:  The LRFD checks need the moment capacity of pile section " + std::to_string(k) +
+            {"",
+             "Problem:  The LRFD checks need the moment capacity of pile section " + std::to_string(k) +
                  " (section type " + std::to_string(type) + "),",
              "          which comes from its moment-curvature analysis, and this run does not ask for it.",
              "Solution: Add the line \"ComputeEIOnly NO\" to the OPTIONS block to analyse the pile with nonlinear",
-             "          bending stiffness."});
+             "          bending stiffness.", ""},
+            {.blank_lines = 1});
         return;
     }
 }

@@ -72,9 +72,7 @@ bool Set_One_All_Option(std::string_view line, std::string_view keyword, bool& o
 }
 
 void Write_Pile_Increments_Error(int number, std::string_view problem, std::string_view solution) {
-    Write_Lines_To_Report_And_Messages(
-        {"**** Input Data Error No. " + std::to_string(number) + " ****", "", problem, "", solution});
-    Record_Error_Stop(Error_Stop_Code("INP", number), Input_Error_Base + number);
+    Record_Input_Error(number, {"", problem, "", solution});
 }
 
 void Read_Number_Of_Pile_Increments() {
@@ -95,26 +93,24 @@ void Read_Iterations_Limit() {
     if (n >= Fewest_Iterations && n <= Most_Iterations) return;
     const char* const excess =
         n < Fewest_Iterations ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions";
-    Write_Lines(Report_File, {"***** Input Data Error No. 81 *****", "",
-                              "Problem: Input value for iterations limit = " + std::to_string(n) + excess,
-                              "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""});
-    Record_Error_Stop("INP00081", 181);
+    Record_Input_Error(81,
+                       {"", "Problem: Input value for iterations limit = " + std::to_string(n) + excess,
+                        "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""},
+                       {.title = Error_Title::Wide, .files = Error_Files::Report});
 }
 
 void Read_Deflection_Limit() {
     if (!Read_Real(Program_Options.MaxDeflectionLimit, "the value of MaxDeflectionLimit")) return;
     if (Program_Options.MaxDeflectionLimit > 0.0) return;
-    Write_Lines_To_Report_And_Messages(
-        {"", "**** Input Data Error No. 75 ****", "",
-         "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
-         "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""});
-    Record_Error_Stop("INP00075", 175);
+    Record_Input_Error(
+        75,
+        {"", "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+         "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""},
+        {.blank_lines = 1});
 }
 
 void Write_Tolerance_Error(int number, std::string_view problem, std::string_view recommendation) {
-    Write_Lines_To_Report_And_Messages(
-        {"", "**** Input Data Error No. " + std::to_string(number) + " ****", "", problem, recommendation, ""});
-    Record_Error_Stop(Error_Stop_Code("INP", number), Input_Error_Base + number);
+    Record_Input_Error(number, {"", problem, recommendation, ""}, {.blank_lines = 1});
 }
 
 // Checked against the unit system known when the line is read; with none known it is not checked.
@@ -209,7 +205,7 @@ void Apply_Option_Line(const std::string& line) {
 }
 
 void Write_Missing_Option_Error(std::string_view problem, std::string_view solution) {
-    Write_Input_Data_Error(Input_Error_Missing_Option, {problem, solution});
+    Record_Input_Error(Input_Error_Missing_Option, {"", problem, solution, ""}, {.blank_lines = 1});
 }
 
 void Require_Value(bool valid, std::string_view keyword) {

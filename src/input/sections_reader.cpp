@@ -365,8 +365,8 @@ void Read_Elastoplastic_Option() {
     } else if (Same_Text(line, "Compute ElastoPlastic Moment Curvature")) {
         s.Compute_Elastoplastic = true;
     } else {
-        Write_Lines(Report_File, {"", "INPUT ERROR - Unrecognized command for elastoplastic option"});
-        Record_Error_Stop("INP00095", 195);
+        Record_Input_Error(95, {"", "INPUT ERROR - Unrecognized command for elastoplastic option"},
+                           {.title = Error_Title::None, .files = Error_Files::Report});
     }
 }
 

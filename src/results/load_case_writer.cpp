@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/load_case_loop.h"
+#include "engine/pile/pile_head_condition.h"
 #include "engine/output/messages.h"
 #include "engine/output/number_format.h"
 #include "engine/output/plot_records.h"
 #include "engine/output/report_primitives.h"
 #include "engine/output/run_files.h"
-#include "engine/pile/solver.h"
+#include "engine/pile/node_response_from_deflections.h"
 #include "results/column_layout.h"
 #include "results/output_verification.h"
 #include "results/response_maxima.h"

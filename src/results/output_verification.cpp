@@ -15,8 +15,6 @@
 #include "state/solver_state.h"
 #include "state/text.h"
 
-Output_Verification_Record Output_Verification;
-
 namespace {
 
 // Deflection of node k; nodes 0 and -1 are the phantom nodes above the head.

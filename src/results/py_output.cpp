@@ -28,83 +28,53 @@
 
 namespace {
 
-void (*Py_Model_Test_Hook)(int layer) = nullptr;
-
 // An effective slope of the ground against the pile beyond this makes the two directions of loading differ.
 constexpr double Sloping_Ground_Angle = 1e-14;
-constexpr int32_t Depth_Above_Ground_Error = Input_Error_Base + 23;
 
-void Run_Layer_Model(int layer) {
-    if (Py_Model_Test_Hook) Py_Model_Test_Hook(layer);
-    else Run_Py_Model(layer);
-}
-
-// Curves that a layer's model writes for one point: the models of the clay, sand and cemented c-phi criteria
-// write one curve for each direction of loading, the other models one; a key without a model writes none.
-int Curves_Per_Point(int layer, int directions) {
+// Curves that a layer's model writes for one point: the models that write both directions write one curve for
+// each direction of loading, the other models one; a key without a model writes none.
+int Curves_Per_Point(int layer, Py_Mode mode) {
     const Py_Model_Info* info = Py_Model_Of_Layer(layer);
     if (!info) return 0;
-    for (std::string_view both_directions :
-         {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand", "API Sand", "Cem Silt"})
-        if (info->key == both_directions) return directions;
-    return 1;
+    const bool both = mode == Py_Mode::Print_Both_Directions && info->printed == Curves_Per_Point::Both_Directions;
+    return both ? 2 : 1;
 }
 
 // The curves that the models will write: only points that lie in a layer with a p-y model count.
-int Count_Curves(int directions) {
-    const Layer_Node_Ranges_Record& ranges = Layer_Node_Ranges;
+int Count_Curves(Py_Mode mode, const Layer_Point_Ranges& curves) {
     int count = 0;
     for (int a = 1; a <= Soil_Layers.i_Number_of_Layers; ++a) {
-        if (ranges.i_TopNodeInLayer(a) == 0) continue;
-        const int points = ranges.i_BottomNodeInLayer(a) - ranges.i_TopNodeInLayer(a) + 1;
-        count += points * Curves_Per_Point(a, directions);
+        if (curves(a).Empty()) continue;
+        const int points = curves(a).last - curves(a).first + 1;
+        count += points * Curves_Per_Point(a, mode);
     }
     return count;
 }
 
-// The pile nodes as the load cases divide the pile, with their layers and sections.
-void Put_Pile_Nodes_Back() {
-    const int increments = Program_Options.NumberPileIncrements;
-    if (increments < 1) return;  // no division of the pile to go back to
-    Solver_State_Record& s = Solver_State;
-    const double length = Pile_Sections.Pile_Length;
-    const double cosine = std::cos(Pile_Batter_And_Slope.Pile_Batter_Angle);
-    s.h = length / increments;
-    s.Num_Nodes = increments + 1;
-    for (int i = 1; i <= s.Num_Nodes; ++i) {
-        Pile_Nodes.X(i) = i == s.Num_Nodes ? length : (i - 1) * s.h;
-        Pile_Nodes.X_Vertical(i) = Pile_Nodes.X(i) * cosine;
-    }
-    Assign_Nodes_To_Layers(s.Num_Nodes);
-    Assign_Nodes_To_Sections(s.Num_Nodes);
-}
-
 void Report_Depth_Above_Ground(int k, double depth) {
     const std::string unit(Trim(Report_Unit_Labels.Length_Unit));
-    Write_Lines_To_Report_And_Messages(
-        {"**** Input Data Error No. 23 (This error is non-fatal) ****", "",
-         "p-y curves cannot be generated at depth number " + std::to_string(k),
+    Record_Input_Error(
+        23,
+        {"", "p-y curves cannot be generated at depth number " + std::to_string(k),
          "The specified depth for the generated p-y curve is " + Format_Fixed_Trimmed(depth, 0, 3) + " " + unit,
          "This depth is above the ground surface for this soil profile.", "",
          "The elevation of the ground surface is " + Format_Fixed_Trimmed(Solver_State.Ground_Surface_Depth, 0, 3) +
              " " + unit + " below the top of the pile.",
-         ""});
-    Run_Control.Error_Number = Depth_Above_Ground_Error;
+         ""},
+        {.title = Error_Title::Non_Fatal, .record_code = false});
     Write_Plot_Record(Plot_Real(depth) + Plot_Int(0), "Line 7:  p-y curve depth, no. p-y points");
 }
 
-// Places depth k as node k; false after Input Data Error 23 for the first depth above the ground surface.
+// The vertical depth of every printed curve; false after Input Data Error 23 for the first depth above the ground
+// surface.
 bool Place_Output_Depths(int count) {
     PY_Output_Depths_Record& d = PY_Output_Depths;
-    const double cosine = std::cos(Pile_Batter_And_Slope.Pile_Batter_Angle);
     for (int k = 1; k <= count; ++k) {
         const double depth = d.PY_Output_Depth(k);
         if (Solver_State.Ground_Surface_Depth > depth) {
             Report_Depth_Above_Ground(k, depth);
             return false;
         }
-        Pile_Nodes.X_Vertical(k) = depth;
-        Pile_Nodes.X(k) = depth / cosine;
         d.PY_Output_Depth_Vertical(k) = depth;
     }
     return true;
@@ -118,7 +88,6 @@ void Set_Largest_Deflections_At_Depths(int count) {
     for (int k = 1; k <= count; ++k) d.PY_Output_Max_Deflection(k) = 0.0;
     if (Program_Options.NumberPileIncrements < 1) return;  // no nodes to interpolate between
     const double h = Pile_Sections.Pile_Length / Program_Options.NumberPileIncrements;
-    Solver_State.h = h;
     for (int k = 1; k <= count; ++k) {
         const double depth = d.PY_Output_Depth_Vertical(k);
         for (int j = 0; j <= Solver_State.Num_Nodes - 2; ++j) {
@@ -129,46 +98,22 @@ void Set_Largest_Deflections_At_Depths(int count) {
     }
 }
 
-// Every layer that holds points has its model write their curves, in layer order, until a model error.
-void Write_Curves_Of_Layers() {
-    Layer_Node_Ranges_Record& ranges = Layer_Node_Ranges;
-    for (int a = 1; a <= Soil_Layers.i_Number_of_Layers; ++a) {
-        ranges.Rock_Layer_Count = ranges.Layer_Below_Rock(a) ? 1 : 0;
-        if (ranges.i_TopNodeInLayer(a) == 0) continue;
-        Solver_State.Layer_First_Node = ranges.i_TopNodeInLayer(a);
-        Solver_State.Layer_Last_Node = ranges.i_BottomNodeInLayer(a);
-        Py_Curve_Context.Current_Curve_Direction = 0;
-        Run_Layer_Model(a);
-        if (Run_Has_Error()) return;
-        Write_Lines(Report_File, {"", ""});
-    }
-}
-
-// Everything but putting the nodes back.
-void Report_Curves(int report_mode) {
-    const int count = PY_Output_Depths.Num_PY_Output_Depths;
-    const int directions = std::fabs(Pile_Batter_And_Slope.Effective_Slope_Angle) > Sloping_Ground_Angle ? 2 : 1;
-    Py_Curve_Context.Num_Curve_Directions = directions;
-    if (report_mode != PY_Report_Test_Depths) {
-        Run_Message_File.Line("Computing p-y curves for output at user-specified depths.");
-        Write_Section_Heading("p-y Curves Reported for Specified Depths");
-    }
-    if (!Place_Output_Depths(count)) return;
-    if (report_mode == PY_Report_Test_Depths) return;
-    if (report_mode == PY_Report_Extended) Set_Largest_Deflections_At_Depths(count);
-    Assign_PY_Output_Depths_To_Layers(count);
-    Write_Plot_Record(Plot_Int(Count_Curves(directions)), "Line 6 : number of output p-y curves");
-    Write_Curves_Of_Layers();
-}
-
 }  // namespace
 
 void Report_PY_Curves_At_Depths(int report_mode) {
     // The models' bookkeeping of rock layers belongs to the analysis; printing leaves it as it was.
     const int32_t rock_layer_count = Layer_Node_Ranges.Rock_Layer_Count;
-    Report_Curves(report_mode);
-    Put_Pile_Nodes_Back();
+    const int count = PY_Output_Depths.Num_PY_Output_Depths;
+    const bool sloping = std::fabs(Pile_Batter_And_Slope.Effective_Slope_Angle) > Sloping_Ground_Angle;
+    const Py_Mode mode = sloping ? Py_Mode::Print_Both_Directions : Py_Mode::Print;
+    if (report_mode != PY_Report_Test_Depths) {
+        Run_Message_File.Line("Computing p-y curves for output at user-specified depths.");
+        Write_Section_Heading("p-y Curves Reported for Specified Depths");
+    }
+    if (!Place_Output_Depths(count) || report_mode == PY_Report_Test_Depths) return;
+    if (report_mode == PY_Report_Extended) Set_Largest_Deflections_At_Depths(count);
+    const Layer_Point_Ranges curves = Assign_PY_Output_Depths_To_Layers(count);
+    Write_Plot_Record(Plot_Int(Count_Curves(mode, curves)), "Line 6 : number of output p-y curves");
+    Print_Py_Curves(mode, curves);
     Layer_Node_Ranges.Rock_Layer_Count = rock_layer_count;
 }
-
-void Set_Py_Model_Test_Hook(void (*hook)(int layer)) { Py_Model_Test_Hook = hook; }

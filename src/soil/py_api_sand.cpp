@@ -12,6 +12,7 @@
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
+#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/layer_node_ranges.h"
 #include "state/pile_batter_and_slope.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 constexpr double Sloping = 1.0e-10;
 constexpr double Direction_Zero = 1.0e-14;
-constexpr double Kilonewtons_Per_Cubic_Metre_Per_Pci = 271.4471378;
 
 const Py_Curve_Labels Labels = {"API sand p-y curve depth (in), no. p-y points on curve no. ",
                                 "API sand p-y curve depth (m), no. p-y points on curve no. ", {}, {}, "API sand"};
@@ -36,46 +36,6 @@ struct Curve_Values : Sand_Point {
     API_Sand_Coefficients coefficients;
     double pus = 0.0, pud = 0.0, pu = 0.0, A = 0.0, kx = 0.0;
 };
-
-void Write_Zero_Friction_Error(int layer) {
-    for (Text_Output* file : {&Run_Message_File, &Report_File})
-        Write_Lines(*file, {"**** Input Data Error No. 1 ****", "",
-                            "An error was detected in the input data when computing a p-y.",
-                            "curve using the API sand criteria for layer " + std::to_string(layer) + ".", "",
-                            "Problem:  A zero was input for the friction angle for sand.", "",
-                            "Solution:  Check the friction angle values and revise the ",
-                            "data to correct this problem.", ""});
-    Record_Error_Stop("INP00001", 101);
-}
-
-void Write_Slope_Too_Steep_Error(int layer, double phi_degrees) {
-    for (Text_Output* file : {&Run_Message_File, &Report_File})
-        Write_Lines(*file, {"**** Input Data Error No. 2 ****", "",
-                            "An error was detected in the input data when computing a p-y curve using the ",
-                            "API criteria for sand for layer " + std::to_string(layer) + ".", "",
-                            "Problem:  The combined angles of pile batter and ground slope can not be ",
-                            "          greater than the internal friction angle of the sand.", "",
-                            "Solution: Set the combined values for pile batter and ground slope angle to ",
-                            "          be less than the angle of friction.", ""});
-    if (Ground_Slope_Degrees() > phi_degrees) {
-        for (Text_Output* file : {&Report_File, &Run_Message_File})
-            for (const std::string& line : Slope_Steeper_Than_Friction_Lines(layer, phi_degrees)) file->Line(line);
-    }
-    Record_Error_Stop("INP00002", 102);
-}
-
-void Write_Generic_Units_Error() {
-    Write_Lines_To_Report_And_Messages(
-        {"", "", "**** Runtime Error No. 13 ****", "",
-         "Problem:  Generic units have been selected for use in computations in      ",
-         "combination with default values of k for a layer classified as API sand    ",
-         "criteria. This combination of data cannot be used because Ramlo cannot     ",
-         "compute default values of subgrade modulus in generic units.               ", "",
-         "Solution:  You must select either US customary for SI units for the        ",
-         "units of computation to use a default value for subgrade subgrade modulus  ",
-         "for the API sand criteria or enter an appropriate proper value by entering ", "a non-zero for k."});
-    Record_Error_Stop("RUN00013", 213);
-}
 
 // The ultimate resistances of the point for the direction of movement.
 void Set_Ultimate_Resistance(Curve_Values& v, const Sand_Angles& angles, double movement) {
@@ -104,7 +64,8 @@ void Set_Ultimate_Resistance(Curve_Values& v, const Sand_Angles& angles, double 
     v.A = API_Sand_Factor(Program_Options.Cyclic_Loading, deep_controls ? v.below_ground : v.z, v.b);
 }
 
-void Write_Report_Block(int layer, const Py_Point& point, int direction, const Curve_Values& v, double pm, double ym) {
+void Write_Report_Block(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v,
+                        double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
     const bool us = US_Report();
     Write_Py_Title({Program_Options.Cyclic_Loading ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
@@ -139,7 +100,8 @@ void Write_Report_Block(int layer, const Py_Point& point, int direction, const C
     }
 }
 
-void Print_Curve(int layer, const Py_Point& point, int direction, const Curve_Values& v, double pm, double ym) {
+void Print_Curve(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v, double pm,
+                 double ym) {
     Write_Report_Block(layer, point, direction, v, pm, ym);
     Write_Py_Line_7(point.index, direction, Labels);
     const double a_pu = v.A * v.pu;
@@ -193,29 +155,9 @@ double API_Sand_Resistance(double a_pu, double kx, double x, double y) {
     return a_pu * std::tanh(kx * y / a_pu);
 }
 
-double Default_K_API_Sand(double phi, double gamma, int units) {
-    if (units != Units_Code_USCS && units != Units_Code_SI) {
-        Write_Generic_Units_Error();
-        return 0.0;
-    }
-    const double degrees = phi * 180.0 / Pi;
-    const double limit = units == Units_Code_USCS ? 0.045 : 12.225;
-    double k = 0.0;  // lb/in^3
-    if (gamma <= limit) {
-        if (degrees < 27.6423) k = degrees * 10.206825192482938 / 27.6423;
-        else if (degrees <= 45.0) k = ((0.0166 * degrees - 1.55262) * degrees + 58.42955) * degrees - 769.18353;
-        else k = 228.76571999999987;
-    } else {
-        if (degrees < 27.6423) k = degrees * 10.206780684071944 / 27.6423;
-        else if (degrees <= 45.0) k = (0.4168 * degrees - 8.1254) * degrees - 83.664;
-        else k = 394.71299999999997;
-    }
-    return units == Units_Code_SI ? k * Kilonewtons_Per_Cubic_Metre_Per_Pci : k;
-}
-
-void Py_API_Sand(int layer) {
+void Py_API_Sand(int layer, Py_Mode mode, Node_Range nodes) {
     const double theta = std::fabs(Pile_Batter_And_Slope.Effective_Slope_Angle);
-    For_Each_Curve([&](const Py_Point& point, int d) {
+    For_Each_Curve(mode, nodes, [&](const Py_Point& point, Curve_Direction d) {
         Curve_Values v;
         if (!Read_Sand_Point(layer, point, v) || Run_Has_Error()) return false;
         const Sand_Angles& angles = v.angles;
@@ -224,19 +166,19 @@ void Py_API_Sand(int layer) {
         if (v.phi_degrees < 20.0 || v.phi_degrees > 48.0) Record_Warning(-303);
         if (v.default_k && (v.phi_degrees < 29.0 || v.phi_degrees > 41.0)) Record_Warning(-3030);
         // A zero friction angle is accepted at the top of the range only.
-        if (point.index > Solver_State.Layer_First_Node && angles.phi < 1.0e-10) {
-            Write_Zero_Friction_Error(layer);
+        if (point.index > nodes.first && angles.phi < 1.0e-10) {
+            Report_API_Sand_Zero_Friction(layer);
             return false;
         }
         if (theta > Sloping && std::pow(std::cos(theta), 2) - std::pow(std::cos(angles.phi), 2) < 1.0e-10) {
-            Write_Slope_Too_Steep_Error(layer, v.phi_degrees);
+            Report_API_Sand_Slope_Too_Steep(layer, v.phi_degrees);
             return false;
         }
 
         Set_Ultimate_Resistance(v, angles, Movement_Direction(point.index, d));
         v.kx = v.k * v.below_ground;
 
-        if (Py_Print_Mode_On()) Print_Curve(layer, point, d, v, pm, ym);
+        if (mode != Py_Mode::Compute) Print_Curve(layer, point, d, v, pm, ym);
         else Set_Node_Modulus(point, v, pm, ym);
         return true;
     });

@@ -20,7 +20,3 @@ double API_Sand_Factor(bool cyclic, double d, double b);
 // p at deflection y >= 0 of a curve with A pu and initial slope kx at true depth x: 0 at the ground surface
 // and where A pu is not positive.
 double API_Sand_Resistance(double a_pu, double kx, double x, double y);
-
-// The default modulus of subgrade reaction of the sand criteria for friction angle phi and effective unit
-// weight gamma: lb/in^3 (units 1) or kN/m^3 (units 2); in generic units Runtime Error 13 and 0.
-double Default_K_API_Sand(double phi, double gamma, int units);

@@ -26,7 +26,7 @@ void Print_Curve(int layer, const Py_Point& point, double b, double modulus, dou
     Write_Py_Value("Pile diameter", b, 3, units.Length_Unit);
     Write_Py_Value("Elastic subgrade modulus", modulus, 3, units.Subgrade_Modulus_Unit);
     Write_Py_Multipliers(pm, ym, 5);
-    Write_Py_Line_7(point.index, 0, Labels);
+    Write_Py_Line_7(point.index, Curve_Direction::Only, Labels);
 
     const double step = 0.0125 * b;
     Py_Point_Values y{};
@@ -41,15 +41,15 @@ void Print_Curve(int layer, const Py_Point& point, double b, double modulus, dou
 
 double Elastic_Subgrade_Resistance(double modulus, double b, double y) { return modulus * b * y; }
 
-void Py_Elastic_Subgrade(int layer) {
-    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i) {
-        const Py_Point point = Py_Point_At(i);
+void Py_Elastic_Subgrade(int layer, Py_Mode mode, Node_Range nodes) {
+    for (int i = nodes.first; !nodes.Empty() && i <= nodes.last; ++i) {
+        const Py_Point point = Py_Point_At(i, mode);
         const double b = Pile_Width_At(point.x);
         const double pm = P_Multiplier_At_Depth(point.depth);
         const double ym = Y_Multiplier_At_Depth(point.depth);
         const double modulus =
             Layer_Profile_Value(Soil_Property_Profile.Elastic_Subgrade_Modulus, layer, point.depth);
-        if (Py_Print_Mode_On()) {
+        if (mode != Py_Mode::Compute) {
             Print_Curve(layer, point, b, modulus, pm, ym);
             continue;
         }

@@ -4,10 +4,10 @@
 
 #include "engine/pile/section_properties_at_depth.h"
 #include "soil/py_dispatcher.h"
-#include "state/current_section_properties.h"
 #include "state/layer_node_ranges.h"
 #include "state/layering_correction_results.h"
 #include "state/node_soil_movement.h"
+#include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
@@ -59,22 +59,35 @@ double Interpolate_Table_10(double num, double den, const Table_10& y_table, con
     return y_table[j - 1] + (r - x_table[j - 1]) * (y_table[j] - y_table[j - 1]) / (x_table[j] - x_table[j - 1]);
 }
 
-bool Py_Print_Mode_On() { return PY_Output_Depths.PY_Print_Mode != 0; }
-
-int Py_Curve_Directions() { return Py_Curve_Context.Num_Curve_Directions == 2 ? 2 : 1; }
-
-Py_Point Py_Point_At(int index) {
+Py_Point Py_Point_At(int index, Py_Mode mode) {
     Py_Point point;
     point.index = index;
-    point.x = Pile_Nodes.X(index);
-    point.depth = Py_Print_Mode_On() ? PY_Output_Depths.PY_Output_Depth_Vertical(index) : Pile_Nodes.X_Vertical(index);
+    if (mode == Py_Mode::Compute) {
+        point.x = Pile_Nodes.X(index);
+        point.depth = Pile_Nodes.X_Vertical(index);
+    } else {
+        // A printed curve lies at its vertical depth on the battered pile.
+        point.depth = PY_Output_Depths.PY_Output_Depth_Vertical(index);
+        point.x = point.depth / std::cos(Pile_Batter_And_Slope.Pile_Batter_Angle);
+    }
     point.below_ground = point.depth - Solver_State.Ground_Surface_Depth;
     return point;
 }
 
+std::span<const Curve_Direction> Curve_Directions(Py_Mode mode) {
+    static constexpr Curve_Direction Computed[] = {Curve_Direction::Of_Deflection};
+    static constexpr Curve_Direction Printed[] = {Curve_Direction::Only};
+    static constexpr Curve_Direction Both[] = {Curve_Direction::Positive, Curve_Direction::Negative};
+    switch (mode) {
+        case Py_Mode::Print: return Printed;
+        case Py_Mode::Print_Both_Directions: return Both;
+        case Py_Mode::Compute:
+        default: return Computed;
+    }
+}
+
 double Pile_Width_At(double x) {
-    Section_Properties_At_Depth(x);
-    Py_Curve_Context.Current_Diameter = Current_Section_Properties.Current_Width;
+    Py_Curve_Context.Current_Diameter = Section_Properties_At_Depth(x).Current_Width;
     return Py_Curve_Context.Current_Diameter;
 }
 
@@ -88,8 +101,9 @@ double Relative_Deflection(int index, double y_multiplier) {
     return std::fabs(Pile_Nodes.Y(index) - Soil_Movement_At(index)) / y_multiplier;
 }
 
-double Movement_Direction(int index, int direction) {
-    if (Py_Print_Mode_On() && Py_Curve_Directions() == 2) return direction == 1 ? 1.0 : -1.0;
+double Movement_Direction(int index, Curve_Direction direction) {
+    if (direction == Curve_Direction::Only || direction == Curve_Direction::Positive) return 1.0;
+    if (direction == Curve_Direction::Negative) return -1.0;
     const double deflection = Pile_Nodes.Y(index);
     if (Program_Options.UseOpppositeDirectionLoadforBatterandSoilMovement) return deflection - Soil_Movement_At(index);
     return deflection;

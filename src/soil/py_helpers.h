@@ -5,9 +5,9 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
-#include "state/py_curve_context.h"
-#include "state/solver_state.h"
+#include "soil/py_models.h"
 
 // Group-action p- and y-multipliers at depth x below the pile head (1.0 without the multiplier table).
 double P_Multiplier_At_Depth(double x);
@@ -18,30 +18,27 @@ using Table_10 = std::array<double, 10>;
 // the first point, the last value beyond the last point.
 double Interpolate_Table_10(double num, double den, const Table_10& y_table, const Table_10& x_table);
 
-// True while the p-y models print curves instead of computing nodal moduli.
-bool Py_Print_Mode_On();
-// The curves a direction-dependent model builds per point: 1, or 2 for printed curves of both directions.
-int Py_Curve_Directions();
-
-// A point a model works on: a pile node in computation mode, a printed curve in print mode.
+// A point a model works on: a pile node in computation mode, a printed curve in the print modes.
 struct Py_Point {
     int index = 0;              // node number, or printed curve number
     double x = 0.0;             // depth along the pile below the head
     double depth = 0.0;         // vertical depth below the pile head: the depth of the soil properties
     double below_ground = 0.0;  // vertical depth below the ground surface
 };
-Py_Point Py_Point_At(int index);
+Py_Point Py_Point_At(int index, Py_Mode mode);
 
-// Runs build(point, direction) for every point of the model's range and every curve direction it is asked
-// for, with Current_Curve_Direction set; stops when build returns false (an error ended the model).
+// The curves a direction-dependent model builds per point in `mode`.
+std::span<const Curve_Direction> Curve_Directions(Py_Mode mode);
+
+// Runs build(point, direction) for every point of `nodes` and every curve direction of `mode`; stops when
+// build returns false (an error ended the model).
 template <typename Build>
-void For_Each_Curve(Build build) {
-    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i) {
-        const Py_Point point = Py_Point_At(i);
-        for (int d = 1; d <= Py_Curve_Directions(); ++d) {
-            Py_Curve_Context.Current_Curve_Direction = d;
+void For_Each_Curve(Py_Mode mode, Node_Range nodes, Build build) {
+    if (nodes.Empty()) return;
+    for (int i = nodes.first; i <= nodes.last; ++i) {
+        const Py_Point point = Py_Point_At(i, mode);
+        for (Curve_Direction d : Curve_Directions(mode))
             if (!build(point, d)) return;
-        }
     }
 }
 
@@ -54,8 +51,8 @@ double Soil_Movement_At(int index);
 // The deflection of node `index` relative to the soil, on the curve before the y-multiplier.
 double Relative_Deflection(int index, double y_multiplier);
 // The direction of movement that decides a sloping-ground factor: the node's deflection (relative to the soil
-// when the option says so); in print mode with two curve directions +1 for direction 1 and -1 for direction 2.
-double Movement_Direction(int index, int direction);
+// when the option says so) in computation mode; +1 for a printed curve, -1 for one of negative direction.
+double Movement_Direction(int index, Curve_Direction direction);
 // With a soil-movement option, the node's load term: the soil movement times the modulus plus the
 // distributed load.
 void Set_Soil_Movement_Load(const Py_Point& point);

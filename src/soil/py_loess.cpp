@@ -12,6 +12,7 @@
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
+#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
@@ -32,19 +33,6 @@ constexpr Py_Curve_Labels Labels = {"Loess p-y curve depth (in), no. p-y points 
 // resistance.
 double Effective_Cycles(double cycles) { return cycles >= 1.0 ? cycles : 1.0; }
 
-void Write_Too_Many_Cycles_Error(int layer, double cycles) {
-    Write_Lines(Report_File,
-                {"", "**** Input Data Error No. 70 ****", "",
-                 "Problem: Soil layer " + std::to_string(layer) +
-                     " is a loess and the input value for the number of cycles of loading = " +
-                     Format_Fixed(cycles, 12, 1, Report_File.Mark()),
-                 "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of "
-                 "loading. ",
-                 "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.",
-                 ""});
-    Record_Error_Stop("INP00170", 170);
-}
-
 void Print_Curve(int layer, const Py_Point& point, double b, double qc, double adjusted_qc, const Loess_Curve& curve,
                  double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
@@ -59,7 +47,7 @@ void Print_Curve(int layer, const Py_Point& point, double b, double qc, double a
     Write_Py_Value("p_u", curve.ultimate, 3, units.Force_Per_Length_Unit);
     Write_Py_Cycles("Number of Cycles of Loading", Effective_Cycles(Solver_State.Number_Of_Cycles));
     Write_Py_Multipliers(pm, ym, 5);
-    Write_Py_Line_7(point.index, 0, Labels);
+    Write_Py_Line_7(point.index, Curve_Direction::Only, Labels);
 
     constexpr double Ratios[Py_Printed_Points] = {0.0, 0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0,
                                                   6.0, 8.0,  12.0, 16.0, 23.0, 30.0, 40.0, 50.0};
@@ -96,16 +84,16 @@ double Loess_Secant_Modulus(const Loess_Curve& curve, double y) {
     return Loess_Resistance(curve, y) / y;
 }
 
-void Py_Loess(int layer) {
+void Py_Loess(int layer, Py_Mode mode, Node_Range nodes) {
     const double cycles = Solver_State.Number_Of_Cycles;
     if (std::fabs(cycles) > Largest_Cycle_Count) {
-        Write_Too_Many_Cycles_Error(layer, cycles);
+        Report_Loess_Too_Many_Cycles(layer, cycles);
         return;
     }
     const double reference =
         Program_Options.IUNITS == Units_Code_USCS ? Reference_Deflection_US : Reference_Deflection_SI;
-    for (int i = Solver_State.Layer_First_Node; i <= Solver_State.Layer_Last_Node; ++i) {
-        const Py_Point point = Py_Point_At(i);
+    for (int i = nodes.first; !nodes.Empty() && i <= nodes.last; ++i) {
+        const Py_Point point = Py_Point_At(i, mode);
         const double b = Pile_Width_At(point.x);
         const double pm = P_Multiplier_At_Depth(point.depth);
         const double ym = Y_Multiplier_At_Depth(point.depth);
@@ -115,7 +103,7 @@ void Py_Loess(int layer) {
         Py_Curve_Context.Current_Bottom_Point = 2 * layer;
         const double adjusted_qc = Loess_Adjusted_Cone_Resistance(qc, point.x, b);
         const Loess_Curve curve = Make_Loess_Curve(adjusted_qc, b, cycles, reference);
-        if (Py_Print_Mode_On()) Print_Curve(layer, point, b, qc, adjusted_qc, curve, pm, ym);
+        if (mode != Py_Mode::Compute) Print_Curve(layer, point, b, qc, adjusted_qc, curve, pm, ym);
         else Pile_Nodes.Es(i) = pm / ym * Loess_Secant_Modulus(curve, Relative_Deflection(i, ym));
     }
 }

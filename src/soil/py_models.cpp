@@ -6,25 +6,30 @@
 
 namespace {
 
-// Every soil-model key with a p-y model, in the order the dispatch compares them.
+constexpr Curves_Per_Point One = Curves_Per_Point::One;
+constexpr Curves_Per_Point Both = Curves_Per_Point::Both_Directions;
+
+// Every soil-model key with a p-y model, one line each, in the order the dispatch compares them. A model not
+// built yet holds nullptr: its key ends the run with an internal error that names it.
 constexpr Py_Model_Info Py_Models[] = {
-    {"SoftClay", Py_Soft_Clay, Rock_Role::Soil, Soil_Kind::Cohesive},
-    {"SoftClyJ", Py_API_Soft_Clay_J, Rock_Role::Soil, Soil_Kind::Cohesive},
-    {"StfClyBW", Py_Stiff_Clay_Free_Water, Rock_Role::Soil, Soil_Kind::Cohesive},
-    {"StfClyAW", Py_Stiff_Clay_No_Water, Rock_Role::Soil, Soil_Kind::Cohesive},
-    {"StfClyAK", Py_Stiff_Clay_No_Water_K, Rock_Role::Soil, Soil_Kind::Cohesive},
-    {"Sand", Py_Reese_Sand, Rock_Role::Soil, Soil_Kind::Cohesionless},
-    {"API Sand", Py_API_Sand, Rock_Role::Soil, Soil_Kind::Cohesionless},
-    {"Liq Sand", nullptr, Rock_Role::Soil, Soil_Kind::Cohesionless},
-    {"HyLiqSnd", nullptr, Rock_Role::Soil, Soil_Kind::Cohesionless},
-    {"Cem Silt", nullptr, Rock_Role::Soil, Soil_Kind::Cohesive},
-    {"User p-y", nullptr, Rock_Role::None, Soil_Kind::User_Curves},
-    {"WeakRock", nullptr, Rock_Role::Rock_Marks_Self, Soil_Kind::Rock},
-    {"Vuggy LS", nullptr, Rock_Role::Rock_Like, Soil_Kind::Rock},
-    {"MassRock", nullptr, Rock_Role::Rock_Like, Soil_Kind::Rock},
-    {"KS Loess", Py_Loess, Rock_Role::Soil, Soil_Kind::Cohesionless},
-    {"Piedmont", nullptr, Rock_Role::Rock_Like, Soil_Kind::Cohesionless},
-    {"Elast SG", Py_Elastic_Subgrade, Rock_Role::Rock_Like, Soil_Kind::Elastic_Subgrade},
+    // key       model                     rock role                   soil kind                    printed
+    {"SoftClay", Py_Soft_Clay,             Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
+    {"SoftClyJ", Py_API_Soft_Clay_J,       Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
+    {"StfClyBW", Py_Stiff_Clay_Free_Water, Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
+    {"StfClyAW", Py_Stiff_Clay_No_Water,   Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
+    {"StfClyAK", Py_Stiff_Clay_No_Water_K, Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
+    {"Sand",     Py_Reese_Sand,            Rock_Role::Soil,            Soil_Kind::Cohesionless,     Both},
+    {"API Sand", Py_API_Sand,              Rock_Role::Soil,            Soil_Kind::Cohesionless,     Both},
+    {"Liq Sand", nullptr,                  Rock_Role::Soil,            Soil_Kind::Cohesionless,     One},
+    {"HyLiqSnd", nullptr,                  Rock_Role::Soil,            Soil_Kind::Cohesionless,     One},
+    {"Cem Silt", nullptr,                  Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
+    {"User p-y", nullptr,                  Rock_Role::None,            Soil_Kind::User_Curves,      One},
+    {"WeakRock", nullptr,                  Rock_Role::Rock_Marks_Self, Soil_Kind::Rock,             One},
+    {"Vuggy LS", nullptr,                  Rock_Role::Rock_Like,       Soil_Kind::Rock,             One},
+    {"MassRock", nullptr,                  Rock_Role::Rock_Like,       Soil_Kind::Rock,             One},
+    {"KS Loess", Py_Loess,                 Rock_Role::Soil,            Soil_Kind::Cohesionless,     One},
+    {"Piedmont", nullptr,                  Rock_Role::Rock_Like,       Soil_Kind::Cohesionless,     One},
+    {"Elast SG", Py_Elastic_Subgrade,      Rock_Role::Rock_Like,       Soil_Kind::Elastic_Subgrade, One},
 };
 
 }  // namespace

@@ -1,26 +1,49 @@
 #pragma once
 // The p-y models behind one calling convention, and the table of what each soil-model key stands for.
 //
-// Calling convention: model(layer) works on the points Layer_First_Node..Layer_Last_Node of Solver_State. In
-// computation mode (PY_Print_Mode 0) the points are pile nodes and the model sets the secant soil modulus Es
-// of each (and, with soil movement, its load term W); in print mode they are the printed curves that the p-y
-// curve report has placed in the node arrays, and the model writes its report block, its p-y point table and
-// the plot records "Line 7" and "Line 8". A model that finds an error writes its block, records the error and
-// returns at once; every caller tests Run_Has_Error() after the call.
+// Calling convention: model(layer, mode, nodes) works on the points nodes.first..nodes.last of layer `layer`.
+// In computation mode the points are pile nodes and the model sets the secant soil modulus Es of each (and, with
+// soil movement, its load term W); in the print modes they are the printed curves of PY_Output_Depths and the
+// model writes its report block, its p-y point table and the plot records "Line 7" and "Line 8", changing no
+// node. A model that finds an error writes its block, records the error and returns at once; every caller
+// tests Run_Has_Error() after the call. The dispatcher (py_dispatcher.h) is the only caller.
+//
+// A new model: declare it below, give its key's entry in the table of py_models.cpp its function, and build
+// its points with For_Each_Curve (py_helpers.h).
 
 #include <string_view>
 
-void Py_Soft_Clay(int layer);              // "SoftClay"
-void Py_API_Soft_Clay_J(int layer);        // "SoftClyJ"
-void Py_Stiff_Clay_Free_Water(int layer);  // "StfClyBW"
-void Py_Stiff_Clay_No_Water(int layer);    // "StfClyAW"
-void Py_Stiff_Clay_No_Water_K(int layer);  // "StfClyAK"
-void Py_Reese_Sand(int layer);             // "Sand    "
-void Py_API_Sand(int layer);               // "API Sand"
-void Py_Loess(int layer);                  // "KS Loess"
-void Py_Elastic_Subgrade(int layer);       // "Elast SG"
+#include "engine/pile/pile_discretisation.h"
 
-using Py_Model_Function = void (*)(int layer);
+enum class Py_Mode {
+    Compute,                // pile nodes: secant moduli
+    Print,                  // printed curves, one per point: flat ground
+    Print_Both_Directions,  // printed curves on sloping ground: the models of "writes both directions" write
+                            // one curve for each direction of loading
+};
+
+// The direction of loading a curve is built for.
+enum class Curve_Direction {
+    Of_Deflection,  // computation: the node's deflection (relative to the soil when the option says so)
+    Only,           // a printed curve where the directions do not differ: as for positive deflection
+    Positive,       // the two printed curves of a point on sloping ground
+    Negative,
+};
+
+void Py_Soft_Clay(int layer, Py_Mode mode, Node_Range nodes);              // "SoftClay"
+void Py_API_Soft_Clay_J(int layer, Py_Mode mode, Node_Range nodes);        // "SoftClyJ"
+void Py_Stiff_Clay_Free_Water(int layer, Py_Mode mode, Node_Range nodes);  // "StfClyBW"
+void Py_Stiff_Clay_No_Water(int layer, Py_Mode mode, Node_Range nodes);    // "StfClyAW"
+void Py_Stiff_Clay_No_Water_K(int layer, Py_Mode mode, Node_Range nodes);  // "StfClyAK"
+void Py_Reese_Sand(int layer, Py_Mode mode, Node_Range nodes);             // "Sand    "
+void Py_API_Sand(int layer, Py_Mode mode, Node_Range nodes);               // "API Sand"
+void Py_Loess(int layer, Py_Mode mode, Node_Range nodes);                  // "KS Loess"
+void Py_Elastic_Subgrade(int layer, Py_Mode mode, Node_Range nodes);       // "Elast SG"
+// Not built yet, their table entries hold nullptr: Py_Liquefied_Sand "Liq Sand", Py_Hybrid_Liquefied_Sand
+// "HyLiqSnd", Py_Weak_Rock "WeakRock", Py_Vuggy_Limestone "Vuggy LS", Py_Piedmont_Residual "Piedmont",
+// Py_Massive_Rock "MassRock", Py_Cemented_Silt "Cem Silt", Py_User_Input_Interpolated "User p-y".
+
+using Py_Model_Function = void (*)(int layer, Py_Mode mode, Node_Range nodes);
 
 // What the dispatcher does with the rock bookkeeping after a layer's model has run.
 enum class Rock_Role {
@@ -33,11 +56,15 @@ enum class Rock_Role {
 // Kinds of soil that meet on a layer interface (the strength at an interface depends on them).
 enum class Soil_Kind { None = 0, Cohesive = 1, Cohesionless = 2, Rock = 3, User_Curves = 4, Elastic_Subgrade = 5 };
 
+// Printed curves per point of a model on sloping ground.
+enum class Curves_Per_Point { One, Both_Directions };
+
 struct Py_Model_Info {
     std::string_view key;       // the soil-model key, without trailing blanks
     Py_Model_Function model;    // nullptr: a model that this build does not contain yet
     Rock_Role rock_role;
     Soil_Kind kind;             // cemented silt: Cohesive, or Cohesionless where its strength is 0 or less
+    Curves_Per_Point printed;   // Both_Directions: one printed curve for each direction of loading
 };
 
 // The entry of a layer's soil-model key, or nullptr for a key without a p-y model ("Frz Soil", "Undefined").

@@ -11,6 +11,7 @@
 #include "engine/output/run_files.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
+#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/layer_node_ranges.h"
 #include "state/pile_batter_and_slope.h"
@@ -41,63 +42,6 @@ struct Curve_Values : Sand_Point {
     double pst = 0.0, psd = 0.0, ps = 0.0, A = 0.0, B = 0.0;
     Reese_Sand_Curve curve;
 };
-
-void Write_Zero_Friction_Error() {
-    Write_Lines(Run_Message_File,
-                {"**** Input Data Error No. 8 ****", "", "An error was detected in the input data for friction angle.",
-                 "Problem:  Zero was input for the friction angle for a sand when computing ",
-                 "          a p-y curve using the Reese et al. criteria.", "",
-                 "Solution: Check values of soil strength values and revise the input data.", ""});
-    Record_Error_Stop("INP00008", 108);
-}
-
-void Warn_Unreasonable_Friction() {
-    Write_Lines(Run_Message_File,
-                {"", "**** Warning ****", "",
-                 "An unreasonable value for friction angle was input for a Reese sand layer. ",
-                 "The input value is either smaller than 20 degrees or higher than 48 degrees.",
-                 "The input data should be checked for correctness.", "",
-                 "The input value for friction angle was used in computations.", ""});
-    Record_Warning(-302);
-}
-
-void Write_Slope_Too_Steep_Error(int layer, double phi_degrees) {
-    for (Text_Output* file : {&Run_Message_File, &Report_File})
-        Write_Lines(*file, {"**** Input Data Error No. 9 ****", "",
-                            "An error was found in the input data when computing a p-y curve using the ",
-                            "Reese sand criteria for layer " + std::to_string(layer) + ".", "",
-                            "Problem:  The angle of the ground slope can not be greater than the ",
-                            "          friction angle of the sand because the slope would be unstable.", "",
-                            "Solution: Set the value for slope angle to be less than the angle of friction.", ""});
-    if (Ground_Slope_Degrees() > phi_degrees) {
-        const Decimal_Mark mark = Report_File.Mark();
-        for (Text_Output* file : {&Report_File, &Run_Message_File})
-            Write_Lines(*file, {"In this case, the ground slope angle for layer " + std::to_string(layer) + " is " +
-                                    Format_Fixed(Ground_Slope_Degrees(), 0, 2, mark) + " degrees ",
-                                "and is greater than the sand's friction angle of " +
-                                    Format_Fixed(phi_degrees, 0, 2, mark) + " degrees. ",
-                                "", "The friction angle of this sand must be higher than the ground slope angle."});
-    }
-    Record_Error_Stop("INP00009", 109);
-}
-
-void Write_Modulus_Error(int layer, const Py_Point& point, double phi_degrees, bool initial_modulus) {
-    const bool us = US_Report();
-    const double depth = us ? point.depth / 12.0 : point.depth;
-    const std::string unit(Trim_Right(us ? Report_Unit_Labels.Depth_Unit : Report_Unit_Labels.Length_Unit));
-    Write_Lines(Report_File,
-                {initial_modulus ? "**** Runtime Error No. 32 ****" : "**** Runtime Error No. 31 ****", "",
-                 "The computed value of soil modulus computed in Reese Sand is not-a-number for ",
-                 "node number " + std::to_string(point.index) +
-                     (initial_modulus ? ". Nodal depth below pile head = " : ". Depth of node below pile head = ") +
-                     Format_Fixed(depth, 0, 3, Report_File.Mark()) + " " + unit,
-                 "", "This problem is usually due to a required soil property being left equal to zero ",
-                 "or the combined effect of pile batter and ground slope exceeding the friction ",
-                 "angle of one of the sand layers.", ""});
-    if (Ground_Slope_Degrees() > phi_degrees)
-        for (const std::string& line : Slope_Steeper_Than_Friction_Lines(layer, phi_degrees)) Report_File.Line(line);
-    Run_Control.Error_Number = Runtime_Error_Base + (initial_modulus ? 32 : 31);
-}
 
 // The wedge resistance with the sloping-ground correction for the direction of movement; where the slope
 // leaves no wedge, the resistance to flow around the pile `deep` is all that resists.
@@ -145,7 +89,8 @@ Py_Point_Values Printed_Deflections(const Reese_Sand_Curve& curve, double b) {
     return y;
 }
 
-void Write_Report_Block(int layer, const Py_Point& point, int direction, const Curve_Values& v, double pm, double ym) {
+void Write_Report_Block(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v,
+                        double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
     const bool cyclic = Program_Options.Cyclic_Loading;
     const Reese_Sand_Curve& curve = v.curve;
@@ -197,7 +142,8 @@ void Write_Report_Block(int layer, const Py_Point& point, int direction, const C
     if (curve.shape == 3) Report_File.Line("This curve has a bi-linear shape because Ym < Yu < Yk.");
 }
 
-void Print_Curve(int layer, const Py_Point& point, int direction, const Curve_Values& v, double pm, double ym) {
+void Print_Curve(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v, double pm,
+                 double ym) {
     Write_Report_Block(layer, point, direction, v, pm, ym);
     Write_Py_Line_7(point.index, direction, Labels);
     const Reese_Sand_Curve& curve = v.curve;
@@ -231,7 +177,7 @@ bool Set_Node_Modulus(int layer, const Py_Point& point, const Curve_Values& v, d
     const bool initial = !(y >= 1.0e-14);
     es = initial ? v.curve.kx : Reese_Sand_Resistance(v.curve, y) * pm / (y * ym);
     if (std::isnan(es)) {
-        Write_Modulus_Error(layer, point, v.phi_degrees, initial);
+        Report_Reese_Sand_Modulus_Not_A_Number(layer, point.index, point.depth, v.phi_degrees, initial);
         return false;
     }
     Set_Soil_Movement_Load(point);
@@ -278,10 +224,10 @@ double Reese_Sand_Resistance(const Reese_Sand_Curve& curve, double y) {
     return initial_line < p ? initial_line : p;
 }
 
-void Py_Reese_Sand(int layer) {
+void Py_Reese_Sand(int layer, Py_Mode mode, Node_Range nodes) {
     const double theta = std::fabs(Pile_Batter_And_Slope.Effective_Slope_Angle);
     const bool cyclic = Program_Options.Cyclic_Loading;
-    For_Each_Curve([&](const Py_Point& point, int d) {
+    For_Each_Curve(mode, nodes, [&](const Py_Point& point, Curve_Direction d) {
         Curve_Values v;
         // A default k in generic units records its error; the point still finishes with the value returned.
         if (!Read_Sand_Point(layer, point, v)) return false;
@@ -289,13 +235,13 @@ void Py_Reese_Sand(int layer) {
         const double pm = v.pm, ym = v.ym;
 
         if (angles.phi < 1.0e-10) {
-            Write_Zero_Friction_Error();
+            Report_Reese_Sand_Zero_Friction();
             return false;
         }
-        if (v.phi_degrees < 20.0 || v.phi_degrees > 48.0) Warn_Unreasonable_Friction();
+        if (v.phi_degrees < 20.0 || v.phi_degrees > 48.0) Warn_Reese_Sand_Unreasonable_Friction();
         if (v.default_k && (v.phi_degrees < 29.0 || v.phi_degrees > 41.0)) Record_Warning(-3020);
         if (std::pow(std::cos(theta), 2) - std::pow(std::cos(angles.phi), 2) < 1.0e-10) {
-            Write_Slope_Too_Steep_Error(layer, v.phi_degrees);
+            Report_Reese_Sand_Slope_Too_Steep(layer, v.phi_degrees);
             return false;
         }
 
@@ -306,7 +252,7 @@ void Py_Reese_Sand(int layer) {
         v.B = Interpolate_Table_10(v.z, v.b, cyclic ? Sand_B_Cyclic : Sand_B_Static, Sand_Depth_Ratios);
         v.curve = Make_Reese_Sand_Curve(v.ps, v.A, v.B, v.b, v.k * v.below_ground, v.below_ground > 0.0);
 
-        if (Py_Print_Mode_On()) Print_Curve(layer, point, d, v, pm, ym);
+        if (mode != Py_Mode::Compute) Print_Curve(layer, point, d, v, pm, ym);
         else if (!Set_Node_Modulus(layer, point, v, pm, ym)) return false;
         return true;
     });

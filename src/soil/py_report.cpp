@@ -70,10 +70,10 @@ void Write_Py_Slope_Angles() {
     Write_Py_Value("Effective slope angle", angles.Effective_Slope_Angle * Degrees_Per_Radian, 3, "degrees");
 }
 
-void Write_Py_Direction(int direction) {
-    if (Py_Curve_Context.Num_Curve_Directions != 2) return;
+void Write_Py_Direction(Curve_Direction direction) {
+    if (direction != Curve_Direction::Positive && direction != Curve_Direction::Negative) return;
     Report_File.Line(Pad_Text("Direction of movement", Label_Columns) +
-                     (direction == 1 ? "=     Positive" : "=     Negative"));
+                     (direction == Curve_Direction::Positive ? "=     Positive" : "=     Negative"));
 }
 
 void Write_Py_Pile_Diameter(std::string_view label, double width) {
@@ -97,14 +97,15 @@ void Write_Py_Cycles(std::string_view label, double cycles) {
     Write_Py_Integer(label, Whole_Cycles(cycles), 12, "cycles");
 }
 
-void Write_Py_Line_7(int curve, int direction, const Py_Curve_Labels& labels) {
+void Write_Py_Line_7(int curve, Curve_Direction direction, const Py_Curve_Labels& labels) {
     const bool us = Program_Options.IUNITS == Units_Code_USCS;
     const std::string depth = Plot_Real(PY_Output_Depths.PY_Output_Depth(curve)) + Plot_Int(Py_Printed_Points);
-    if (direction != 0 && Py_Curve_Context.Num_Curve_Directions == 2) {
-        const std::string label = std::string("Line 7:  ") + (direction == 1 ? "(+) " : "(-) ") +
+    if (direction == Curve_Direction::Positive || direction == Curve_Direction::Negative) {
+        const int number = direction == Curve_Direction::Positive ? 1 : 2;
+        const std::string label = std::string("Line 7:  ") + (number == 1 ? "(+) " : "(-) ") +
                                   std::string(us ? labels.paired_us : labels.paired_si) +
-                                  std::to_string(2 * (curve - 1) + direction);
-        Write_Plot_Record(depth + Plot_Int(direction), label);
+                                  std::to_string(2 * (curve - 1) + number);
+        Write_Plot_Record(depth + Plot_Int(number), label);
         return;
     }
     std::string_view body = us ? labels.single_us : labels.single_si;

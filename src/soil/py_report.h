@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "soil/py_models.h"
+
 constexpr int Py_Printed_Points = 17;
 using Py_Point_Values = std::array<double, Py_Printed_Points>;
 
@@ -30,8 +32,8 @@ void Write_Py_Layer_Top(int layer, bool capital = true);
 void Write_Py_Curve_Depths(int layer, double depth, double below_ground);
 // Ground slope, pile batter and effective slope angles in degrees.
 void Write_Py_Slope_Angles();
-// "Direction of movement" of curve direction 1 or 2; nothing when the curves have one direction.
-void Write_Py_Direction(int direction);
+// "Direction of movement" of a curve of positive or negative direction; nothing for the other curves.
+void Write_Py_Direction(Curve_Direction direction);
 // The pile width: inches in US customary runs, millimetres otherwise.
 void Write_Py_Pile_Diameter(std::string_view label, double width);
 void Write_Py_Multipliers(double p_multiplier, double y_multiplier, int decimals);
@@ -50,9 +52,9 @@ struct Py_Curve_Labels {
     std::string_view curve_name;  // ends the "Line 8" labels
 };
 
-// "Line 7" of printed curve `curve` in direction `direction` (1 or 2, or 0 for a model that builds one curve per
-// point whatever the directions asked).
-void Write_Py_Line_7(int curve, int direction, const Py_Curve_Labels& labels);
+// "Line 7" of printed curve `curve`: with the direction number of a positive or negative curve, else (also for a
+// model that builds one curve per point whatever the directions asked, which passes Only) without it.
+void Write_Py_Line_7(int curve, Curve_Direction direction, const Py_Curve_Labels& labels);
 
 // The deflections of a printed curve stretched to the largest computed deflection at its depth, when the
 // curves are extended and that deflection exceeds the curve's last one.

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "engine/output/messages.h"
 #include "engine/output/number_format.h"
 #include "engine/output/run_files.h"
-#include "soil/py_api_sand.h"
 #include "soil/py_helpers.h"
+#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/program_options.h"
@@ -14,9 +15,14 @@
 #include "state/soil_layers.h"
 
 namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double Kilonewtons_Per_Cubic_Metre_Per_Pci = 271.4471378;
+
 constexpr double Quarter_Pi = 0.7853981633974483;
 constexpr double Degrees_Per_Radian = 180.0 / 3.14159265358979323846;
 constexpr double Radians_Per_Degree = 3.14159265358979323846 / 180.0;
+
 }  // namespace
 
 Sand_Angles Make_Sand_Angles(double phi) {
@@ -125,4 +131,24 @@ bool Read_Sand_Point(int layer, const Py_Point& point, Sand_Point& sand) {
     context.Current_Depth_Below_Ground = sand.below_ground;
     sand.z = Sand_Depth(layer, point.depth, point.below_ground);
     return true;
+}
+
+double Default_K_API_Sand(double phi, double gamma, int units) {
+    if (units != Units_Code_USCS && units != Units_Code_SI) {
+        Report_Default_K_In_Generic_Units();
+        return 0.0;
+    }
+    const double degrees = phi * 180.0 / Pi;
+    const double limit = units == Units_Code_USCS ? 0.045 : 12.225;
+    double k = 0.0;  // lb/in^3
+    if (gamma <= limit) {
+        if (degrees < 27.6423) k = degrees * 10.206825192482938 / 27.6423;
+        else if (degrees <= 45.0) k = ((0.0166 * degrees - 1.55262) * degrees + 58.42955) * degrees - 769.18353;
+        else k = 228.76571999999987;
+    } else {
+        if (degrees < 27.6423) k = degrees * 10.206780684071944 / 27.6423;
+        else if (degrees <= 45.0) k = (0.4168 * degrees - 8.1254) * degrees - 83.664;
+        else k = 394.71299999999997;
+    }
+    return units == Units_Code_SI ? k * Kilonewtons_Per_Cubic_Metre_Per_Pci : k;
 }

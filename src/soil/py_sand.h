@@ -45,6 +45,10 @@ Sand_Wedge_Factors Make_Sand_Wedge_Factors(double F, double T);
 // rest of the run and takes the default of the API criterion; `default_k` tells which.
 double Sand_Subgrade_Modulus(int layer, double depth, double phi, double gamma, bool& default_k);
 
+// The default modulus of subgrade reaction of the sand criteria for friction angle phi and effective unit
+// weight gamma: lb/in^3 (units 1) or kN/m^3 (units 2); in generic units Runtime Error 13 and 0.
+double Default_K_API_Sand(double phi, double gamma, int units);
+
 // The depth of the wedge resistance: from the top of the first layer in layer 1, else the layering
 // correction's depth; a point above the ground surface counts as lying on it.
 double Sand_Depth(int layer, double depth, double below_ground);

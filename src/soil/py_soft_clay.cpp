@@ -13,6 +13,7 @@
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
+#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"
@@ -40,28 +41,19 @@ constexpr double High_Strength_US = 8.680555555555555;
 constexpr double High_Strength_SI = 59.850323725416665;
 
 struct Variant {
-    bool layer_j;                  // J from the layer's profile ("SoftClyJ"), else the default J
-    int no_eps50_class_error;      // error number when no default epsilon-50 applies
-    int zero_strength_error;       // input data error of a zero strength inside the layer
-    int default_modulus_error;     // runtime errors of a modulus that is not a number
-    int secant_modulus_error;
-    const char* default_modulus_title;
-    const char* secant_modulus_title;
-    const char* model_words;       // "soft clay" / "API soft clay" in the not-a-number texts
+    bool layer_j;  // J from the layer's profile ("SoftClyJ"), else the default J
     Py_Curve_Labels labels;
 };
 
-const Variant Soft_Clay = {
-    false, 237, 12, 33, 34, "**** Runtime Error No. 33 ****", "**** Runtime Error No. 34 ****", "soft clay",
-    {"Soft clay p-y curve depth (in), no. p-y points on curve no. ",
-     "Soft clay p-y curve depth (m), no. p-y points on curve no. ", {}, {}, "soft clay"}};
+const Variant Soft_Clay = {false,
+                           {"Soft clay p-y curve depth (in), no. p-y points on curve no. ",
+                            "Soft clay p-y curve depth (m), no. p-y points on curve no. ", {}, {}, "soft clay"}};
 
-const Variant Soft_Clay_J = {
-    true, 238, 71, 35, 36, "**** Runtime Error No. 35 ****", "**** Runtime Error No 36. ****", "API soft clay",
-    {"API soft clay p-y curve depth (in), no. p-y points on curve no. ",
-     "API soft clay p-y curve depth (m), no. p-y points on curve no. ",
-     "API soft clay p-y curve depth (in), no. points on p-y curve no. ",
-     "API soft clay p-y curve depth (m), no. points on p-y curve no. ", "API soft clay"}};
+const Variant Soft_Clay_J = {true,
+                             {"API soft clay p-y curve depth (in), no. p-y points on curve no. ",
+                              "API soft clay p-y curve depth (m), no. p-y points on curve no. ",
+                              "API soft clay p-y curve depth (in), no. points on p-y curve no. ",
+                              "API soft clay p-y curve depth (m), no. points on p-y curve no. ", "API soft clay"}};
 
 // Everything one curve needs, kept for its report block.
 struct Curve_Values {
@@ -77,46 +69,6 @@ double Applied_Slope_Factor(double slope, double movement) {
     if (std::fabs(slope) <= Flat || std::fabs(movement) <= Flat) return 1.0;
     const bool with_slope = (slope > 0.0) == (movement > 0.0);
     return with_slope ? Down_Slope_Factor(slope) : Up_Slope_Factor(slope, Root_Half_Short);
-}
-
-void Write_Zero_Strength_Error(const Variant& variant) {
-    if (variant.zero_strength_error == 12) {
-        for (Text_Output* file : {&Run_Message_File, &Report_File}) {
-            Write_Lines(*file,
-                        {"**** Input Data Error No. 12 ****", "",
-                         "An error was detected that is related to an incompatibility between the input ",
-                         "data defining soil layering and soil shear strength values when computing a ",
-                         file == &Report_File ? "p-y curve using the soft clay criteria."
-                                              : "p-y curve using the Matlock soft clay criteria.",
-                         "", "Problem:  A negative or zero value of cohesion was input for a soft clay soil.", "",
-                         "Solution:  Please check the depth values for soil layering and soil shear ",
-                         "strength values and revise the input data.", ""});
-        }
-    } else {
-        for (Text_Output* file : {&Run_Message_File, &Report_File}) {
-            Write_Lines(*file,
-                        {"**** Input Data Error No. 71 ****", "",
-                         "An error was detected that is related to an incompatibility between the input ",
-                         "data defining soil layering and soil shear strength values when computing a ",
-                         "p-y curve using the API soft clay criteria.",
-                         "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
-                         "Solution: Please compare the depth values for soil layering and soil shear ",
-                         "          strength values and revise the input data.", ""});
-        }
-    }
-    const int number = variant.zero_strength_error;
-    Record_Error_Stop(Error_Stop_Code("INP", number), Input_Error_Base + number);
-}
-
-void Write_Modulus_Error(const Variant& variant, bool default_modulus, int node) {
-    const std::string kind = default_modulus ? "The default value" : "The computed value";
-    Write_Lines(Report_File,
-                {default_modulus ? variant.default_modulus_title : variant.secant_modulus_title, "",
-                 kind + " of soil modulus computed in " + variant.model_words +
-                     " is not-a-number for node number " + std::to_string(node),
-                 "", "This problem is usually due to a required soil property or a y-multiplier equal to zero."});
-    Run_Control.Error_Number =
-        Runtime_Error_Base + (default_modulus ? variant.default_modulus_error : variant.secant_modulus_error);
 }
 
 Py_Point_Values Printed_Deflections(const Variant& variant, double y50) {
@@ -137,7 +89,7 @@ Py_Point_Values Printed_Deflections(const Variant& variant, double y50) {
     return y;
 }
 
-void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point, int direction,
+void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point, Curve_Direction direction,
                         const Curve_Values& v, double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
     const bool us = US_Report();
@@ -202,8 +154,8 @@ void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point
                        units.Force_Per_Length_Unit);
 }
 
-void Print_Curve(const Variant& variant, int layer, const Py_Point& point, int direction, const Curve_Values& v,
-                 double pm, double ym) {
+void Print_Curve(const Variant& variant, int layer, const Py_Point& point, Curve_Direction direction,
+                 const Curve_Values& v, double pm, double ym) {
     Write_Report_Block(variant, layer, point, direction, v, pm, ym);
     Py_Point_Values y = Printed_Deflections(variant, v.curve.y50);
     Extend_Py_Deflections(y, point.index);
@@ -222,7 +174,7 @@ bool Set_Node_Modulus(const Variant& variant, const Py_Point& point, const Soft_
     if (small) es = ym <= 1.0 ? curve.elim : curve.elim / ym;
     else es = pm * Soft_Clay_Resistance(curve, y) / (ym * y);
     if (std::isnan(es)) {
-        Write_Modulus_Error(variant, small, point.index);
+        Report_Soft_Clay_Modulus_Not_A_Number(variant.layer_j, small, point.index);
         return false;
     }
     Set_Soil_Movement_Load(point);
@@ -234,7 +186,7 @@ bool Apply_Default_Eps50(const Variant& variant, double c, double& eps50) {
     if (eps50 > 0.0) return true;
     const std::optional<int> strength_class = Strength_Class(c, Eps50_Classes);
     if (!strength_class) {
-        Run_Control.Error_Number = variant.no_eps50_class_error;
+        Report_Soft_Clay_Without_Eps50_Class(variant.layer_j);
         return false;
     }
     eps50 = Default_Eps50[*strength_class];
@@ -247,7 +199,7 @@ void Warn_High_Strength(double c) {
     if (Program_Options.IUNITS == Units_Code_SI && c > High_Strength_SI) Record_Warning(-3042);
 }
 
-void Run_Soft_Clay(int layer, const Variant& variant) {
+void Run_Soft_Clay(int layer, Py_Mode mode, Node_Range nodes, const Variant& variant) {
     Py_Curve_Context_Record& context = Py_Curve_Context;
     if (!variant.layer_j) context.Current_J = context.Default_J;
     const bool us = Program_Options.IUNITS == Units_Code_USCS;
@@ -255,7 +207,7 @@ void Run_Soft_Clay(int layer, const Variant& variant) {
                                    ? SI_Small_Modulus_Factor
                                    : 1.0;
     const double slope = Pile_Batter_And_Slope.Effective_Slope_Angle;
-    For_Each_Curve([&](const Py_Point& point, int d) {
+    For_Each_Curve(mode, nodes, [&](const Py_Point& point, Curve_Direction d) {
         Curve_Values v;
         v.b = Pile_Width_At(point.x);
         v.c = fn_c(point.depth);
@@ -273,8 +225,8 @@ void Run_Soft_Clay(int layer, const Variant& variant) {
         if (!variant.layer_j && !Apply_Default_Eps50(variant, v.c, v.eps50)) return false;
         Warn_High_Strength(v.c);
         // A zero strength is accepted at the top of the range only, where the resistance is then 0.
-        if (point.index > Solver_State.Layer_First_Node && v.c < 1.0e-10) {
-            Write_Zero_Strength_Error(variant);
+        if (point.index > nodes.first && v.c < 1.0e-10) {
+            Report_Soft_Clay_Zero_Strength(variant.layer_j);
             return false;
         }
         if (variant.layer_j && !Apply_Default_Eps50(variant, v.c, v.eps50)) return false;
@@ -287,7 +239,7 @@ void Run_Soft_Clay(int layer, const Variant& variant) {
         v.curve = Make_Soft_Clay_Curve(pu, v.eps50, v.b, z, Soft_Clay_Transition_Depth(v.c, v.gamma, v.b, v.J),
                                        Program_Options.Cyclic_Loading, elim_factor);
 
-        if (Py_Print_Mode_On()) Print_Curve(variant, layer, point, d, v, pm, ym);
+        if (mode != Py_Mode::Compute) Print_Curve(variant, layer, point, d, v, pm, ym);
         else if (!Set_Node_Modulus(variant, point, v.curve, pm, ym)) return false;
         return true;
     });
@@ -339,5 +291,5 @@ double Soft_Clay_Resistance(const Soft_Clay_Curve& curve, double y) {
     return p15;
 }
 
-void Py_Soft_Clay(int layer) { Run_Soft_Clay(layer, Soft_Clay); }
-void Py_API_Soft_Clay_J(int layer) { Run_Soft_Clay(layer, Soft_Clay_J); }
+void Py_Soft_Clay(int layer, Py_Mode mode, Node_Range nodes) { Run_Soft_Clay(layer, mode, nodes, Soft_Clay); }
+void Py_API_Soft_Clay_J(int layer, Py_Mode mode, Node_Range nodes) { Run_Soft_Clay(layer, mode, nodes, Soft_Clay_J); }

@@ -13,6 +13,7 @@
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
+#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"
@@ -44,17 +45,6 @@ struct Curve_Values {
     Stiff_Clay_Water_Ultimates resistance;
     Stiff_Clay_Water_Curve curve;
 };
-
-void Write_Zero_Strength_Error() {
-    const std::initializer_list<std::string_view> lines = {
-        "**** Input Data Error No. 14 ****", "",
-        "An error was detected in the input data used to compute p-y curves in ", "stiff clay with free water.", "",
-        "Problem:  A zero was input for the cohesion of a stiff clay. ", "",
-        "Solution:  Check and compare the values of shear strength and revise the ",
-        "input so that the strength values are correct for the soil type specified.", ""};
-    Write_Lines_To_Report_And_Messages(lines);
-    Record_Error_Stop("INP00014", 114);
-}
 
 void Warn_Strength_Out_Of_Range(double c) {
     if (Py_Curve_Context.b_AtNode) return;
@@ -94,7 +84,8 @@ Py_Point_Values Printed_Deflections(const Stiff_Clay_Water_Curve& curve) {
     return y;
 }
 
-void Write_Report_Block(int layer, const Py_Point& point, int direction, const Curve_Values& v, double pm, double ym) {
+void Write_Report_Block(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v,
+                        double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
     const bool us = US_Report();
     const bool cyclic = v.curve.cyclic;
@@ -131,7 +122,8 @@ void Write_Report_Block(int layer, const Py_Point& point, int direction, const C
     if (cyclic) Write_Py_Cycles("Number of Cycles of Loading", Solver_State.Number_Of_Cycles);
 }
 
-void Print_Curve(int layer, const Py_Point& point, int direction, const Curve_Values& v, double pm, double ym) {
+void Print_Curve(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v, double pm,
+                 double ym) {
     Write_Report_Block(layer, point, direction, v, pm, ym);
     Write_Py_Line_7(point.index, direction, Labels);
     Py_Point_Values y = Printed_Deflections(v.curve);
@@ -202,12 +194,12 @@ double Stiff_Clay_Water_Resistance(const Stiff_Clay_Water_Curve& curve, double y
     return initial_line < p ? initial_line : p;
 }
 
-void Py_Stiff_Clay_Free_Water(int layer) {
+void Py_Stiff_Clay_Free_Water(int layer, Py_Mode mode, Node_Range nodes) {
     Py_Curve_Context_Record& context = Py_Curve_Context;
     const double slope = Pile_Batter_And_Slope.Effective_Slope_Angle;
     int evaluations = 0;
     double previous_c = 0.0;
-    For_Each_Curve([&](const Py_Point& point, int d) {
+    For_Each_Curve(mode, nodes, [&](const Py_Point& point, Curve_Direction d) {
         Curve_Values v;
         const double pm = P_Multiplier_At_Depth(point.depth);
         const double ym = Y_Multiplier_At_Depth(point.depth);
@@ -216,8 +208,8 @@ void Py_Stiff_Clay_Free_Water(int layer) {
         if (Run_Has_Error()) return false;
         context.Current_Cohesion = v.c;
         // A zero strength is accepted at the top of the range only.
-        if (point.index > Solver_State.Layer_First_Node && v.c < 1.0e-10) {
-            Write_Zero_Strength_Error();
+        if (point.index > nodes.first && v.c < 1.0e-10) {
+            Report_Stiff_Clay_Free_Water_Zero_Strength();
             return false;
         }
         Warn_Strength_Out_Of_Range(v.c);
@@ -248,7 +240,7 @@ void Py_Stiff_Clay_Free_Water(int layer) {
         v.curve.initial_slope = v.k * v.below_ground;
         v.curve.cyclic = Program_Options.Cyclic_Loading;
 
-        if (Py_Print_Mode_On()) Print_Curve(layer, point, d, v, pm, ym);
+        if (mode != Py_Mode::Compute) Print_Curve(layer, point, d, v, pm, ym);
         else Set_Node_Modulus(point, v.curve, pm, ym);
         return true;
     });

@@ -15,6 +15,7 @@
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
+#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"
@@ -58,22 +59,6 @@ struct Curve_Values {
     Stiff_Clay_Dry_Curve curve;
 };
 
-void Write_Zero_Strength_Error(const Variant& variant) {
-    if (variant.with_k) {
-        for (Text_Output* file : {&Run_Message_File, &Report_File})
-            Write_Lines(*file, {"**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
-                                "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
-                                "Solution:  Please check the values of soil shear strength and revise ",
-                                "the input data.", ""});
-    } else {
-        Write_Lines_To_Report_And_Messages(
-            {"**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
-             "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
-             "Solution: Please check the values of soil shear strength and revise the input data.", ""});
-    }
-    Record_Error_Stop("INP00013", 113);
-}
-
 void Warn_Strength_Out_Of_Range(const Variant& variant, double c) {
     if (Py_Curve_Context.b_AtNode) return;
     const int low = variant.first_warning;
@@ -101,7 +86,7 @@ void Write_Ultimates(const Stiff_Clay_Dry_Ultimates& r) {
     Write_Py_Value("Pu", r.pu, 3, unit);
 }
 
-void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point, int direction,
+void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point, Curve_Direction direction,
                         const Curve_Values& v, double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
     const bool us = US_Report();
@@ -158,8 +143,8 @@ void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point
     if (cyclic) Write_Py_Cycles("Number of Cycles of Loading", Solver_State.Number_Of_Cycles);
 }
 
-void Print_Curve(const Variant& variant, int layer, const Py_Point& point, int direction, const Curve_Values& v,
-                 double pm, double ym) {
+void Print_Curve(const Variant& variant, int layer, const Py_Point& point, Curve_Direction direction,
+                 const Curve_Values& v, double pm, double ym) {
     Write_Report_Block(variant, layer, point, direction, v, pm, ym);
     Write_Py_Line_7(point.index, direction, variant.labels);
     const double reach = Stiff_Clay_Dry_Reach(v.curve.cycles) * v.curve.y50;
@@ -196,11 +181,11 @@ double Cycles_For_Call(const Variant& variant) {
     return cycles >= 1.0 ? cycles : 1.0;
 }
 
-void Run_Stiff_Clay_No_Water(int layer, const Variant& variant) {
+void Run_Stiff_Clay_No_Water(int layer, Py_Mode mode, Node_Range nodes, const Variant& variant) {
     Py_Curve_Context_Record& context = Py_Curve_Context;
     const double slope = Pile_Batter_And_Slope.Effective_Slope_Angle;
     const double cycles = Cycles_For_Call(variant);
-    For_Each_Curve([&](const Py_Point& point, int d) {
+    For_Each_Curve(mode, nodes, [&](const Py_Point& point, Curve_Direction d) {
         Curve_Values v;
         v.below_ground = point.below_ground;
         const double pm = P_Multiplier_At_Depth(point.depth);
@@ -210,8 +195,8 @@ void Run_Stiff_Clay_No_Water(int layer, const Variant& variant) {
         if (Run_Has_Error()) return false;
         context.Current_Cohesion = v.c;
         // A zero strength is accepted at the top of the range only.
-        if (point.index > Solver_State.Layer_First_Node && v.c < 1.0e-10) {
-            Write_Zero_Strength_Error(variant);
+        if (point.index > nodes.first && v.c < 1.0e-10) {
+            Report_Stiff_Clay_No_Water_Zero_Strength(variant.with_k);
             return false;
         }
         Warn_Strength_Out_Of_Range(variant, v.c);
@@ -231,7 +216,7 @@ void Run_Stiff_Clay_No_Water(int layer, const Variant& variant) {
         v.curve.limited_by_k = variant.with_k;
         v.curve.initial_slope = v.k * v.below_ground;
 
-        if (Py_Print_Mode_On()) Print_Curve(variant, layer, point, d, v, pm, ym);
+        if (mode != Py_Mode::Compute) Print_Curve(variant, layer, point, d, v, pm, ym);
         else Set_Node_Modulus(variant, point, v.curve, v.b, pm, ym);
         return true;
     });
@@ -262,5 +247,9 @@ double Stiff_Clay_Dry_Resistance(const Stiff_Clay_Dry_Curve& curve, double y) {
     return curve.pu < p ? curve.pu : p;
 }
 
-void Py_Stiff_Clay_No_Water(int layer) { Run_Stiff_Clay_No_Water(layer, No_Water); }
-void Py_Stiff_Clay_No_Water_K(int layer) { Run_Stiff_Clay_No_Water(layer, No_Water_K); }
+void Py_Stiff_Clay_No_Water(int layer, Py_Mode mode, Node_Range nodes) {
+    Run_Stiff_Clay_No_Water(layer, mode, nodes, No_Water);
+}
+void Py_Stiff_Clay_No_Water_K(int layer, Py_Mode mode, Node_Range nodes) {
+    Run_Stiff_Clay_No_Water(layer, mode, nodes, No_Water_K);
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/output/messages.h"
+#include "soil/soil_messages.h"
 #include "engine/output/number_format.h"
 #include "engine/output/run_files.h"
 #include "state/pile_sections.h"
@@ -32,14 +33,6 @@ int Points() { return Soil_Property_Profile.Num_Profile_Points; }
 double Depth(int k) { return Soil_Property_Profile.Profile_Depth(k); }
 // The depth of the deepest profile point (0 for an empty profile, which every lookup reports as too shallow).
 double Deepest_Depth() { return Points() >= 1 ? Depth(Points()) : 0.0; }
-
-bool US_Units() { return Program_Options.IUNITS == Units_Code_USCS; }
-std::string Length_Word() { return std::string(Trim_Right(Report_Unit_Labels.Length_Unit)); }
-std::string Fixed(double value, int decimals) { return Format_Fixed(value, 0, decimals, Report_File.Mark()); }
-std::string Scientific_12(double value) { return Format_Scientific(value, 12, 4, Report_File.Mark()); }
-std::string Logical(bool value) { return value ? "T" : "F"; }
-
-void Stop(int error) { Record_Error_Stop(Error_Stop_Code("INP", error), Input_Error_Base + error); }
 
 // Linear between points k - 1 and k; a zero-length interval takes point k.
 double Between_Points(const Column& column, int k, double x) {
@@ -70,154 +63,8 @@ std::optional<double> Point_Lookup(const Column& column, double x, bool tip_take
     return (column(j) + column(j + 1)) / 2.0;
 }
 
-// ---------------------------------------------------------------------------------------------------------
-// Error blocks
-
-void Write_Error_4(double x) {
-    const std::string depth = US_Units() ? Fixed(x / 12.0, 3) : Fixed(x, 3);
-    const std::string unit = US_Units() ? " feet" : " meters";
-    const std::string intro = "An error was detected that is related to an incompatibility";
-    for (Text_Output* file : {&Report_File, &Run_Message_File}) {
-        const bool report = file == &Report_File;
-        Write_Lines(*file, {"", "**** Input Data Error No. 4 ****", "",
-                            report ? intro + std::string(17, ' ') : intro,
-                            "between the input data defining the embedment of the pile and",
-                            "the maximum depth of the soil shear strength data.", "",
-                            "Problem:  The value for a pile station depth is " + depth + unit + (report ? "." : ""),
-                            "This depth is below the deepest extent of the input data for",
-                            "soil friction angle versus depth.", "",
-                            "Solution:  Please revise the input data by either extending ",
-                            "the maximum depth for soil friction angle or shorten the ",
-                            "pile to correct this problem.", ""});
-    }
-    Stop(4);
-}
-
-void Write_Error_3(double x) {
-    Write_Lines_To_Report_And_Messages(
-        {"**** Input Data Error No. 3 ****", "", "An error was detected that is related to an incompatibility",
-         "between the input data defining the embedment of the pile and",
-         "the maximum depth of the soil shear strength data.", "",
-         "Problem:  The value for a pile station depth is " + Scientific_12(x),
-         "          This depth is " + Scientific_12(x - Deepest_Depth()) + " below the deepest extent of the ",
-         "          input data for soil shear strength versus depth.", "",
-         "Solution: Please revise the input data by either extending the maximum",
-         "          depth for soil shear strength or shorten the pile to correct", "          this problem.", ""});
-    Stop(3);
-}
-
-void Write_Error_15(double x) {
-    const std::string depth = US_Units() ? Fixed(x / 12.0, 4) : Fixed(x, 4);
-    for (Text_Output* file : {&Run_Message_File, &Report_File}) {
-        const bool report = file == &Report_File;
-        const std::string unit = report ? (US_Units() ? " ft" : " m ") : (US_Units() ? " feet." : " meters. ");
-        Write_Lines(*file,
-                    {"", "**** Input Data Error No. 15 ****", "",
-                     "An error was encountered due to an incompatibility between the data ",
-                     "defining pile penetration depth and effective unit weights versus depth. ", "",
-                     "Problem:  The value for a pile nodal depth is " + depth + unit,
-                     report ? "          The pile penetration depth is below the deepest extent of the input "
-                            : "          This depth is below the deepest extent of the input data for",
-                     report ? "          data for effective unit weight versus depth."
-                            : "          effective unit weight versus depth.",
-                     "", "Solution: Please revise the input data by either extending the maximum",
-                     "          depth for effective unit weight or shorten the length of pile",
-                     "          to be within the range of defined soil layers.", ""});
-    }
-    Stop(15);
-}
-
-void Write_Error_31(double x) {
-    Write_Lines_To_Report_And_Messages(
-        {"**** Input Data Error No. 31 ****", "", "An error was detected that is related to an incompatibility",
-         "between the input data defining the embedment of the pile and",
-         "the maximum depth of the soil shear strength data.", "",
-         "Problem:  The value for a pile station depth is " + Scientific_12(x),
-         "This depth is below the deepest extent of the input data for", "RQD versus depth.", "",
-         "Solution:  Revise the input data by either extending the ",
-         "maximum depth for RQD or shorten the pile to correct this ", "problem.", ""});
-    Stop(31);
-}
-
-void Write_Error_49(double rqd) {
-    const std::initializer_list<std::string_view> lines = {
-        "**** Input Data Error No. 49 ****", "",
-        "Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
-        "was found to be invalid because it was either less than zero or more than ", "100 percent.", "",
-        "Solution:  Check your input data and revise in the data for RQD.", ""};
-    const std::string value_line = "The interpolated value of RQD = " + Scientific_12(rqd) + " %";
-    for (Text_Output* file : {&Run_Message_File, &Report_File}) {
-        Write_Lines(*file, lines);
-        Write_Lines(*file, {value_line, ""});
-    }
-    Stop(49);
-}
-
-void Write_Error_5_Strength(double x) {
-    Write_Lines_To_Report_And_Messages(
-        {"**** Input Data Error No. 5 ****", "",
-         "An error was detected that is related to an incompatibility between ",
-         "the input data defining pile embedment depth and values of shear ", "strength of soil versus depth.", "",
-         "Problem:  The value for a pile station depth is " + Fixed(x, 4) + " " + Length_Word(),
-         "          This depth is below the deepest extent of the input curve for ",
-         "          shear strength of soil versus depth at " + Fixed(Deepest_Depth(), 4) + " " + Length_Word(), "",
-         "Solution: Please revise the input data by either extending the ",
-         "          maximum depth for shear strength of soil or shorten the ",
-         "          pile to be entirely within the defined soil layers.", ""});
-    Stop(5);
-}
-
-void Write_Error_5_Rock(double x) {
-    const std::string problem = "Problem:  The value for a pile station depth is " + Fixed(x, 4) + " " + Length_Word();
-    const std::string deepest = "uniaxial compressive strength versus depth at " + Fixed(Deepest_Depth(), 4) + " " +
-                                Length_Word();
-    Write_Lines(Report_File,
-                {"**** Input Data Error No. 5 ****", "",
-                 "An error was detected that is related to an incompatibility between ",
-                 "the input data defining pile embedment depth and values of uniaxial ",
-                 "compressive strength of rock versus depth.", "", problem,
-                 "This depth is below the deepest extent of the input curve for ", deepest, "",
-                 "Solution:  Please revise the input data by either extending the ",
-                 "maximum depth for uniaxial compressive strength or shorten the ",
-                 "pile to be entirely within the defined soil layers.", ""});
-    Write_Lines(Run_Message_File,
-                {"**** Input Data Error No. 5 ****", "",
-                 "An error was detected that is related to an incompatibility ",
-                 "between the input data defining pile embedment depth and rock ",
-                 "uniaxial compressive strength values versus depth.", "", problem,
-                 "This depth is below the deepest extent of the input curve for ", deepest, "",
-                 "Solution:  Please revise the input data by either extending ",
-                 "the maximum depth for uniaxial compressive strength or shorten the ",
-                 "pile to be entirely within the defined soil layers.", ""});
-    Stop(5);
-}
-
-void Write_Error_60(double x, bool rock) {
-    const std::string depth = rock ? "layer is zero. The depth of computation is " + Fixed(x, 3)
-                                   : "          layer is zero. The depth of computation is " + Fixed(x, 3) + " " +
-                                         Length_Word();
-    Write_Lines_To_Report_And_Messages(
-        {"**** Input Data Error No. 60 ****", "",
-         "An error was found in the strength of soil input data when interpolating ",
-         "to obtain values of cohesion or uniaxial compressive strength.", "",
-         "Problem:  The depth increment between the upper and lower soil depths in a ", depth, "",
-         rock ? "Solution:  Examine the program output file to find the depth in question"
-              : "Solution: Examine the program output file to find the depth in question",
-         rock ? "and correct the soil layer depth values. " : "          and correct the soil layer depth values. ",
-         ""});
-    Stop(60);
-}
-
-// The two layers that meet at an interface, and their kinds there.
-struct Interface {
-    int upper = 0;  // 0: no pair of layers meets at the depth
-    int lower = 0;
-    Soil_Kind upper_kind = Soil_Kind::None;
-    Soil_Kind lower_kind = Soil_Kind::None;
-};
-
-Interface Find_Interface(double x, double upper_c, double lower_c) {
-    Interface found;
+Layer_Interface Find_Interface(double x, double upper_c, double lower_c) {
+    Layer_Interface found;
     for (int t = 1; t + 1 <= Soil_Layers.i_Number_of_Layers; ++t) {
         if (std::fabs(x - Soil_Layers.XLayerBottom(t)) < Interface_Tolerance &&
             std::fabs(x - Soil_Layers.XLayerTop(t + 1)) < Interface_Tolerance) {
@@ -229,82 +76,6 @@ Interface Find_Interface(double x, double upper_c, double lower_c) {
         }
     }
     return found;
-}
-
-void Write_Interface_Not_Found(double x, bool tip, bool rock) {
-    const bool at_node = Py_Curve_Context.b_AtNode;
-    const int above = std::max(Soil_Layers.i_Number_of_Layers - 1, 1);
-    const int below = above + 1;
-    Write_Lines(Report_File, {"", "", "Internal error in function C (undrained shear strength)",
-                              "The layer interface cannot be located", "Please contact Varnek for support", "",
-                              "Elevation             = " + Fixed(x, 4)});
-    if (rock) {
-        Write_Lines(Report_File, {"b_XElevAtLayerInterface         = " + Logical(at_node),
-                                  "b_XElevInPileMiddle            = " + Logical(!at_node),
-                                  "b_XElevAtPileTip               = " + Logical(tip),
-                                  "b_AtNode              = " + Logical(at_node)});
-    } else {
-        Write_Lines(Report_File, {"b_AtInterface         = " + Logical(at_node),
-                                  "b_InMiddle            = " + Logical(!at_node),
-                                  "b_AtTip               = " + Logical(tip),
-                                  "b_AtNode              = " + Logical(at_node)});
-    }
-    Write_Lines(Report_File,
-                {"Layer index above     = " + std::to_string(above), "Layer index below     = " + std::to_string(below),
-                 "DABS(X-XLayerBottom(KTOP))    = " + Fixed(std::fabs(x - Soil_Layers.XLayerBottom(above)), 4),
-                 "DABS(X-XLayerTop(KBOT))    = " + Fixed(std::fabs(x - Soil_Layers.XLayerTop(below)), 4)});
-    Record_Error_Stop(Error_Stop_Code("RUN", 999), Internal_Error_Number);
-}
-
-std::string Layer_Type_Text(int layer) {
-    return Soil_Layers.i_SoilLayer_py_Type.Contains(layer) ? std::to_string(Soil_Layers.i_SoilLayer_py_Type(layer))
-                                                            : "0";
-}
-
-// Interface kinds that no rule covers.
-void Write_Error_30(double x, const Interface& at, int k, bool tip, bool rock) {
-    // Free-form lines: each text line begins with one blank.
-    const auto free_form = [](std::string_view text) {
-        Report_File.Line(text.empty() || text.front() == ' ' ? std::string(text) : " " + std::string(text));
-    };
-    const std::string upper = std::to_string(static_cast<int>(at.upper_kind));
-    const std::string lower = std::to_string(static_cast<int>(at.lower_kind));
-    const std::string jbot = std::to_string(k) + " = index number of strength value below depth in question";
-    for (std::string_view line : {"", ""}) free_form(line);
-    free_form(" ***** Runtime Error No. 30 *****");
-    free_form("");
-    if (rock) {
-        free_form(" Error in fn_HB_qu_at_Depth_X, please report this error and your data file by email to "
-                  "Ramlo technical support");
-        free_form("");
-        free_form(" X value for f(qu) = " + Fixed(x, 4));
-        free_form(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
-        free_form(" Soil type above        = " + upper);
-        free_form(" Soil type below        = " + lower);
-        free_form(" cohesionless           = 2");
-        free_form(" cohesive               = 1");
-        free_form(" JBOT index             = " + jbot);
-        free_form(" At tip condition       = " + Logical(tip) + ", T = true, F = false");
-        free_form(" i_SoilLayer_py_Type(JBOT/2)          = " + Layer_Type_Text(k / 2));
-        free_form(" i_SoilLayer_py_Type(JBOT/2+1)        = " + Layer_Type_Text(k / 2 + 1));
-    } else {
-        free_form("Error in fn_c, please report by email to Ramlo technical support");
-        free_form("");
-        free_form("X depth value for f(c) = " + Format_Fixed(x, 6, 2, Report_File.Mark()) + " inches = " +
-                  Format_Fixed(x / 12.0, 6, 2, Report_File.Mark()) + " ft");
-        free_form("Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)");
-        free_form("Soil type above        = " + upper + " = " +
-                  std::string(Trim_Right(Soil_Model_Key(Soil_Layers.i_SoilLayer_py_Type(at.upper)))));
-        free_form("Soil type below        = " + lower + " = " +
-                  std::string(Trim_Right(Soil_Model_Key(Soil_Layers.i_SoilLayer_py_Type(at.lower)))));
-        free_form("cohesionless           = 2");
-        free_form("cohesive               = 1");
-        free_form("JBOT index             = " + jbot);
-        free_form("At tip condition       = " + Logical(tip) + ", T = true, F = false");
-        free_form("i_SoilLayer_py_Type(JBOT/2)   = " + Layer_Type_Text(k / 2));
-        free_form("i_SoilLayer_py_Type(JBOT/2+1) = " + Layer_Type_Text(k / 2 + 1));
-    }
-    Record_Error_Stop(Error_Stop_Code("RUN", 30), Runtime_Error_Base + 30);
 }
 
 bool Is_Cohesionless_Or_Beyond(Soil_Kind kind) {
@@ -407,26 +178,26 @@ double fn_c(double x) {
     const bool tip = x == Pile_Sections.Pile_Length;
     const int k = First_Point_At_Or_Below(x);
     if (k == 0) {
-        Write_Error_5_Strength(x);
+        Report_Shear_Strength_Below_Profile(x, Deepest_Depth());
         return 0.0;
     }
     if (std::fabs(x - Depth(Points())) <= Interface_Tolerance) return c(Points());
     if (!Py_Curve_Context.b_AtNode) {
         if (Depth(k) - Depth(k - 1) <= 0.0) {
-            Write_Error_60(x, false);
+            Report_Strength_Layer_Without_Thickness(x, false);
             return 0.0;
         }
         return Between_Points(c, k, x);
     }
-    const Interface at = Find_Interface(x, c(k), c(k + 1));
+    const Layer_Interface at = Find_Interface(x, c(k), c(k + 1));
     if (at.upper == 0) {
-        Write_Interface_Not_Found(x, tip, false);
+        Report_Interface_Not_Found(x, tip, false);
         return 0.0;
     }
     if (tip) return c(k);
     const std::optional<double> value = Interface_Cohesion(at.upper_kind, at.lower_kind, c(k), c(k + 1));
     if (!value) {
-        Write_Error_30(x, at, k, tip, false);
+        Report_Interface_Kinds_Not_Covered(x, at, k, tip, false);
         return 0.0;
     }
     return *value;
@@ -440,26 +211,26 @@ double fn_HB_qu_at_Depth_X(double x) {
     int k = First_Point_At_Or_Below(x);
     if (k == 0) k = Points();
     if (Points() < 1 || x > Depth(Points()) + Interface_Tolerance) {
-        Write_Error_5_Rock(x);
+        Report_Rock_Strength_Below_Profile(x, Deepest_Depth());
         return 0.0;
     }
     if (std::fabs(x - Depth(Points())) <= Interface_Tolerance) return qu(Points());
     if (!Py_Curve_Context.b_AtNode) {
         if (k < 2 || Depth(k) - Depth(k - 1) <= 0.0) {
-            Write_Error_60(x, true);
+            Report_Strength_Layer_Without_Thickness(x, true);
             return 0.0;
         }
         return Between_Points(qu, k, x);
     }
-    const Interface at = Find_Interface(x, c(k), c(k + 1));
+    const Layer_Interface at = Find_Interface(x, c(k), c(k + 1));
     if (at.upper == 0) {
-        Write_Interface_Not_Found(x, tip, true);
+        Report_Interface_Not_Found(x, tip, true);
         return 0.0;
     }
     if (tip) return qu(k);
     const std::optional<double> value = Interface_Rock_Strength(at.upper_kind, at.lower_kind, k);
     if (!value) {
-        Write_Error_30(x, at, k, tip, true);
+        Report_Interface_Kinds_Not_Covered(x, at, k, tip, true);
         return 0.0;
     }
     return *value;
@@ -468,7 +239,7 @@ double fn_HB_qu_at_Depth_X(double x) {
 double Friction_Angle_At_Depth(double x) {
     const std::optional<double> value = Point_Lookup(Profile().Friction_Angle, x, true);
     if (value) return *value;
-    Write_Error_4(x);
+    Report_Friction_Angle_Below_Profile(x);
     return 0.0;
 }
 
@@ -485,11 +256,11 @@ double Eps50_At_Depth(double x) {
 double RQD_At_Depth(double x) {
     const std::optional<double> value = Point_Lookup(Profile().RQD, x, false);
     if (!value) {
-        Write_Error_31(x);
+        Report_RQD_Below_Profile(x);
         return 0.0;
     }
     if (*value < 0.0 || *value > 100.0) {
-        Write_Error_49(*value);
+        Report_RQD_Out_Of_Range(*value);
         return 0.0;
     }
     return *value;
@@ -533,7 +304,7 @@ double Average_Shear_Strength_To_Depth(double x) {
     if (x - Solver_State.Ground_Surface_Depth < Interface_Tolerance && n >= 2) return fn_c(x);
     const Average_Result average =
         Average_To_Depth(Profile().Profile_Depth, Profile().Undrained_Cohesion, n, x, Deepest_Depth());
-    if (average.beyond_data) Write_Error_3(x);
+    if (average.beyond_data) Report_Strength_Below_Profile(x, Deepest_Depth());
     return average.value;
 }
 
@@ -548,6 +319,6 @@ double Average_Unit_Weight_To_Depth(double x) {
     }
     const double last_depth = m >= 1 ? Depth(m) : 0.0;
     const Average_Result average = Average_To_Depth(Profile().Unit_Weight_Depth, gamma, m, x, last_depth);
-    if (average.beyond_data) Write_Error_15(x);
+    if (average.beyond_data) Report_Unit_Weight_Below_Profile(x);
     return average.value;
 }

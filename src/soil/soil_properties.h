@@ -31,6 +31,14 @@ double Average_Unit_Weight_To_Depth(double x);
 // thickness takes its top value).
 double Layer_Profile_Value(const Table<double, Max_Profile_Points>& column, int layer, double x);
 
+// The two layers that meet at an interface, and their kinds there.
+struct Layer_Interface {
+    int upper = 0;  // 0: no pair of layers meets at the depth
+    int lower = 0;
+    Soil_Kind upper_kind = Soil_Kind::None;
+    Soil_Kind lower_kind = Soil_Kind::None;
+};
+
 // The kind of a layer on an interface; a cemented silt counts as cohesive when its strength `c_at_interface` is
 // above 0.
 Soil_Kind Layer_Soil_Kind(int layer, double c_at_interface);

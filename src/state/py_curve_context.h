@@ -1,7 +1,6 @@
 #pragma once
-// Scratch values that a p-y model sets for the curve it builds (and the curve directions its caller asks
-// for). Every value is overwritten for each node or printed curve; no model reads another's values except
-// Default_J, which LGO sets at every call.
+// Scratch values that a p-y model sets for the curve it builds. Every value is overwritten for each node or
+// printed curve; no model reads another's values except Default_J, which LGO sets at every call.
 
 #include <cstdint>
 
@@ -26,9 +25,6 @@ struct Py_Curve_Context_Record {
     int32_t Current_Field_Test_Type = 0;       // Piedmont layer (Field_Test)
     int32_t Current_Top_Point = 0;             // profile points 2a - 1 and 2a of the current layer a
     int32_t Current_Bottom_Point = 0;
-    int32_t Current_Curve_Direction = 0;       // 1 or 2 inside a model; 0 set by the caller before each call
-    int32_t Num_Curve_Directions = 0;          // set by the caller: 1, or 2 for printed curves of both
-                                               // directions
     bool b_AtNode = false;                     // the depth lies on a layer interface
 };
 extern Py_Curve_Context_Record Py_Curve_Context;

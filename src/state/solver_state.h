@@ -1,7 +1,7 @@
 #pragma once
-// The scalars of the current solution: nodes, increment, axial load, head and tip values, convergence measures,
-// the node range of the p-y model in use and the pushover step counts. Written by the load-case loop, the
-// solver and the drivers (two fields by the OPTIONS reader); survives between calls. Internal units.
+// The scalars of the current solution: nodes, increment, axial load, head and tip values, convergence measures
+// and the pushover step counts. Written by the load-case loop, the solver and the drivers (two fields by the
+// OPTIONS reader); survives between calls. Internal units.
 
 #include <cstdint>
 
@@ -33,8 +33,6 @@ struct Solver_State_Record {
     double Change_Of_Max_Change = 0.0;  // |Max_Change - Prev_Max_Change|
     double Min_Max_Change = 0.0;        // smallest Max_Change of the case
 
-    int32_t Layer_First_Node = 0;       // node range the p-y model in use works on
-    int32_t Layer_Last_Node = 0;
     int32_t Print_Increment = 0;        // node interval of the report's result tables
     int32_t Pushover_Steps_Pinned = 0;  // planned, then solved, free-head pushover steps
     int32_t Pushover_Steps_Fixed = 0;   // planned, then solved, fixed-head pushover steps

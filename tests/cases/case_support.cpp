@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/pile/solver.h"
+#include "engine/pile/node_response_from_deflections.h"
 #include "state/load_cases.h"
 #include "state/pile_nodes.h"
 #include "state/solver_state.h"

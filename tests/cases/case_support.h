@@ -49,7 +49,6 @@ int Node_At_Depth(double x);
 // Every case runs LGO on fresh input records and puts back the records it changed.
 class Case_Run_Test : public input_test::Input_Reader_Test {
 private:
-    test_support::Saved_Pile_Records saved_;
 };
 
 }  // namespace case_test

@@ -27,7 +27,7 @@ using Lines = std::vector<std::string>;
 class ControlDataEcho : public ::testing::Test {
 protected:
     void SetUp() override { echo_test::Set_Up_Typical_Problem(Units_Code_USCS); }
-    echo_test::Saved_Records saved;
+    echo_test::Clock_Guard clock_;
 };
 
 TEST_F(ControlDataEcho, TitleLinesKeepTheirFullWidth) {

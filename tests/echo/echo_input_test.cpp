@@ -88,7 +88,7 @@ void Switch_On_Every_Block() {
 class EchoInput : public ::testing::Test {
 protected:
     void SetUp() override { echo_test::Fix_Clock(); }
-    echo_test::Saved_Records saved;
+    echo_test::Clock_Guard clock_;
 };
 
 TEST_F(EchoInput, SectionOrderOfTypicalUSAndSIProblems) {

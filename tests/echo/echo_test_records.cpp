@@ -32,35 +32,7 @@ namespace {
 const std::string Rule(80, '-');
 }
 
-Saved_Records::Saved_Records() {
-    Keep(Program_Options);
-    Keep(Analysis_Files);
-    Keep(Solver_State);
-    Keep(Problem_Title);
-    Keep(Load_Cases);
-    Keep(Tip_Resistance_Curves);
-    Keep(PY_Output_Depths);
-    Keep(Buckling_Control);
-    Keep(Pushover_Control);
-    Keep(Stiffness_Control);
-    Keep(Pile_Batter_And_Slope);
-    Keep(PY_Modifier_Table);
-    Keep(Soil_Movement_Profiles);
-    Keep(Distributed_Load_Profiles);
-    Keep(Section_End_Points);
-    Keep(Soil_Layers);
-    Keep(Soil_Property_Profile);
-    Keep(Pile_Sections.Pile_Length);
-    Keep(Pile_Sections.Number_Of_Sections);
-    Keep(Pile_Sections.Section(1));
-    Keep(Report_Unit_Labels);
-    Keep(Run_Control);
-}
-
-Saved_Records::~Saved_Records() {
-    for (auto& restore : restore_) restore();
-    Set_Local_Date_Time_Override(std::nullopt);
-}
+Clock_Guard::~Clock_Guard() { Set_Local_Date_Time_Override(std::nullopt); }
 
 void Fix_Clock() {
     Local_Date_Time fixed;

@@ -9,22 +9,13 @@
 
 namespace echo_test {
 
-// Keeps a copy of every record that the echo reads or writes and restores them, and the real clock, on
-// destruction.
-class Saved_Records {
+// Puts the real clock back on destruction, after a test that fixed it.
+class Clock_Guard {
 public:
-    Saved_Records();
-    ~Saved_Records();
-    Saved_Records(const Saved_Records&) = delete;
-    Saved_Records& operator=(const Saved_Records&) = delete;
-
-private:
-    template <typename T>
-    void Keep(T& record) {
-        auto copy = std::make_shared<T>(record);
-        restore_.push_back([&record, copy] { record = *copy; });
-    }
-    std::vector<std::function<void()>> restore_;
+    Clock_Guard() = default;
+    ~Clock_Guard();
+    Clock_Guard(const Clock_Guard&) = delete;
+    Clock_Guard& operator=(const Clock_Guard&) = delete;
 };
 
 // 5 March 2024, 09:05:07.

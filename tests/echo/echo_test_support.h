@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the echo tests: shared records put back as they were found, value lines built column by column,
-// and the lines of one block of a report.
+// Helpers of the echo tests: records set to their initial values, value lines built column by column, and the
+// lines of one block of a report.
 
 #include <memory>
 #include <string>
@@ -8,12 +8,8 @@
 #include <vector>
 
 #include "engine/output/report_primitives.h"
-#include "support/saved_record.h"
 
 namespace echo_test {
-
-template <typename Record>
-using Record_Restorer = test_support::Saved_Record<Record>;
 
 // Gives a shared record its initial values without building the large record on the stack.
 template <typename Record>

@@ -14,7 +14,6 @@
 
 namespace {
 
-using echo_test::Record_Restorer;
 using echo_test::Value_Labels;
 using echo_test::Value_Line;
 using test_support::Captured_Output;
@@ -61,8 +60,6 @@ protected:
         return output.Report_Lines();
     }
 
-    Record_Restorer<Pile_Sections_Record> sections_{Pile_Sections};
-    Record_Restorer<Report_Unit_Labels_Record> labels_{Report_Unit_Labels};
 };
 
 // The title, the shape line and the value labels of every shape, for both section types.

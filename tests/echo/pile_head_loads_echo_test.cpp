@@ -43,7 +43,7 @@ void Set_Case(int k, int type, double c1, double c2, double thrust, bool length_
 class PileHeadLoadsEcho : public ::testing::Test {
 protected:
     void SetUp() override { echo_test::Set_Up_Typical_Problem(Units_Code_USCS); }
-    echo_test::Saved_Records saved;
+    echo_test::Clock_Guard clock_;
 };
 
 // Every Loading Type with its symbols and units; a type outside 1 to 5 is counted but shows no row.

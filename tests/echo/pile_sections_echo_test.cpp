@@ -20,7 +20,6 @@
 namespace {
 
 using echo_test::Block;
-using echo_test::Record_Restorer;
 using echo_test::Value_Labels;
 using echo_test::Value_Line;
 using test_support::Captured_Output;
@@ -66,12 +65,6 @@ protected:
         return block;
     }
 
-    Record_Restorer<Pile_Sections_Record> sections_{Pile_Sections};
-    Record_Restorer<Section_End_Points_Record> end_points_{Section_End_Points};
-    Record_Restorer<Program_Options_Record> options_{Program_Options};
-    Record_Restorer<Solver_State_Record> solver_{Solver_State};
-    Record_Restorer<Report_Unit_Labels_Record> labels_{Report_Unit_Labels};
-    Record_Restorer<Run_Control_Record> control_{Run_Control};
 };
 
 TEST_F(PileSectionsEcho, SummaryListsTheDiametersOfEveryEndPoint) {

@@ -40,7 +40,7 @@ bool Has_Line(const Lines& lines, const std::string& line) {
 class ProgramOptionsEcho : public ::testing::Test {
 protected:
     void SetUp() override { echo_test::Set_Up_Typical_Problem(Units_Code_USCS); }
-    echo_test::Saved_Records saved;
+    echo_test::Clock_Guard clock_;
 };
 
 TEST_F(ProgramOptionsEcho, TypicalUSCustomaryRun) {

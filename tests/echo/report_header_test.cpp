@@ -51,7 +51,7 @@ Lines Joined(Lines first, const Lines& second) {
 
 class ReportHeader : public ::testing::Test {
 protected:
-    echo_test::Saved_Records saved;
+    echo_test::Clock_Guard clock_;
 };
 
 TEST_F(ReportHeader, BannerCentresTheProgramLineOnTheVersionText) {

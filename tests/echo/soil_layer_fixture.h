@@ -76,14 +76,5 @@ protected:
         return block;
     }
 
-    echo_test::Record_Restorer<Soil_Layers_Record> layers_{Soil_Layers};
-    echo_test::Record_Restorer<Soil_Property_Profile_Record> profile_{Soil_Property_Profile};
-    echo_test::Record_Restorer<User_Py_Curves_Record> user_curves_{User_Py_Curves};
-    echo_test::Record_Restorer<Program_Options_Record> options_{Program_Options};
-    echo_test::Record_Restorer<Solver_State_Record> solver_{Solver_State};
-    echo_test::Record_Restorer<Report_Unit_Labels_Record> labels_{Report_Unit_Labels};
-    echo_test::Record_Restorer<Run_Control_Record> control_{Run_Control};
-    echo_test::Record_Restorer<Warning_Log_Record> warnings_{Warning_Log};
-    echo_test::Record_Restorer<Soil_Model_Keys_Record> keys_{Soil_Model_Keys};
     double saved_pile_length_ = Pile_Sections.Pile_Length;
 };

@@ -43,7 +43,7 @@ std::vector<double> Kept_Depths() {
 class TipCurvesAndDepthsEcho : public ::testing::Test {
 protected:
     void SetUp() override { echo_test::Set_Up_Typical_Problem(Units_Code_USCS); }
-    echo_test::Saved_Records saved;
+    echo_test::Clock_Guard clock_;
 };
 
 TEST_F(TipCurvesAndDepthsEcho, DepthsBetweenGroundAndTipAreListed) {

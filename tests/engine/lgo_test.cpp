@@ -199,31 +199,6 @@ TEST(LGOEntry, EachCallResetsExactlyWhatItMust) {
 
 namespace {
 
-TEST(ErrorDump, NodeTableAfterARuntimeError) {
-    test_support::Captured_Output output;
-    const int32_t kept_nodes = Solver_State.Num_Nodes;
-    Solver_State.Num_Nodes = 2;
-    Pile_Nodes.X(1) = 0.0;
-    Pile_Nodes.X(2) = 12.0;
-    Pile_Nodes.Y(2) = -0.015;
-    Pile_Nodes.EI(2) = 2.5e10;
-    Pile_Nodes.Es(2) = 1500.0;
-    Layer_Node_Ranges.Node_Layer(2) = 1;
-    Write_Error_Dump(1, 211);
-    Solver_State.Num_Nodes = kept_nodes;
-    const auto lines = output.Report_Lines();
-    ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[1], "Error Report After Runtime Error 11");
-    EXPECT_EQ(lines[3], "Pile-head loading condition = 1");
-    EXPECT_EQ(lines[5], "      Node    " "     Depth    " "     Layer    " "         y    " "        EI    "
-                        "        Es    ");
-    EXPECT_EQ(lines[7], "         2     1.200E+01           1      -1.500E-02     2.500E+10     1.500E+03");
-}
-
-}  // namespace
-
-namespace {
-
 // The run reads a complete input; the hook then stands for a phase that goes wrong.
 class FailingPhase : public ::testing::Test {
 protected:

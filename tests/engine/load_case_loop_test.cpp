@@ -11,7 +11,7 @@
 #include "engine/output/messages.h"
 #include "engine/output/number_format.h"
 #include "engine/output/report_primitives.h"
-#include "engine/pile/solver.h"
+#include "engine/pile/node_response_from_deflections.h"
 #include "state/soil_model_keys.h"
 #include "support/equilibrium.h"
 #include "support/pile_fixture.h"
@@ -42,9 +42,8 @@ std::vector<std::string> Block_From(const std::vector<std::string>& lines, const
     return {start, start + static_cast<std::ptrdiff_t>(count)};
 }
 
-class Load_Case_Loop_Test : public ::testing::Test {
+class LoadCaseLoopTest : public ::testing::Test {
 protected:
-    test_support::Saved_Pile_Records saved_;
     Captured_Output output_;
     int32_t converged_ = -1;
 
@@ -59,7 +58,7 @@ protected:
     static void Use_Stiff_Tip_Spring() { test_support::Set_Tip_Shear_Curve(1.0, 1.0e9); }
 };
 
-TEST_F(Load_Case_Loop_Test, ElasticCaseConvergesAtTheSixthPass) {
+TEST_F(LoadCaseLoopTest, ElasticCaseConvergesAtTheSixthPass) {
     Set_Load_Case(1, Loading_Shear_And_Moment, 1.0e4, 0.0);
     Record_Warning(-3020);
     Run();
@@ -97,7 +96,7 @@ TEST_F(Load_Case_Loop_Test, ElasticCaseConvergesAtTheSixthPass) {
 }
 
 // A case without load has no moment anywhere: no node of largest moment is kept from an earlier case.
-TEST_F(Load_Case_Loop_Test, UnloadedCaseKeepsNoNodeOfLargestMoment) {
+TEST_F(LoadCaseLoopTest, UnloadedCaseKeepsNoNodeOfLargestMoment) {
     Set_Load_Case(1, Loading_Shear_And_Moment, 0.0, 0.0);
     Load_Case_Results.Case_Section_Max_Moment_Node(1, 1) = 9;
     Run();
@@ -106,7 +105,7 @@ TEST_F(Load_Case_Loop_Test, UnloadedCaseKeepsNoNodeOfLargestMoment) {
     EXPECT_EQ(Load_Case_Results.Case_Section_Max_Moment_Node(1, 1), 0);
 }
 
-TEST_F(Load_Case_Loop_Test, CaseConvergingInItsLastPassesIsNotReportedAsFailed) {
+TEST_F(LoadCaseLoopTest, CaseConvergingInItsLastPassesIsNotReportedAsFailed) {
     Program_Options.IterationsLimit = 8;  // converges at pass 6, one of the last five
     Set_Load_Case(1, Loading_Shear_And_Moment, 1.0e4, 0.0);
     Run();
@@ -120,7 +119,7 @@ TEST_F(Load_Case_Loop_Test, CaseConvergingInItsLastPassesIsNotReportedAsFailed) 
 //   -M = km b + kt L (a + b L) + k (a L^2 / 2 + b L^3 / 3)
 // (the tip shear kt y(L) and the tip moment -km y'(L) resist the tip's motion); without springs
 // y(0) = 4 V / (k L) + 6 M / (k L^2).
-TEST_F(Load_Case_Loop_Test, RigidShortPileWithTipSpringsConverges) {
+TEST_F(LoadCaseLoopTest, RigidShortPileWithTipSpringsConverges) {
     const double length = 100.0, k = Initial_Modulus, V = 1.0e4, M = 2.0e5;
     struct Case {
         double kt, km;
@@ -156,7 +155,7 @@ TEST_F(Load_Case_Loop_Test, RigidShortPileWithTipSpringsConverges) {
     }
 }
 
-TEST_F(Load_Case_Loop_Test, DeflectionLimitEndsOnlyItsCase) {
+TEST_F(LoadCaseLoopTest, DeflectionLimitEndsOnlyItsCase) {
     Use_Stiff_Tip_Spring();
     Program_Options.MaxDeflectionLimit = 1e-4;
     Set_Load_Case(1, Loading_Shear_And_Moment, 1.0e4, 0.0);
@@ -193,7 +192,7 @@ TEST_F(Load_Case_Loop_Test, DeflectionLimitEndsOnlyItsCase) {
     EXPECT_FALSE(Contains(report, "has failed to converge"));  // pass 11 is not one of the last five of 100
 }
 
-TEST_F(Load_Case_Loop_Test, IterationLimitWritesTheConvergenceReport) {
+TEST_F(LoadCaseLoopTest, IterationLimitWritesTheConvergenceReport) {
     Program_Options.ConvergenceTolerance = -1.0;  // never within the tolerance
     Program_Options.IterationsLimit = 30;
     Set_Load_Case(1, Loading_Shear_And_Moment, 1.0e4, 0.0);
@@ -243,7 +242,7 @@ TEST_F(Load_Case_Loop_Test, IterationLimitWritesTheConvergenceReport) {
     EXPECT_EQ(block, expected);
 }
 
-TEST_F(Load_Case_Loop_Test, NotANumberEndsOnlyItsCase) {
+TEST_F(LoadCaseLoopTest, NotANumberEndsOnlyItsCase) {
     Set_Load_Case(1, Loading_Shear_And_Moment, std::nan(""), 0.0);
     Set_Load_Case(2, Loading_Shear_And_Moment, 1.0e4, 0.0);
     Run();
@@ -261,7 +260,7 @@ TEST_F(Load_Case_Loop_Test, NotANumberEndsOnlyItsCase) {
     EXPECT_TRUE(Contains(messages, "Completed Analysis for Load Case 2"));
 }
 
-TEST_F(Load_Case_Loop_Test, SingularHeadSystemEndsTheRun) {
+TEST_F(LoadCaseLoopTest, SingularHeadSystemEndsTheRun) {
     Solver_State.Ground_Surface_Depth = 1000.0;  // the whole pile stands free of the soil
     Set_Load_Case(1, Loading_Shear_And_Moment, 1.0e4, 0.0);
     Set_Load_Case(2, Loading_Shear_And_Moment, 1.0e4, 0.0);
@@ -272,7 +271,7 @@ TEST_F(Load_Case_Loop_Test, SingularHeadSystemEndsTheRun) {
     EXPECT_FALSE(Contains(output_.Messages(), "load number 2"));
 }
 
-TEST_F(Load_Case_Loop_Test, LayerWithoutNodesAboveTheTipEndsTheRun) {
+TEST_F(LoadCaseLoopTest, LayerWithoutNodesAboveTheTipEndsTheRun) {
     // Nodes every 3 in; the second layer lies between the nodes at 300 and 303.
     Soil_Layers.i_Number_of_Layers = 3;
     const double tops[] = {0.0, 301.0, 302.0}, bottoms[] = {301.0, 302.0, 600.0};
@@ -307,12 +306,11 @@ TEST_F(Load_Case_Loop_Test, LayerWithoutNodesAboveTheTipEndsTheRun) {
 // ---------------------------------------------------------------------------------------------------------
 // The recommendations after a case that ran out of passes
 
-class Convergence_Recommendations_Test : public ::testing::Test {
+class ConvergenceRecommendationsTest : public ::testing::Test {
 protected:
-    test_support::Saved_Pile_Records saved_;
 };
 
-TEST_F(Convergence_Recommendations_Test, RecommendationByConvergencePerformance) {
+TEST_F(ConvergenceRecommendationsTest, RecommendationByConvergencePerformance) {
     struct Case {
         int32_t units;
         double tolerance, largest, change;

@@ -18,7 +18,6 @@
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
 #include "state/solver_state.h"
-#include "support/saved_record.h"
 #include "support/test_support.h"
 
 namespace {
@@ -26,20 +25,11 @@ namespace {
 using Lines = std::vector<std::string>;
 using Profile = std::vector<std::pair<double, double>>;  // (depth, load) points
 using test_support::Captured_Output;
-using test_support::Saved_Record;
 
 constexpr int Node_Count = 11;  // a pile of 100 in 10 increments of h = 10
 
 class LRFDNodalLoads : public ::testing::Test {
 protected:
-    Saved_Record<Pile_Nodes_Record> nodes_{Pile_Nodes};
-    Saved_Record<Solver_State_Record> solver_{Solver_State};
-    Saved_Record<Pile_Sections_Record> sections_{Pile_Sections};
-    Saved_Record<LRFD_Load_Groups_Record> groups_{LRFD_Load_Groups};
-    Saved_Record<LRFD_Nodal_Loads_Record> loads_{LRFD_Nodal_Loads};
-    Saved_Record<LRFD_Factors_Record> factors_{LRFD_Factors};
-    Saved_Record<Report_Unit_Labels_Record> labels_{Report_Unit_Labels};
-
     void SetUp() override {
         Solver_State.Num_Nodes = Node_Count;
         Solver_State.h = 10.0;

@@ -18,7 +18,6 @@
 #include "state/pile_batter_and_slope.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
-#include "support/saved_record.h"
 #include "support/test_support.h"
 
 namespace {
@@ -26,7 +25,6 @@ namespace {
 using Lines = std::vector<std::string>;
 using test_support::Captured_Output;
 using test_support::Lines_From;
-using test_support::Saved_Record;
 
 constexpr double Pi = 3.14159265358979323846;
 
@@ -58,14 +56,6 @@ void Set_Combination(int c, std::initializer_list<double> factors, double phi_m,
 
 class LRFDPreparation : public ::testing::Test {
 protected:
-    Saved_Record<LRFD_Load_Groups_Record> groups_{LRFD_Load_Groups};
-    Saved_Record<LRFD_Factors_Record> factors_{LRFD_Factors};
-    Saved_Record<LRFD_Factored_Loads_Record> factored_{LRFD_Factored_Loads};
-    Saved_Record<LRFD_Axial_Thrust_List_Record> lrfd_thrusts_{LRFD_Axial_Thrust_List};
-    Saved_Record<Axial_Thrust_List_Record> thrusts_{Axial_Thrust_List};
-    Saved_Record<Program_Options_Record> options_{Program_Options};
-    Saved_Record<Pile_Batter_And_Slope_Record> batter_{Pile_Batter_And_Slope};
-
     // Two dead-load groups (the second with a distributed load) and a live-load group; Strength I with 1.25 DL
     // and 1.75 LL, and a second combination with 0.9 DL alone.
     void SetUp() override {

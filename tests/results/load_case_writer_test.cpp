@@ -23,7 +23,6 @@ using results_test::Plot_Record;
 using results_test::Value_After;
 using test_support::Captured_Output;
 using test_support::Contains;
-using test_support::Saved_Record;
 
 constexpr double Pi = std::numbers::pi;
 const std::string Rule(80, '-');
@@ -35,7 +34,7 @@ struct Written_Case {
     std::vector<std::string> messages;
 };
 
-class Load_Case_Writer_Test : public results_test::Solved_Pile_Test {
+class LoadCaseWriterTest : public results_test::Solved_Pile_Test {
 protected:
     void SetUp() override {
         Solved_Pile_Test::SetUp();
@@ -51,7 +50,7 @@ protected:
 // ---------------------------------------------------------------------------------------------------------
 // A converged case
 
-TEST_F(Load_Case_Writer_Test, ConvergedCaseReportsTheLongPileResponse) {
+TEST_F(LoadCaseWriterTest, ConvergedCaseReportsTheLongPileResponse) {
     const Written_Case out = Write(1, 7, true);
     const std::vector<std::string>& r = out.report;
     ASSERT_GE(r.size(), 15u);
@@ -136,7 +135,7 @@ TEST_F(Load_Case_Writer_Test, ConvergedCaseReportsTheLongPileResponse) {
     }
 }
 
-TEST_F(Load_Case_Writer_Test, SIReportAndPlotLabels) {
+TEST_F(LoadCaseWriterTest, SIReportAndPlotLabels) {
     Program_Options.IUNITS = Units_Code_SI;
     Set_Unit_Labels(Units_Code_SI);
     const Written_Case out = Write(1, 6, true, true);
@@ -159,7 +158,7 @@ TEST_F(Load_Case_Writer_Test, SIReportAndPlotLabels) {
 // ---------------------------------------------------------------------------------------------------------
 // A case without solution
 
-TEST_F(Load_Case_Writer_Test, CaseWithoutSolutionWritesOnlyLine9aWithCode0) {
+TEST_F(LoadCaseWriterTest, CaseWithoutSolutionWritesOnlyLine9aWithCode0) {
     Load_Case_Results_Record& results = Load_Case_Results;
     results.Case_Completed(2) = true;
     results.Case_Top_Deflection(2) = 7.0;
@@ -181,7 +180,7 @@ TEST_F(Load_Case_Writer_Test, CaseWithoutSolutionWritesOnlyLine9aWithCode0) {
 // ---------------------------------------------------------------------------------------------------------
 // The nodal results table of runs with nonlinear bending stiffness
 
-TEST_F(Load_Case_Writer_Test, WideAndNarrowTables) {
+TEST_F(LoadCaseWriterTest, WideAndNarrowTables) {
     struct Case {
         bool narrow;
         int32_t units;
@@ -243,7 +242,7 @@ TEST_F(Load_Case_Writer_Test, WideAndNarrowTables) {
     }
 }
 
-TEST_F(Load_Case_Writer_Test, StressNoteOfNonlinearSections) {
+TEST_F(LoadCaseWriterTest, StressNoteOfNonlinearSections) {
     Program_Options.i_Analysis_Type = Analysis_Type_Lateral;
     Pile_Sections.Section(1).Section_Type = Section_Type_Drilled_Shaft;
     const Written_Case out = Write(1, 6, true);
@@ -263,7 +262,7 @@ TEST_F(Load_Case_Writer_Test, StressNoteOfNonlinearSections) {
     EXPECT_EQ(*(at - 1), "");
 }
 
-TEST_F(Load_Case_Writer_Test, PrintIncrementChoosesTheRows) {
+TEST_F(LoadCaseWriterTest, PrintIncrementChoosesTheRows) {
     Program_Options.i_Analysis_Type = Analysis_Type_Lateral;
     struct Case {
         int32_t increment;
@@ -282,7 +281,7 @@ TEST_F(Load_Case_Writer_Test, PrintIncrementChoosesTheRows) {
     }
 }
 
-TEST_F(Load_Case_Writer_Test, SummaryOnlyLeavesTheReportAndChangesNoPlotRecordOrValue) {
+TEST_F(LoadCaseWriterTest, SummaryOnlyLeavesTheReportAndChangesNoPlotRecordOrValue) {
     Program_Options.i_Analysis_Type = Analysis_Type_Lateral;
     const Written_Case full = Write(1, 6, true);
     const Load_Case_Results_Record kept = Load_Case_Results;
@@ -298,7 +297,7 @@ TEST_F(Load_Case_Writer_Test, SummaryOnlyLeavesTheReportAndChangesNoPlotRecordOr
 // ---------------------------------------------------------------------------------------------------------
 // Per-node bookkeeping
 
-TEST_F(Load_Case_Writer_Test, ExtremesKeepTheShallowerOfEqualMagnitudes) {
+TEST_F(LoadCaseWriterTest, ExtremesKeepTheShallowerOfEqualMagnitudes) {
     Node_Response = Node_Response_Record{};
     Load_Case_Results.Case_Section_Max_Moment.Fill(0.0);
     Load_Case_Results.Case_Section_Max_Shear.Fill(0.0);
@@ -320,7 +319,7 @@ TEST_F(Load_Case_Writer_Test, ExtremesKeepTheShallowerOfEqualMagnitudes) {
     EXPECT_EQ(Load_Case_Results.Case_Section_Max_Shear(1, 1), -2.0);
 }
 
-TEST_F(Load_Case_Writer_Test, SoilReactionAgainstTheSoilMovement) {
+TEST_F(LoadCaseWriterTest, SoilReactionAgainstTheSoilMovement) {
     struct Case {
         bool movement;
         double y, y_soil, es, expected;
@@ -347,7 +346,7 @@ TEST_F(Load_Case_Writer_Test, SoilReactionAgainstTheSoilMovement) {
     }
 }
 
-TEST_F(Load_Case_Writer_Test, ZeroDeflectionPointsCountSignChangesDownToBelowTheTip) {
+TEST_F(LoadCaseWriterTest, ZeroDeflectionPointsCountSignChangesDownToBelowTheTip) {
     const int n = results_test::Pile_Node_Count;
     struct Case {
         const char* what;
@@ -368,7 +367,7 @@ TEST_F(Load_Case_Writer_Test, ZeroDeflectionPointsCountSignChangesDownToBelowThe
     }
 }
 
-TEST_F(Load_Case_Writer_Test, DepthsOfTheExtremesAreThoseOfTheCase) {
+TEST_F(LoadCaseWriterTest, DepthsOfTheExtremesAreThoseOfTheCase) {
     // Left by an earlier case: a case without moment or shear must not show them.
     Node_Response.X_Max_Moment = 999.0;
     Node_Response.X_Max_Shear = 888.0;
@@ -380,7 +379,7 @@ TEST_F(Load_Case_Writer_Test, DepthsOfTheExtremesAreThoseOfTheCase) {
     EXPECT_EQ(Value_After(out.report, "Depth of maximum shear force "), 0.0);
 }
 
-TEST_F(Load_Case_Writer_Test, LargestDeflectionOfEveryNodeOverTheCases) {
+TEST_F(LoadCaseWriterTest, LargestDeflectionOfEveryNodeOverTheCases) {
     Load_Case_Results_Record& results = Load_Case_Results;
     Write(1, 6, true);
     const double case_1_head = std::fabs(Pile_Nodes.Y(1));
@@ -397,7 +396,7 @@ TEST_F(Load_Case_Writer_Test, LargestDeflectionOfEveryNodeOverTheCases) {
     EXPECT_NEAR(results.Node_Max_Deflection(1), 0.1 * case_1_head, 1e-9 * case_1_head);
 }
 
-TEST_F(Load_Case_Writer_Test, CaseBeyondTheRoomOfTheTablesIsReportedNotStored) {
+TEST_F(LoadCaseWriterTest, CaseBeyondTheRoomOfTheTablesIsReportedNotStored) {
     const Load_Case_Results_Record before = Load_Case_Results;
     Written_Case out;
     ASSERT_NO_THROW(out = Write(Max_Input_Load_Cases + 1, 6, true));
@@ -414,7 +413,7 @@ TEST_F(Load_Case_Writer_Test, CaseBeyondTheRoomOfTheTablesIsReportedNotStored) {
 // ---------------------------------------------------------------------------------------------------------
 // Pile-head conditions
 
-TEST_F(Load_Case_Writer_Test, PileHeadConditionsOfEveryLoadingType) {
+TEST_F(LoadCaseWriterTest, PileHeadConditionsOfEveryLoadingType) {
     struct Case {
         int32_t loading_type;
         double c1, c2;
@@ -491,9 +490,7 @@ TEST_F(Load_Case_Writer_Test, PileHeadConditionsOfEveryLoadingType) {
               "Output Verification: Computed forces and moments are within specified convergence limits.");
 }
 
-TEST_F(Load_Case_Writer_Test, LRFDCaseShowsItsCombinationAndFactoredLoads) {
-    Saved_Record<LRFD_Factors_Record> factors(LRFD_Factors);
-    Saved_Record<LRFD_Factored_Loads_Record> loads(LRFD_Factored_Loads);
+TEST_F(LoadCaseWriterTest, LRFDCaseShowsItsCombinationAndFactoredLoads) {
     Program_Options.UseLRFD = true;
     LRFD_Factors.Combination_Name(1) = "Strength I";
     LRFD_Factored_Loads.Factored_Shear(1) = 1.0e4;

@@ -26,7 +26,6 @@
 #include "state/section_ei_tables.h"
 #include "state/solver_state.h"
 #include "state/warning_log.h"
-#include "support/saved_record.h"
 #include "support/test_support.h"
 
 namespace {
@@ -34,7 +33,6 @@ namespace {
 using Lines = std::vector<std::string>;
 using test_support::Captured_Output;
 using test_support::Lines_From;
-using test_support::Saved_Record;
 
 constexpr int Node_Count = 11;
 constexpr int Width = 12;
@@ -65,20 +63,6 @@ int Warning_400_Count() { return Warning_Log.Warning_Count(400); }
 
 class LRFDChecks : public ::testing::Test {
 protected:
-    Saved_Record<Pile_Sections_Record> sections_{Pile_Sections};
-    Saved_Record<Load_Case_Results_Record> results_{Load_Case_Results};
-    Saved_Record<Load_Cases_Record> cases_{Load_Cases};
-    Saved_Record<LRFD_Factors_Record> factors_{LRFD_Factors};
-    Saved_Record<LRFD_Factored_Loads_Record> factored_{LRFD_Factored_Loads};
-    Saved_Record<LRFD_Axial_Thrust_List_Record> thrusts_{LRFD_Axial_Thrust_List};
-    Saved_Record<Section_EI_Tables_Record> tables_{Section_EI_Tables};
-    Saved_Record<Node_Sections_Record> node_sections_{Node_Sections};
-    Saved_Record<Pile_Nodes_Record> nodes_{Pile_Nodes};
-    Saved_Record<Solver_State_Record> solver_{Solver_State};
-    Saved_Record<Program_Options_Record> options_{Program_Options};
-    Saved_Record<LRFD_Check_Results_Record> checks_{LRFD_Check_Results};
-    Saved_Record<Warning_Log_Record> warnings_{Warning_Log};
-
     // A pile of 11 nodes one foot apart (X in inches), every node in section 1; no combination yet.
     void SetUp() override {
         Program_Options = Program_Options_Record{};

@@ -9,7 +9,7 @@
 #include "engine/load_case_loop.h"
 #include "engine/output/number_format.h"
 #include "engine/output/report_primitives.h"
-#include "engine/pile/solver.h"
+#include "engine/pile/node_response_from_deflections.h"
 #include "results/response_maxima.h"
 #include "results/results_fixture.h"
 #include "support/equilibrium.h"
@@ -46,7 +46,7 @@ std::vector<std::string> Expected_Messages(const std::string& title, const std::
     };
 }
 
-class Output_Verification_Test : public results_test::Solved_Pile_Test {
+class OutputVerificationTest : public results_test::Solved_Pile_Test {
 protected:
     // Every node and the closing call, as the load-case writer makes them.
     static void Verify_Every_Node(int print_switch = 1) {
@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(Output_Verification_Test, SolutionOfEveryHeadConditionBalancesToRoundOff) {
+TEST_F(OutputVerificationTest, SolutionOfEveryHeadConditionBalancesToRoundOff) {
     struct Case {
         int32_t loading_type;
         double c1, c2, thrust;
@@ -108,7 +108,7 @@ TEST_F(Output_Verification_Test, SolutionOfEveryHeadConditionBalancesToRoundOff)
 // Load terms w1 at node k and w2 at node k + 1 that the solution does not carry: the segment between them is
 // unbalanced by (w1 + w2) h / 2 in force (the call of node k + 2, whose segment lies between nodes k and k + 1)
 // and by w1 h^2 / 2 in moment (the moment about its lower end takes the load of its upper node).
-TEST_F(Output_Verification_Test, UnbalancedLoadIsFoundAtItsSegment) {
+TEST_F(OutputVerificationTest, UnbalancedLoadIsFoundAtItsSegment) {
     ASSERT_TRUE(Solve(1));
     const int k = 60;
     const double w1 = 10.0, w2 = 2.0, h = Solver_State.h;
@@ -149,7 +149,7 @@ TEST_F(Output_Verification_Test, UnbalancedLoadIsFoundAtItsSegment) {
                   "Maximum internal lateral force imbalance for pile  solution =  1.80000E+01 lbs at node 62"));
 }
 
-TEST_F(Output_Verification_Test, SIWarningInBothFilesWithDecimalComma) {
+TEST_F(OutputVerificationTest, SIWarningInBothFilesWithDecimalComma) {
     Program_Options.IUNITS = Units_Code_SI;
     Set_Unit_Labels(Units_Code_SI);
     ASSERT_TRUE(Solve(1));
@@ -187,7 +187,7 @@ TEST_F(Output_Verification_Test, SIWarningInBothFilesWithDecimalComma) {
                           "Maximum internal lateral force imbalance for pile  solution = -1,80000E+01 kN at node 62"));
 }
 
-TEST_F(Output_Verification_Test, LimitOfTheMomentImbalanceIsInclusive) {
+TEST_F(OutputVerificationTest, LimitOfTheMomentImbalanceIsInclusive) {
     struct Case {
         int32_t units;
         double imbalance;
@@ -218,7 +218,7 @@ TEST_F(Output_Verification_Test, LimitOfTheMomentImbalanceIsInclusive) {
     }
 }
 
-TEST_F(Output_Verification_Test, ConfirmationOnlyInFullReportsWarningsAlways) {
+TEST_F(OutputVerificationTest, ConfirmationOnlyInFullReportsWarningsAlways) {
     struct Case {
         bool summary_only, stiffness_matrix;
         int print_switch;
@@ -247,7 +247,7 @@ TEST_F(Output_Verification_Test, ConfirmationOnlyInFullReportsWarningsAlways) {
 // ---------------------------------------------------------------------------------------------------------
 // The shared scan
 
-TEST_F(Output_Verification_Test, ScanGivesTheHeadValuesAndTheSignedMaxima) {
+TEST_F(OutputVerificationTest, ScanGivesTheHeadValuesAndTheSignedMaxima) {
     test_support::Set_Load_Case(1, Loading_Shear_And_Slope, -1.0e4, 0.0);  // fixed head: the head moment is largest
     ASSERT_TRUE(Solve(1));
     Captured_Output output;
@@ -267,7 +267,7 @@ TEST_F(Output_Verification_Test, ScanGivesTheHeadValuesAndTheSignedMaxima) {
     EXPECT_LT(std::fabs(Output_Verification.Max_Moment_Imbalance), 1e-6);
 }
 
-TEST(Keep_Larger_Magnitude, OnlyAStrictlyLargerMagnitudeReplaces) {
+TEST(KeepLargerMagnitude, OnlyAStrictlyLargerMagnitudeReplaces) {
     double kept = 0.0;
     EXPECT_TRUE(Keep_Larger_Magnitude(kept, -3.0));
     EXPECT_FALSE(Keep_Larger_Magnitude(kept, 3.0));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/output/messages.h"
 #include "engine/output/number_format.h"
 #include "engine/output/plot_records.h"
 #include "engine/output/report_primitives.h"
@@ -20,7 +21,6 @@ namespace {
 
 using results_test::Plot_Record;
 using test_support::Captured_Output;
-using test_support::Saved_Record;
 
 std::string Field(double value, int width) { return Real_Field_Text(value, width, Decimal_Mark::Point); }
 
@@ -30,13 +30,8 @@ std::vector<std::string> From(const std::vector<std::string>& lines, const std::
     return {at, lines.end()};
 }
 
-class Pile_Head_Summary_Test : public ::testing::Test {
+class PileHeadSummaryTest : public ::testing::Test {
 protected:
-    Saved_Record<Load_Case_Results_Record> results_{Load_Case_Results};
-    Saved_Record<Load_Cases_Record> cases_{Load_Cases};
-    Saved_Record<Program_Options_Record> options_{Program_Options};
-    Saved_Record<LRFD_Factored_Loads_Record> factored_{LRFD_Factored_Loads};
-    Saved_Record<Pile_Sections_Record> sections_{Pile_Sections};
 
     // Three cases, the second without a solution; the third's head deflection has the magnitude of the
     // first's with the other sign.
@@ -74,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(Pile_Head_Summary_Test, WideConventionalTableOfTheSolvedCases) {
+TEST_F(PileHeadSummaryTest, WideConventionalTableOfTheSolvedCases) {
     const Output out = Summarise();
     const std::vector<std::string> expected = {
         "",
@@ -118,7 +113,7 @@ TEST_F(Pile_Head_Summary_Test, WideConventionalTableOfTheSolvedCases) {
     EXPECT_EQ(out.plot, plot);
 }
 
-TEST_F(Pile_Head_Summary_Test, NarrowSITableShowsTheLoadingType) {
+TEST_F(PileHeadSummaryTest, NarrowSITableShowsTheLoadingType) {
     Program_Options.IUNITS = Units_Code_SI;
     Program_Options.PrintNarrowReport = true;
     const Output out = Summarise();
@@ -151,7 +146,7 @@ TEST_F(Pile_Head_Summary_Test, NarrowSITableShowsTheLoadingType) {
               "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)");
 }
 
-TEST_F(Pile_Head_Summary_Test, NoSolvedCaseLeavesHeadingsAndZeroMaxima) {
+TEST_F(PileHeadSummaryTest, NoSolvedCaseLeavesHeadingsAndZeroMaxima) {
     for (int c = 1; c <= 3; ++c) Load_Case_Results.Case_Completed(c) = false;
     const Output out = Summarise();
     EXPECT_TRUE(out.plot.empty());
@@ -165,7 +160,7 @@ TEST_F(Pile_Head_Summary_Test, NoSolvedCaseLeavesHeadingsAndZeroMaxima) {
     EXPECT_EQ(From(out.report, tail[0]), tail);
 }
 
-TEST_F(Pile_Head_Summary_Test, LRFDTablesOfFixedHeadings) {
+TEST_F(PileHeadSummaryTest, LRFDTablesOfFixedHeadings) {
     Program_Options.UseLRFD = true;
     for (int c = 1; c <= 3; ++c) {
         LRFD_Factored_Loads.Factored_Shear(c) = 1000.0 * c;

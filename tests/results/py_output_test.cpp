@@ -10,6 +10,8 @@
 #include "engine/pile/pile_discretisation.h"
 #include "engine/output/plot_records.h"
 #include "results/results_fixture.h"
+#include "soil/py_dispatcher.h"
+#include "soil/py_helpers.h"
 #include "state/py_output_depths.h"
 #include "state/soil_model_keys.h"
 
@@ -17,7 +19,6 @@ namespace {
 
 using results_test::Plot_Record;
 using test_support::Captured_Output;
-using test_support::Saved_Record;
 
 constexpr double Degree = std::numbers::pi / 180.0;
 const std::string Progress_Line = "Computing p-y curves for output at user-specified depths.";
@@ -28,25 +29,25 @@ const std::string Line_6_Label = "Line 6 : number of output p-y curves";
 // What a p-y model sees when it is called in print mode.
 struct Model_Call {
     int layer;
+    Py_Mode mode;
     int first, last;
     std::vector<double> x, x_vertical, depth, max_deflection;
     int32_t rock_layer_count;
-    int32_t curve_direction, curve_directions;
 };
 std::vector<Model_Call> Calls;
 int32_t Error_Of_Layer_1 = 0;
 
-void Record_Model_Call(int layer) {
+void Record_Model_Call(int layer, Py_Mode mode, Node_Range points) {
     Model_Call call{};
     call.layer = layer;
-    call.first = Solver_State.Layer_First_Node;
-    call.last = Solver_State.Layer_Last_Node;
+    call.mode = mode;
+    call.first = points.first;
+    call.last = points.last;
     call.rock_layer_count = Layer_Node_Ranges.Rock_Layer_Count;
-    call.curve_direction = Py_Curve_Context.Current_Curve_Direction;
-    call.curve_directions = Py_Curve_Context.Num_Curve_Directions;
     for (int k = call.first; k <= call.last; ++k) {
-        call.x.push_back(Pile_Nodes.X(k));
-        call.x_vertical.push_back(Pile_Nodes.X_Vertical(k));
+        const Py_Point point = Py_Point_At(k, mode);
+        call.x.push_back(point.x);
+        call.x_vertical.push_back(point.depth);
         call.depth.push_back(PY_Output_Depths.PY_Output_Depth_Vertical(k));
         call.max_deflection.push_back(PY_Output_Depths.PY_Output_Max_Deflection(k));
     }
@@ -54,10 +55,8 @@ void Record_Model_Call(int layer) {
     if (layer == 1 && Error_Of_Layer_1 > 0) Run_Control.Error_Number = Error_Of_Layer_1;
 }
 
-class Py_Output_Test : public results_test::Solved_Pile_Test {
+class PyOutputTest : public results_test::Solved_Pile_Test {
 protected:
-    Saved_Record<PY_Output_Depths_Record> depths_{PY_Output_Depths};
-    Saved_Record<Soil_Model_Keys_Record> keys_{Soil_Model_Keys};
 
     // The 600-in pile of the fixture in three layers: soft clay to 120 in, sand to 360 in, weak rock below;
     // curves at 12 and 60 in (clay), 240 in (sand) and 480 in (rock).
@@ -66,6 +65,7 @@ protected:
         Set_Soil_Model_Keys();
         Set_Layers({{Soft_Clay_Code, 0.0, 120.0}, {Reese_Sand_Code, 120.0, 360.0}, {Weak_Rock_Code, 360.0, 700.0}});
         Set_Depths({12.0, 60.0, 240.0, 480.0});
+        Place_Pile_Nodes_Of_The_Analysis();
         Layer_Node_Ranges.Layer_Below_Rock.Fill(false);
         Layer_Node_Ranges.Layer_Below_Rock(3) = true;
         Layer_Node_Ranges.Rock_Layer_Count = 7;
@@ -103,8 +103,9 @@ protected:
         Report_PY_Curves_At_Depths(mode);
         return {output.Report_Lines(), output.Plot_Lines(), output.Message_Lines()};
     }
-    // The nodes of the pile's division, with their layers and sections, as every load case finds them.
-    static void Expect_Pile_Nodes_Put_Back() {
+    // The report of the curves leaves the pile nodes of the analysis, their layers and sections, the increment
+    // and the rock bookkeeping as it found them: the nodes of the pile's division as every load case finds them.
+    static void Expect_Pile_Nodes_Untouched() {
         const double cosine = std::cos(Pile_Batter_And_Slope.Pile_Batter_Angle);
         EXPECT_EQ(Solver_State.Num_Nodes, results_test::Pile_Node_Count);
         EXPECT_EQ(Solver_State.h, 3.0);
@@ -113,20 +114,27 @@ protected:
             ASSERT_DOUBLE_EQ(Pile_Nodes.X_Vertical(i), 3.0 * (i - 1) * cosine) << i;
         }
         EXPECT_EQ(Pile_Nodes.X(results_test::Pile_Node_Count), results_test::Pile_Length);
-        const Layer_Node_Ranges_Record put_back = Layer_Node_Ranges;
+        const Layer_Node_Ranges_Record kept = Layer_Node_Ranges;
         Assign_Nodes_To_Layers(results_test::Pile_Node_Count);
         for (int a = 1; a <= Soil_Layers.i_Number_of_Layers; ++a) {
-            EXPECT_EQ(put_back.i_TopNodeInLayer(a), Layer_Node_Ranges.i_TopNodeInLayer(a)) << a;
-            EXPECT_EQ(put_back.i_BottomNodeInLayer(a), Layer_Node_Ranges.i_BottomNodeInLayer(a)) << a;
+            EXPECT_EQ(kept.i_TopNodeInLayer(a), Layer_Node_Ranges.i_TopNodeInLayer(a)) << a;
+            EXPECT_EQ(kept.i_BottomNodeInLayer(a), Layer_Node_Ranges.i_BottomNodeInLayer(a)) << a;
         }
         EXPECT_EQ(Node_Sections.Section_Last_Node(1), results_test::Pile_Node_Count);
         EXPECT_EQ(Layer_Node_Ranges.Rock_Layer_Count, 7) << "the rock bookkeeping of the analysis stays";
     }
+    // The pile's nodes, divided as the load cases divide it, with their layers and sections.
+    static void Place_Pile_Nodes_Of_The_Analysis() {
+        Place_Pile_Nodes(results_test::Pile_Length, results_test::Pile_Increments);
+        Assign_Nodes_To_Layers(results_test::Pile_Node_Count);
+        Assign_Nodes_To_Sections(results_test::Pile_Node_Count);
+    }
 };
 
-TEST_F(Py_Output_Test, CurvesBeforeTheLoadCasesLayerByLayer) {
+TEST_F(PyOutputTest, CurvesBeforeTheLoadCasesLayerByLayer) {
     // A battered pile in ground sloping with it: the depths are vertical, the models' X along the pile.
     Pile_Batter_And_Slope = {10.0 * Degree, 10.0 * Degree, 0.0};
+    Place_Pile_Nodes_Of_The_Analysis();
     const Output out = Report(PY_Report_Now);
     EXPECT_EQ(out.messages, std::vector<std::string>{Progress_Line});
     std::vector<std::string> report = Heading;
@@ -152,14 +160,13 @@ TEST_F(Py_Output_Test, CurvesBeforeTheLoadCasesLayerByLayer) {
         EXPECT_EQ(call.x_vertical, e.depths);
         for (std::size_t k = 0; k < e.depths.size(); ++k) EXPECT_DOUBLE_EQ(call.x[k], e.depths[k] / cosine);
         EXPECT_EQ(call.rock_layer_count, e.rock_layer_count) << "from the layer's below-rock flag";
-        EXPECT_EQ(call.curve_direction, 0);
-        EXPECT_EQ(call.curve_directions, 1);
+        EXPECT_EQ(call.mode, Py_Mode::Print) << "one direction: no effective slope";
     }
     EXPECT_EQ(Run_Control.Error_Number, 0);
-    Expect_Pile_Nodes_Put_Back();
+    Expect_Pile_Nodes_Untouched();
 }
 
-TEST_F(Py_Output_Test, Line6CountsTheCurvesTheModelsWrite) {
+TEST_F(PyOutputTest, Line6CountsTheCurvesTheModelsWrite) {
     struct Case {
         const char* what;
         double effective_slope;  // degrees
@@ -194,14 +201,15 @@ TEST_F(Py_Output_Test, Line6CountsTheCurvesTheModelsWrite) {
         const Output out = Report(PY_Report_Now);
         ASSERT_EQ(out.plot.size(), 1u) << c.what;
         EXPECT_EQ(out.plot[0], Plot_Record(Plot_Int(c.expected), Line_6_Label)) << c.what;
-        for (const Model_Call& call : Calls) EXPECT_EQ(call.curve_directions, c.effective_slope != 0.0 ? 2 : 1);
+        for (const Model_Call& call : Calls)
+            EXPECT_EQ(call.mode, c.effective_slope != 0.0 ? Py_Mode::Print_Both_Directions : Py_Mode::Print);
         // Every layer that holds points is handed to its model, with or without one ("Frz Soil" has none).
         EXPECT_EQ(Calls.size(), c.layers.size()) << c.what;
         EXPECT_EQ(out.report.size(), Heading.size() + 2 * c.layers.size()) << c.what;
     }
 }
 
-TEST_F(Py_Output_Test, NoDepthWritesTheHeadingAndACountOfZero) {
+TEST_F(PyOutputTest, NoDepthWritesTheHeadingAndACountOfZero) {
     Set_Depths({});
     const Output out = Report(PY_Report_Now);
     EXPECT_EQ(out.messages, std::vector<std::string>{Progress_Line});
@@ -210,7 +218,7 @@ TEST_F(Py_Output_Test, NoDepthWritesTheHeadingAndACountOfZero) {
     EXPECT_TRUE(Calls.empty());
 }
 
-TEST_F(Py_Output_Test, DepthAboveTheGroundSurfaceIsInputDataError23) {
+TEST_F(PyOutputTest, DepthAboveTheGroundSurfaceIsInputDataError23) {
     const std::vector<std::string> block = {
         "**** Input Data Error No. 23 (This error is non-fatal) ****",
         "",
@@ -237,27 +245,27 @@ TEST_F(Py_Output_Test, DepthAboveTheGroundSurfaceIsInputDataError23) {
         EXPECT_EQ(out.plot, std::vector<std::string>{
                                 Plot_Record(Plot_Real(20.0) + "    0", "Line 7:  p-y curve depth, no. p-y points")});
         EXPECT_TRUE(Calls.empty());
-        Expect_Pile_Nodes_Put_Back();
+        Expect_Pile_Nodes_Untouched();
     }
 }
 
-TEST_F(Py_Output_Test, TestOfTheDepthsWritesNothingAndPutsTheNodesBack) {
+TEST_F(PyOutputTest, TestOfTheDepthsWritesNothingAndLeavesTheNodes) {
     const Output out = Report(PY_Report_Test_Depths);
     EXPECT_TRUE(out.report.empty());
     EXPECT_TRUE(out.plot.empty());
     EXPECT_TRUE(out.messages.empty());
     EXPECT_TRUE(Calls.empty());
     EXPECT_EQ(PY_Output_Depths.PY_Output_Depth_Vertical(3), 240.0);
-    Expect_Pile_Nodes_Put_Back();
+    Expect_Pile_Nodes_Untouched();
 }
 
-TEST_F(Py_Output_Test, CurvesAfterTheLoadCasesReachTheLargestDeflection) {
+TEST_F(PyOutputTest, CurvesAfterTheLoadCasesReachTheLargestDeflection) {
     // Largest deflections growing as the square of the depth: e(i) = 1e-4 (i - 1)^2 at node i, 3 in apart.
     for (int i = 1; i <= results_test::Pile_Node_Count; ++i)
         Load_Case_Results.Node_Max_Deflection(i) = 1e-4 * (i - 1) * (i - 1);
     Set_Layers({{Soft_Clay_Code, 0.0, 700.0}});
+    Place_Pile_Nodes_Of_The_Analysis();
     Set_Depths({4.5, 300.0, 600.0});
-    Solver_State.h = 1.0;  // put right by the report
     const Output out = Report(PY_Report_Extended);
     EXPECT_EQ(out.messages, std::vector<std::string>{Progress_Line});
     EXPECT_EQ(out.plot, std::vector<std::string>{Plot_Record("    3", Line_6_Label)});
@@ -268,7 +276,7 @@ TEST_F(Py_Output_Test, CurvesAfterTheLoadCasesReachTheLargestDeflection) {
         EXPECT_NEAR(Calls[0].max_deflection[k], expected[k], 1e-12) << k;
         EXPECT_NEAR(PY_Output_Depths.PY_Output_Max_Deflection(static_cast<int>(k) + 1), expected[k], 1e-12);
     }
-    Expect_Pile_Nodes_Put_Back();
+    Expect_Pile_Nodes_Untouched();
 
     // A depth below the last node interval keeps 0.
     Set_Depths({610.0});
@@ -276,13 +284,13 @@ TEST_F(Py_Output_Test, CurvesAfterTheLoadCasesReachTheLargestDeflection) {
     EXPECT_EQ(PY_Output_Depths.PY_Output_Max_Deflection(1), 0.0);
 }
 
-TEST_F(Py_Output_Test, ModelErrorEndsTheReportAndPutsTheNodesBack) {
+TEST_F(PyOutputTest, ModelErrorEndsTheReportAndLeavesTheNodes) {
     Error_Of_Layer_1 = 237;
     const Output out = Report(PY_Report_Now);
     EXPECT_EQ(Run_Control.Error_Number, 237);
     ASSERT_EQ(Calls.size(), 1u) << "no layer after the error";
     EXPECT_EQ(out.report, Heading) << "no empty lines after the failed layer";
-    Expect_Pile_Nodes_Put_Back();
+    Expect_Pile_Nodes_Untouched();
 }
 
 }  // namespace

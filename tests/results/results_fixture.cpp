@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/load_case_loop.h"
+#include "engine/pile/pile_head_condition.h"
 #include "engine/pile_trial.h"
 
 namespace results_test {
@@ -18,12 +18,11 @@ void Solved_Pile_Test::SetUp() {
 
 bool Solved_Pile_Test::Solve(int32_t load_case) {
     Pile_Trial trial;
+    trial.kind = Trial_Kind::Load_Case;
     trial.load_case = load_case;
     trial.head = Load_Case_Head(load_case);
-    trial.switches.write_iteration_lines = false;
-    Trial_Result result;
-    Run_Pile_Trial(trial, result);
-    return result.ending == Trial_Ending::Converged;
+    test_support::Captured_Output discarded;  // the iteration lines
+    return Run_Pile_Trial(trial).ending == Trial_Ending::Converged;
 }
 
 std::vector<std::string> Lines_Starting_With(const std::vector<std::string>& lines, const std::string& start) {

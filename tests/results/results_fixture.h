@@ -10,7 +10,6 @@
 
 #include "results/output_verification.h"
 #include "support/pile_fixture.h"
-#include "support/saved_record.h"
 #include "support/test_support.h"
 
 namespace results_test {
@@ -26,8 +25,6 @@ double Beta();
 
 class Solved_Pile_Test : public ::testing::Test {
 protected:
-    test_support::Saved_Pile_Records saved_;
-    test_support::Saved_Record<Output_Verification_Record> verification_{Output_Verification};
 
     void SetUp() override;
     // Solves load case `load_case` as the load-case loop does, writing nothing; false when it did not converge.

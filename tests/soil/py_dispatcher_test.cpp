@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
@@ -133,7 +134,58 @@ TEST_F(Dispatcher, ModelNotInThisBuildEndsTheRunNamingIt) {
     EXPECT_TRUE(Contains(output.Report(), "Problem:  The p-y model Liq Sand is not available in this build of Ramlo."));
 }
 
-class Thin_Layer : public Dispatcher {
+// Every model that this build contains, in print mode through the dispatcher's loop: it writes its curves, changes
+// no node and no record of the analysis, and leaves no mode behind: the computation pass after it gives the moduli
+// a computation pass gives without it.
+TEST_F(Dispatcher, ModelInPrintModeChangesNoNodeAndLeavesNoModeBehind) {
+    int models = 0;
+    for (int code = 1; code <= Number_Of_Soil_Model_Codes; ++code) {
+        Two_Layers(code, code);
+        const Py_Model_Info* info = Py_Model_Of_Layer(1);
+        if (!info || !info->model) continue;
+        ++models;
+        for (int a = 1; a <= 2; ++a) {
+            Set_Layer_Values(Soil_Property_Profile.Friction_Angle, a, 35.0, 35.0);
+            Set_Layer_Values(Soil_Property_Profile.J_Factor, a, 0.5, 0.5);
+            Set_Layer_Values(Soil_Property_Profile.Cone_Tip_Resistance, a, 500.0, 500.0);
+            Soil_Layers.Layer_K_Top(a) = 100.0;
+            Soil_Layers.Layer_K_Bottom(a) = 100.0;
+        }
+        Pile_Batter_And_Slope.Ground_Slope_Angle = 0.05;  // sloping ground: curves of both directions
+        Pile_Batter_And_Slope.Effective_Slope_Angle = 0.05;
+        Compute_Py_Curves(2);
+        ASSERT_FALSE(Run_Has_Error()) << info->key;
+        const Pile_Nodes_Record computed = Pile_Nodes;
+
+        PY_Output_Depths.PY_Print_Mode = 1;
+        for (int k = 1; k <= 2; ++k) PY_Output_Depths.PY_Output_Depth(k) = k == 1 ? 60.0 : 180.0;
+        for (int k = 1; k <= 2; ++k) PY_Output_Depths.PY_Output_Depth_Vertical(k) = PY_Output_Depths.PY_Output_Depth(k);
+        const Pile_Nodes_Record nodes = Pile_Nodes;
+        const Layer_Node_Ranges_Record ranges = Layer_Node_Ranges;
+        Layer_Point_Ranges curves;
+        curves(1) = {1, 1};
+        curves(2) = {2, 2};
+        Captured_Output output;
+        Print_Py_Curves(Py_Mode::Print_Both_Directions, curves);
+        ASSERT_FALSE(Run_Has_Error()) << info->key;
+        EXPECT_TRUE(Contains(output.Plot(), "Line 8(17)")) << info->key << ": the curves were written";
+        EXPECT_EQ(std::memcmp(&Pile_Nodes, &nodes, sizeof nodes), 0) << info->key << ": no node changed";
+        EXPECT_EQ(Solver_State.Num_Nodes, 21) << info->key;
+        EXPECT_EQ(Solver_State.h, 12.0) << info->key;
+        EXPECT_EQ(std::memcmp(&Layer_Node_Ranges.i_TopNodeInLayer, &ranges.i_TopNodeInLayer,
+                              sizeof ranges.i_TopNodeInLayer), 0) << info->key;
+        EXPECT_EQ(PY_Output_Depths.PY_Print_Mode, 1) << info->key << ": the input switch stays as read";
+
+        for (int k = 1; k <= Solver_State.Num_Nodes; ++k) Pile_Nodes.Es(k) = 0.0;
+        Compute_Py_Curves(2);
+        ASSERT_FALSE(Run_Has_Error()) << info->key;
+        for (int k = 1; k <= Solver_State.Num_Nodes; ++k)
+            ASSERT_EQ(Pile_Nodes.Es(k), computed.Es(k)) << info->key << " node " << k;
+    }
+    EXPECT_EQ(models, 9);
+}
+
+class ThinLayer : public Dispatcher {
 protected:
     // A 1 in layer between the nodes at 108 and 120 in.
     void SetUp() override {
@@ -148,7 +200,7 @@ protected:
     }
 };
 
-TEST_F(Thin_Layer, OnTheFirstPassIsRuntimeError29) {
+TEST_F(ThinLayer, OnTheFirstPassIsRuntimeError29) {
     ASSERT_EQ(Layer_Node_Ranges.i_TopNodeInLayer(2), 0);
     Captured_Output output;
     Compute_Py_Curves(1);
@@ -169,7 +221,7 @@ TEST_F(Thin_Layer, OnTheFirstPassIsRuntimeError29) {
     EXPECT_EQ(Pile_Nodes.Es(11), 0.0);
 }
 
-TEST_F(Thin_Layer, IsAcceptedOnLaterPassesOrWithAnEquivalentDepthOrBelowTheTip) {
+TEST_F(ThinLayer, IsAcceptedOnLaterPassesOrWithAnEquivalentDepthOrBelowTheTip) {
     Compute_Py_Curves(2);
     EXPECT_FALSE(Run_Has_Error());
     Layering_Correction_Results.Equivalent_Top_Depth(2) = 110.0;
@@ -181,7 +233,7 @@ TEST_F(Thin_Layer, IsAcceptedOnLaterPassesOrWithAnEquivalentDepthOrBelowTheTip) 
     EXPECT_FALSE(Run_Has_Error());
 }
 
-TEST_F(Thin_Layer, WithoutThicknessGetsNoIncrementEstimate) {
+TEST_F(ThinLayer, WithoutThicknessGetsNoIncrementEstimate) {
     Soil_Layers.XLayerBottom(2) = 110.0;
     Captured_Output output;
     Compute_Py_Curves(1);

@@ -13,9 +13,9 @@
 
 namespace {
 
-class Soil_From_Input : public soil_test::Soil_Fixture {};
+class SoilFromInput : public soil_test::Soil_Fixture {};
 
-TEST_F(Soil_From_Input, ExampleLayersGiveTheModuliOfTheirCriteriaInInternalUnits) {
+TEST_F(SoilFromInput, ExampleLayersGiveTheModuliOfTheirCriteriaInInternalUnits) {
     struct Case {
         const char* file;
         double sand_top;      // internal length unit

@@ -14,9 +14,9 @@ namespace {
 
 using soil_test::Soil_Fixture;
 
-class Py_Helpers : public Soil_Fixture {};
+class PyHelpers : public Soil_Fixture {};
 
-TEST_F(Py_Helpers, MultiplierTableInterpolatesAndTakesTheValueBelowAStep) {
+TEST_F(PyHelpers, MultiplierTableInterpolatesAndTakesTheValueBelowAStep) {
     Program_Options.UsePYModifiers = true;
     PY_Modifier_Table_Record& table = PY_Modifier_Table;
     table.Num_PY_Modifiers = 4;
@@ -42,7 +42,7 @@ TEST_F(Py_Helpers, MultiplierTableInterpolatesAndTakesTheValueBelowAStep) {
     EXPECT_DOUBLE_EQ(P_Multiplier_At_Depth(0.0), 1.0);
 }
 
-TEST(Interpolate_Table_10, LinearWithinExtendedBelowAndLastValueAbove) {
+TEST(InterpolateTable10, LinearWithinExtendedBelowAndLastValueAbove) {
     const Table_10 x = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
     const Table_10 y = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.90, 0.88, 0.88};
     EXPECT_DOUBLE_EQ(Interpolate_Table_10(6.0, 1.0, y, x), 0.88);
@@ -52,7 +52,7 @@ TEST(Interpolate_Table_10, LinearWithinExtendedBelowAndLastValueAbove) {
     EXPECT_NEAR(Interpolate_Table_10(-0.5, 1.0, y, x), 2.83 + 0.35, 1e-14);
 }
 
-class Distributed_Load : public Soil_Fixture {
+class DistributedLoad : public Soil_Fixture {
 protected:
     void Set_Profile(int profile, std::initializer_list<std::pair<double, double>> points) {
         int j = 0;
@@ -65,7 +65,7 @@ protected:
     }
 };
 
-TEST_F(Distributed_Load, UniformProfileGivesItsIntensityAtEveryNode) {
+TEST_F(DistributedLoad, UniformProfileGivesItsIntensityAtEveryNode) {
     Set_Pile(12.0, 100.0);
     Place_Nodes(10);
     Set_Profile(0, {{0.0, 5.0}, {100.0, 5.0}});
@@ -73,7 +73,7 @@ TEST_F(Distributed_Load, UniformProfileGivesItsIntensityAtEveryNode) {
         EXPECT_NEAR(Distributed_Load_At_Depth(Pile_Nodes.X(k), 0), 5.0, 1e-12) << "node " << k;
 }
 
-TEST_F(Distributed_Load, ProfileStartingBetweenNodesLoadsOnlyThePartBelowItsStart) {
+TEST_F(DistributedLoad, ProfileStartingBetweenNodesLoadsOnlyThePartBelowItsStart) {
     Set_Pile(12.0, 100.0);
     Place_Nodes(10);
     // Nodes every 10; node 4 at depth 30 carries 25 to 35, of which 32 to 35 is loaded.
@@ -87,7 +87,7 @@ TEST_F(Distributed_Load, ProfileStartingBetweenNodesLoadsOnlyThePartBelowItsStar
     EXPECT_EQ(Distributed_Load_At_Depth(80.0, 4), 0.0);
 }
 
-TEST_F(Distributed_Load, ProfileWithoutPointsOrPileWithoutIncrementsGivesNoLoad) {
+TEST_F(DistributedLoad, ProfileWithoutPointsOrPileWithoutIncrementsGivesNoLoad) {
     Set_Pile(12.0, 100.0);
     Place_Nodes(10);
     Distributed_Load_Profiles.Num_Dist_Load_Points(7) = 0;
@@ -97,7 +97,7 @@ TEST_F(Distributed_Load, ProfileWithoutPointsOrPileWithoutIncrementsGivesNoLoad)
     EXPECT_EQ(Distributed_Load_At_Depth(50.0, 7), 0.0);
 }
 
-TEST_F(Py_Helpers, LayeringDepthUsesTheEquivalentTopDepthUntilRockIsPassed) {
+TEST_F(PyHelpers, LayeringDepthUsesTheEquivalentTopDepthUntilRockIsPassed) {
     Set_Pile(12.0, 300.0);
     Set_Layers({{Soft_Clay_Code, 0.0, 100.0}, {Soft_Clay_Code, 100.0, 300.0}});
     Layering_Correction_Results.Equivalent_Top_Depth(2) = 40.0;
@@ -107,7 +107,7 @@ TEST_F(Py_Helpers, LayeringDepthUsesTheEquivalentTopDepthUntilRockIsPassed) {
     EXPECT_DOUBLE_EQ(Layering_Depth(2, 150.0, 150.0, 1e-8), 150.0);
 }
 
-TEST(Slope_Factors, StiffClayFactorsFollowTheDirectionOfMovement) {
+TEST(SlopeFactors, StiffClayFactorsFollowTheDirectionOfMovement) {
     const double slope = 0.2;
     const double down = 1.0 / (1.0 + std::tan(0.2));
     const double up = std::cos(0.2) * Root_Half / std::cos(0.2 + 0.7853981633974483);

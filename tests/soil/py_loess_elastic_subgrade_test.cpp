@@ -17,7 +17,7 @@ using soil_test::Soil_Fixture;
 using test_support::Captured_Output;
 using test_support::Contains;
 
-TEST(Loess_Curve, HalfTheUltimateResistanceNearTheReferenceDeflection) {
+TEST(LoessCurve, HalfTheUltimateResistanceNearTheReferenceDeflection) {
     // qc = 500 psi, b = 24 in, one cycle: p_u = 24 * 0.409 * 500 = 4908 lb/in.
     const Loess_Curve curve = Make_Loess_Curve(500.0, 24.0, 1.0, 0.117);
     EXPECT_NEAR(curve.ultimate, 4908.0, 1e-9);
@@ -30,13 +30,13 @@ TEST(Loess_Curve, HalfTheUltimateResistanceNearTheReferenceDeflection) {
     EXPECT_DOUBLE_EQ(Make_Loess_Curve(500.0, 24.0, 0.0, 0.117).ultimate, 4908.0);
 }
 
-TEST(Loess_Curve, ConeResistanceIsHalvedAtThePileHead) {
+TEST(LoessCurve, ConeResistanceIsHalvedAtThePileHead) {
     EXPECT_DOUBLE_EQ(Loess_Adjusted_Cone_Resistance(500.0, 0.0, 24.0), 250.0);
     EXPECT_DOUBLE_EQ(Loess_Adjusted_Cone_Resistance(500.0, 12.0, 24.0), 375.0);
     EXPECT_DOUBLE_EQ(Loess_Adjusted_Cone_Resistance(500.0, 48.0, 24.0), 500.0);
 }
 
-class Loess_And_Subgrade : public Soil_Fixture {
+class LoessAndSubgrade : public Soil_Fixture {
 protected:
     void SetUp() override {
         Set_Pile(24.0, 240.0);
@@ -47,10 +47,10 @@ protected:
     }
 };
 
-TEST_F(Loess_And_Subgrade, LoessNodesTakeTheSecantAndNodesAtRestTheInitialModulus) {
+TEST_F(LoessAndSubgrade, LoessNodesTakeTheSecantAndNodesAtRestTheInitialModulus) {
     Use_Layer_Nodes(1);
     Pile_Nodes.Y(6) = 0.2;  // depth 60 in: qc = 500 psi
-    Py_Loess(1);
+    Run_Model(Py_Loess, 1);
     ASSERT_FALSE(Run_Has_Error());
     const Loess_Curve curve = Make_Loess_Curve(500.0, 24.0, 1.0, 0.117);
     EXPECT_NEAR(Pile_Nodes.Es(6), Loess_Resistance(curve, 0.2) / 0.2, 1e-9);
@@ -58,44 +58,43 @@ TEST_F(Loess_And_Subgrade, LoessNodesTakeTheSecantAndNodesAtRestTheInitialModulu
     EXPECT_FALSE(std::isnan(Pile_Nodes.Es(1)));
 }
 
-TEST_F(Loess_And_Subgrade, LoessAcceptsUpTo10_1CyclesOnly) {
+TEST_F(LoessAndSubgrade, LoessAcceptsUpTo10_1CyclesOnly) {
     Use_Layer_Nodes(1);
     Solver_State.Number_Of_Cycles = 10.1;
-    Py_Loess(1);
+    Run_Model(Py_Loess, 1);
     EXPECT_FALSE(Run_Has_Error());
     Solver_State.Number_Of_Cycles = 10.2;
     Captured_Output output;
-    Py_Loess(1);
+    Run_Model(Py_Loess, 1);
     EXPECT_EQ(Run_Control.Error_Number, 170);
     EXPECT_TRUE(Contains(output.Report(), "Problem: Soil layer 1 is a loess and the input value for the number of "
                                           "cycles of loading =         10.2\n"));
 }
 
-TEST_F(Loess_And_Subgrade, ElasticSubgradeModulusIsTheLineWhateverTheDeflection) {
+TEST_F(LoessAndSubgrade, ElasticSubgradeModulusIsTheLineWhateverTheDeflection) {
     Use_Layer_Nodes(2);
     Pile_Nodes.Y(16) = 3.0;  // depth 180 in: Esg = 200 pci
-    Py_Elastic_Subgrade(2);
+    Run_Model(Py_Elastic_Subgrade, 2);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(16), 200.0 * 24.0);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(17), 220.0 * 24.0);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(21), 300.0 * 24.0);
     EXPECT_DOUBLE_EQ(Elastic_Subgrade_Resistance(200.0, 24.0, 0.5), 2400.0);
 }
 
-TEST_F(Loess_And_Subgrade, ElasticSubgradeWithSoilMovementLoadsTheNode) {
+TEST_F(LoessAndSubgrade, ElasticSubgradeWithSoilMovementLoadsTheNode) {
     Use_Layer_Nodes(2);
     Program_Options.Soil_Movement_One = true;
     Node_Soil_Movement.Y_Soil(16) = 0.5;
-    Py_Elastic_Subgrade(2);
+    Run_Model(Py_Elastic_Subgrade, 2);
     EXPECT_DOUBLE_EQ(Pile_Nodes.W(16), 200.0 * 24.0 * 0.5);
 }
 
-TEST_F(Loess_And_Subgrade, PrintedElasticSubgradeCurveIsOneEvenlySpacedLine) {
-    Place_Printed_Curve(180.0);
-    Py_Curve_Context.Num_Curve_Directions = 2;  // one curve whatever the directions asked
+TEST_F(LoessAndSubgrade, PrintedElasticSubgradeCurveIsOneEvenlySpacedLine) {
+    Place_Printed_Curve(180.0, Py_Mode::Print_Both_Directions);  // one curve whatever the directions asked
     PY_Output_Depths.Extend_PY_Curves = 1;
     PY_Output_Depths.PY_Output_Max_Deflection(1) = 6.4;
     Captured_Output output;
-    Py_Elastic_Subgrade(2);
+    Run_Model(Py_Elastic_Subgrade, 2);
     const std::string text = output.Report();
     EXPECT_TRUE(Contains(text, "\n\np-y Curve for Elastic Subgrade\n\n"));
     EXPECT_TRUE(Contains(text, "Soil Layer Number" + std::string(38, ' ') + "=          2\n"));
@@ -110,10 +109,10 @@ TEST_F(Loess_And_Subgrade, PrintedElasticSubgradeCurveIsOneEvenlySpacedLine) {
     EXPECT_EQ(plot[17].substr(119), "Line 8(17): y(in), p(lb/in), for elastic subgrade");
 }
 
-TEST_F(Loess_And_Subgrade, PrintedLoessCurveReportsTheAdjustedConeResistanceNearTheHead) {
+TEST_F(LoessAndSubgrade, PrintedLoessCurveReportsTheAdjustedConeResistanceNearTheHead) {
     Place_Printed_Curve(12.0);
     Captured_Output output;
-    Py_Loess(1);
+    Run_Model(Py_Loess, 1);
     const std::string text = output.Report();
     // qc = 420 psi at 12 in, adjusted by 12 / 48 + 0.5.
     EXPECT_TRUE(Contains(text, "Depth Adj. Cone tip resistance" + std::string(25, ' ') + "=      315.000 psi\n"));

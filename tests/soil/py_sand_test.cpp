@@ -25,7 +25,7 @@ constexpr double Gamma = 60.0 / 1728.0;
 constexpr double B = 24.0;
 constexpr double Z = 120.0;
 
-TEST(API_Sand, CoefficientsMatchThePublishedChart) {
+TEST(APISand, CoefficientsMatchThePublishedChart) {
     struct Case {
         double phi, c1, c2, c3, c3_tolerance;
     };
@@ -39,7 +39,7 @@ TEST(API_Sand, CoefficientsMatchThePublishedChart) {
     }
 }
 
-TEST(API_Sand, CurveAtTheHandComputedPoint) {
+TEST(APISand, CurveAtTheHandComputedPoint) {
     // pus = (C1 z + C2 b) gamma z = (2.970448 * 120 + 3.419182 * 24) * 4.166667 = 1827.142 lb/in;
     // pud = C3 b gamma x = 53.7935 * 100 = 5379.35 lb/in; A = max(3 - 0.8 * 5, 0.9) = 0.9.
     const Sand_Angles angles = Make_Sand_Angles(Radians(35.0));
@@ -57,7 +57,7 @@ TEST(API_Sand, CurveAtTheHandComputedPoint) {
     EXPECT_EQ(API_Sand_Resistance(0.0, 90.0 * Z, Z, 0.1), 0.0);
 }
 
-TEST(API_Sand, DefaultKIsContinuousAndConstantBeyond45Degrees) {
+TEST(APISand, DefaultKIsContinuousAndConstantBeyond45Degrees) {
     struct Case {
         double gamma;
         int units;
@@ -76,14 +76,14 @@ TEST(API_Sand, DefaultKIsContinuousAndConstantBeyond45Degrees) {
     EXPECT_NEAR(Default_K_API_Sand(Radians(50.0), 13.0, 2), 107143.7141024514, 1e-6);
 }
 
-TEST(Reese_Sand, FlatWedgeResistanceIsTheApiShallowResistance) {
+TEST(ReeseSand, FlatWedgeResistanceIsTheApiShallowResistance) {
     const Sand_Angles angles = Make_Sand_Angles(Radians(35.0));
     const API_Sand_Coefficients k = Make_API_Sand_Coefficients(angles, angles.ka);
     EXPECT_NEAR(Reese_Sand_Shallow_Resistance(angles, Gamma, Z, B, angles.ka, Sand_Wedge_Factors{}),
                 (k.c1 * Z + k.c2 * B) * Gamma * Z, 1e-9);
 }
 
-TEST(Reese_Sand, CurveIsContinuousAtEachSegmentBoundaryOfEveryShape) {
+TEST(ReeseSand, CurveIsContinuousAtEachSegmentBoundaryOfEveryShape) {
     // Ps = 1827.142 lb/in at z / b = 5: A = 0.88, B = 0.5; Yu = 0.9 in, Ym = 0.4 in.
     const double ps = 1827.1419867474103;
     struct Case {
@@ -139,7 +139,7 @@ protected:
 TEST_F(Sand, ApiNodesTakeTheSecantAndNodesAtRestTheInitialSlope) {
     Use_Layer(API_Sand_Code, 35.0, 90.0);
     Pile_Nodes.Y(11) = 0.1;
-    Py_API_Sand(1);
+    Run_Model(Py_API_Sand, 1);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_NEAR(Pile_Nodes.Es(11), 947.528 / 0.1, 1e-2);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(6), 90.0 * 60.0);
@@ -150,7 +150,7 @@ TEST_F(Sand, ReeseNodesTakeTheSecantOfTheCurve) {
     Use_Layer(Reese_Sand_Code, 35.0, 90.0);
     Pile_Nodes.Y(11) = 0.65;
     Pile_Nodes.Y(1) = 0.65;
-    Py_Reese_Sand(1);
+    Run_Model(Py_Reese_Sand, 1);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_NEAR(Pile_Nodes.Es(11), (913.571 + 1388.628 * 0.25) / 0.65, 1e-3);
     // At the ground surface there is no resistance.
@@ -160,7 +160,7 @@ TEST_F(Sand, ReeseNodesTakeTheSecantOfTheCurve) {
 TEST_F(Sand, DefaultKClearsTheLayersKAndWarnsOutsideItsRange) {
     Use_Layer(API_Sand_Code, 27.0, 0.0);
     Soil_Layers.Layer_K_Bottom(1) = 50.0;
-    Py_API_Sand(1);
+    Run_Model(Py_API_Sand, 1);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_EQ(Soil_Layers.Layer_K_Top(1), 0.0);
     EXPECT_EQ(Soil_Layers.Layer_K_Bottom(1), 0.0);
@@ -170,7 +170,7 @@ TEST_F(Sand, DefaultKClearsTheLayersKAndWarnsOutsideItsRange) {
 
     Use_Layer(Reese_Sand_Code, 19.0, 0.0);
     Captured_Output output;
-    Py_Reese_Sand(1);
+    Run_Model(Py_Reese_Sand, 1);
     EXPECT_EQ(Warning_Log.Warning_Count(302), Solver_State.Num_Nodes);
     EXPECT_EQ(Warning_Log.Warning_Count(3020), Solver_State.Num_Nodes);
     EXPECT_EQ(test_support::Count_Occurrences(output.Messages(), "An unreasonable value for friction angle was input "
@@ -182,12 +182,12 @@ TEST_F(Sand, ZeroFrictionAngle) {
     // API sand: accepted at the first point of the range only.
     Use_Layer(API_Sand_Code, 0.0, 90.0);
     Set_Layer_Values(Soil_Property_Profile.Friction_Angle, 1, 0.0, 35.0);
-    Py_API_Sand(1);
+    Run_Model(Py_API_Sand, 1);
     EXPECT_FALSE(Run_Has_Error());
     Set_Layer_Values(Soil_Property_Profile.Friction_Angle, 1, 35.0, 0.0);
     {
         Captured_Output output;
-        Py_API_Sand(1);
+        Run_Model(Py_API_Sand, 1);
         EXPECT_EQ(Run_Control.Error_Number, 101);
         EXPECT_TRUE(Contains(output.Report(), "curve using the API sand criteria for layer 1.\n"));
     }
@@ -195,7 +195,7 @@ TEST_F(Sand, ZeroFrictionAngle) {
     Run_Control.Error_Number = 0;
     Use_Layer(Reese_Sand_Code, 0.0, 90.0);
     Captured_Output output;
-    Py_Reese_Sand(1);
+    Run_Model(Py_Reese_Sand, 1);
     EXPECT_EQ(Run_Control.Error_Number, 108);
     EXPECT_TRUE(Contains(output.Messages(), "**** Input Data Error No. 8 ****"));
 }
@@ -203,7 +203,7 @@ TEST_F(Sand, ZeroFrictionAngle) {
 TEST_F(Sand, EffectiveSlopeAsSteepAsTheFrictionAngleIsAnInputError) {
     struct Case {
         int code;
-        void (*model)(int);
+        Py_Model_Function model;
         int error;
     };
     for (const Case& c : {Case{API_Sand_Code, Py_API_Sand, 102}, Case{Reese_Sand_Code, Py_Reese_Sand, 109}}) {
@@ -213,7 +213,7 @@ TEST_F(Sand, EffectiveSlopeAsSteepAsTheFrictionAngleIsAnInputError) {
         Pile_Batter_And_Slope.Pile_Batter_Angle = Radians(-10.0);
         Pile_Batter_And_Slope.Effective_Slope_Angle = Radians(30.0);
         Captured_Output output;
-        c.model(1);
+        Run_Model(c.model, 1);
         EXPECT_EQ(Run_Control.Error_Number, c.error);
         // The ground itself is flatter than the sand: no note on the ground slope.
         EXPECT_FALSE(Contains(output.Report(), "In this case")) << c.code;
@@ -228,13 +228,13 @@ TEST_F(Sand, SlopingGroundResistsLessDownTheSlopeThanUpIt) {
         Pile_Batter_And_Slope.Ground_Slope_Angle = Radians(10.0);
         Pile_Batter_And_Slope.Effective_Slope_Angle = Radians(10.0);
         Pile_Nodes.Y(11) = 0.5;
-        code == API_Sand_Code ? Py_API_Sand(1) : Py_Reese_Sand(1);
+        code == API_Sand_Code ? Run_Model(Py_API_Sand, 1) : Run_Model(Py_Reese_Sand, 1);
         const double down_slope = Pile_Nodes.Es(11);
         Pile_Nodes.Y(11) = -0.5;
-        code == API_Sand_Code ? Py_API_Sand(1) : Py_Reese_Sand(1);
+        code == API_Sand_Code ? Run_Model(Py_API_Sand, 1) : Run_Model(Py_Reese_Sand, 1);
         const double up_slope = Pile_Nodes.Es(11);
         Pile_Batter_And_Slope = Pile_Batter_And_Slope_Record{};
-        code == API_Sand_Code ? Py_API_Sand(1) : Py_Reese_Sand(1);
+        code == API_Sand_Code ? Run_Model(Py_API_Sand, 1) : Run_Model(Py_Reese_Sand, 1);
         const double flat = Pile_Nodes.Es(11);
         EXPECT_LT(down_slope, flat) << code;
         EXPECT_GT(up_slope, flat) << code;
@@ -246,7 +246,7 @@ TEST_F(Sand, PrintedApiCurveStepsByPiOver8OfTheInitialSlope) {
     Use_Layer(API_Sand_Code, 35.0, 90.0);
     Place_Printed_Curve(Z);
     Captured_Output output;
-    Py_API_Sand(1);
+    Run_Model(Py_API_Sand, 1);
     ASSERT_FALSE(Run_Has_Error());
     const std::string text = output.Report();
     EXPECT_TRUE(Contains(text, "\n\np-y Curve Computed Using API Sand Criteria for Static Loading\n\n"));
@@ -267,7 +267,7 @@ TEST_F(Sand, PrintedReeseCurvePassesThroughItsCharacteristicPoints) {
     Use_Layer(Reese_Sand_Code, 35.0, 90.0);
     Place_Printed_Curve(Z);
     Captured_Output output;
-    Py_Reese_Sand(1);
+    Run_Model(Py_Reese_Sand, 1);
     ASSERT_FALSE(Run_Has_Error());
     const std::string text = output.Report();
     EXPECT_TRUE(Contains(text, "This curve has the normal shape where Yk < Ym < Yu.\n"));

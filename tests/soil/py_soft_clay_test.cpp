@@ -31,7 +31,7 @@ constexpr double Y50 = 2.5 * 0.01 * 24.0; // 0.6 in
 // The published static curve.
 double Matlock(double y) { return y >= 8.0 * Y50 ? Pult : 0.5 * Pult * std::cbrt(y / Y50); }
 
-TEST(Soft_Clay_Curve, UltimateResistanceAtTheHandComputedPoint) {
+TEST(SoftClayCurve, UltimateResistanceAtTheHandComputedPoint) {
     EXPECT_NEAR(Soft_Clay_Ultimate_Resistance(C, Gamma, Z, B, 0.5, 1.0), Pult, 1e-9);
     // Deep enough the flow-around resistance 9 c b governs: 9 * 500 * 2 = 9000 lb/ft.
     EXPECT_NEAR(Soft_Clay_Ultimate_Resistance(C, Gamma, 600.0, B, 0.5, 1.0), 9000.0 / 12.0, 1e-9);
@@ -39,7 +39,7 @@ TEST(Soft_Clay_Curve, UltimateResistanceAtTheHandComputedPoint) {
     EXPECT_EQ(Soft_Clay_Ultimate_Resistance(0.0, Gamma, Z, B, 0.5, 1.0), 0.0);
 }
 
-TEST(Soft_Clay_Curve, StaticCurveFollowsTheCriterionAndIsContinuous) {
+TEST(SoftClayCurve, StaticCurveFollowsTheCriterionAndIsContinuous) {
     const Soft_Clay_Curve curve = Make_Soft_Clay_Curve(Pult, 0.01, B, Z, 1.0e9, false, 1.0);
     for (double ratio : {0.01, 0.5, 1.0, 2.0, 7.99, 8.0, 8.01, 20.0})
         EXPECT_NEAR(Soft_Clay_Resistance(curve, ratio * Y50), Matlock(ratio * Y50), 1e-9 * Pult) << ratio;
@@ -50,7 +50,7 @@ TEST(Soft_Clay_Curve, StaticCurveFollowsTheCriterionAndIsContinuous) {
     EXPECT_NEAR(Soft_Clay_Resistance(curve, 0.5e-5 * Y50), elim * 0.5e-5 * Y50, 1e-12);
 }
 
-TEST(Soft_Clay_Curve, CyclicCurveAboveTheTransitionDepthFallsTo0_72PultZOverXr) {
+TEST(SoftClayCurve, CyclicCurveAboveTheTransitionDepthFallsTo0_72PultZOverXr) {
     // xr = 6 c b / (gamma b + J c) = 6 * 500 * 2 / (50 * 2 + 0.5 * 500) ft = 120/7 ft.
     const double xr = Soft_Clay_Transition_Depth(C, Gamma, B, 0.5);
     EXPECT_NEAR(xr, 12.0 * 120.0 / 7.0, 1e-9);
@@ -68,7 +68,7 @@ TEST(Soft_Clay_Curve, CyclicCurveAboveTheTransitionDepthFallsTo0_72PultZOverXr) 
     EXPECT_NEAR(Soft_Clay_Resistance(deep, Y50), Pult / 2.0, 1e-9);
 }
 
-class Soft_Clay : public Soil_Fixture {
+class SoftClay : public Soil_Fixture {
 protected:
     // One soft clay layer from the head to 240 in: nodes every 12 in, node 11 at the hand-computed depth.
     void SetUp() override {
@@ -82,10 +82,10 @@ protected:
     }
 };
 
-TEST_F(Soft_Clay, ComputationModeGivesEveryNodeTheSecantOfTheCriterion) {
+TEST_F(SoftClay, ComputationModeGivesEveryNodeTheSecantOfTheCriterion) {
     Pile_Nodes.Y(11) = 1.0;
     Pile_Nodes.Y(1) = 0.3;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_NEAR(Pile_Nodes.Es(11), Matlock(1.0) / 1.0, 1e-9);
     // At the ground surface p_ult = 3 c b.
@@ -96,7 +96,7 @@ TEST_F(Soft_Clay, ComputationModeGivesEveryNodeTheSecantOfTheCriterion) {
                 1e-6);
 }
 
-TEST_F(Soft_Clay, MultipliersScaleTheCurveAndTheInitialModulusIgnoresThePMultiplier) {
+TEST_F(SoftClay, MultipliersScaleTheCurveAndTheInitialModulusIgnoresThePMultiplier) {
     Program_Options.UsePYModifiers = true;
     PY_Modifier_Table.Num_PY_Modifiers = 2;
     for (int j = 1; j <= 2; ++j) {
@@ -105,50 +105,50 @@ TEST_F(Soft_Clay, MultipliersScaleTheCurveAndTheInitialModulusIgnoresThePMultipl
         PY_Modifier_Table.Y_Multiplier(j) = 2.0;
     }
     Pile_Nodes.Y(11) = 2.0;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     ASSERT_FALSE(Run_Has_Error());
     // The scaled curve is pm p(y / ym).
     EXPECT_NEAR(Pile_Nodes.Es(11), 0.7 * Matlock(1.0) / 2.0, 1e-9);
     const double elim = 0.5 * std::cbrt(1.0e-5) * Pult / (3.0e-5 * Y50);
     EXPECT_NEAR(Pile_Nodes.Es(11), 0.7 * Matlock(1.0) / 2.0, 1e-9);
     Pile_Nodes.Y(11) = 0.0;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     EXPECT_NEAR(Pile_Nodes.Es(11), elim / 2.0, 1e-9 * elim);
 }
 
-TEST_F(Soft_Clay, ZeroStrengthIsAcceptedAtTheLayerTopOnly) {
+TEST_F(SoftClay, ZeroStrengthIsAcceptedAtTheLayerTopOnly) {
     Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 1, 0.0, C);
     Pile_Nodes.Y(1) = 0.5;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     EXPECT_FALSE(Run_Has_Error());
     EXPECT_EQ(Pile_Nodes.Es(1), 0.0);
 
     Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 1, C, 0.0);
     Captured_Output output;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     EXPECT_EQ(Run_Control.Error_Number, 112);
     EXPECT_TRUE(Contains(output.Report(), "p-y curve using the soft clay criteria."));
     EXPECT_TRUE(Contains(output.Messages(), "p-y curve using the Matlock soft clay criteria."));
 }
 
-TEST_F(Soft_Clay, ModulusThatIsNotANumberIsRuntimeError34) {
+TEST_F(SoftClay, ModulusThatIsNotANumberIsRuntimeError34) {
     Pile_Nodes.Y(11) = std::nan("");
     Captured_Output output;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     EXPECT_EQ(Run_Control.Error_Number, 234);
     EXPECT_TRUE(Contains(output.Report(),
                          "The computed value of soil modulus computed in soft clay is not-a-number for node "
                          "number 11\n"));
 }
 
-TEST_F(Soft_Clay, StrengthAbove1250PsfWarnsAwayFromInterfaces) {
+TEST_F(SoftClay, StrengthAbove1250PsfWarnsAwayFromInterfaces) {
     Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 1, 1300.0 / 144.0, 1300.0 / 144.0);
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     EXPECT_FALSE(Run_Has_Error());
     EXPECT_EQ(Warning_Log.Warning_Count(3041), Solver_State.Num_Nodes);
 }
 
-TEST_F(Soft_Clay, DefaultEps50FollowsTheStrengthClass) {
+TEST_F(SoftClay, DefaultEps50FollowsTheStrengthClass) {
     struct Case {
         double c_psf, eps50;
     };
@@ -159,19 +159,19 @@ TEST_F(Soft_Clay, DefaultEps50FollowsTheStrengthClass) {
         const double pu = Soft_Clay_Ultimate_Resistance(c.c_psf / 144.0, Gamma, Z, B, 0.5, 1.0);
         const double y50 = 2.5 * c.eps50 * B;
         Pile_Nodes.Y(11) = y50;
-        Py_Soft_Clay(1);
+        Run_Model(Py_Soft_Clay, 1);
         EXPECT_NEAR(Pile_Nodes.Es(11), pu / 2.0 / y50, 1e-9) << c.c_psf;
     }
     // Without a unit system no class applies.
     Program_Options.IUNITS = 3;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     EXPECT_EQ(Run_Control.Error_Number, 237);
 }
 
-TEST_F(Soft_Clay, PrintModeWritesTheBlockTheTableAndThePlotRecords) {
+TEST_F(SoftClay, PrintModeWritesTheBlockTheTableAndThePlotRecords) {
     Place_Printed_Curve(Z);
     Captured_Output output;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     ASSERT_FALSE(Run_Has_Error());
     const std::vector<std::string> report = output.Report_Lines();
     const std::string text = output.Report();
@@ -196,13 +196,12 @@ TEST_F(Soft_Clay, PrintModeWritesTheBlockTheTableAndThePlotRecords) {
     EXPECT_EQ(plot[2].substr(119), "Line 8(2): y(in), p(lb/in), for soft clay");
 }
 
-TEST_F(Soft_Clay, PrintedCurvesOnSlopingGroundComeInBothDirections) {
-    Place_Printed_Curve(Z);
+TEST_F(SoftClay, PrintedCurvesOnSlopingGroundComeInBothDirections) {
+    Place_Printed_Curve(Z, Py_Mode::Print_Both_Directions);
     Pile_Batter_And_Slope.Ground_Slope_Angle = 0.1;
     Pile_Batter_And_Slope.Effective_Slope_Angle = 0.1;
-    Py_Curve_Context.Num_Curve_Directions = 2;
     Captured_Output output;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     ASSERT_FALSE(Run_Has_Error());
     const std::string text = output.Report();
     const std::string down = Format_Fixed(1.0 / (1.0 + std::tan(0.1)), 12, 3);
@@ -218,22 +217,22 @@ TEST_F(Soft_Clay, PrintedCurvesOnSlopingGroundComeInBothDirections) {
     EXPECT_EQ(plot[18].substr(119), "Line 7:  (-) Soft clay p-y curve depth (in), no. p-y points on curve no. 2");
 }
 
-TEST_F(Soft_Clay, ExtendedPrintedCurveEndsAtTheLargestComputedDeflection) {
+TEST_F(SoftClay, ExtendedPrintedCurveEndsAtTheLargestComputedDeflection) {
     Place_Printed_Curve(Z);
     PY_Output_Depths.Extend_PY_Curves = 1;
     PY_Output_Depths.PY_Output_Max_Deflection(1) = 10.0;
     Captured_Output output;
-    Py_Soft_Clay(1);
+    Run_Model(Py_Soft_Clay, 1);
     const std::vector<std::string> plot = output.Plot_Lines();
     ASSERT_EQ(plot.size(), 18u);
     EXPECT_EQ(plot[17].substr(0, 15), "  1.0000000E+01");
 }
 
-TEST_F(Soft_Clay, SoftClayWithJTakesTheLayersJ) {
+TEST_F(SoftClay, SoftClayWithJTakesTheLayersJ) {
     Soil_Layers.i_SoilLayer_py_Type(1) = Soft_Clay_J_Code;
     Set_Layer_Values(Soil_Property_Profile.J_Factor, 1, 0.25, 0.25);
     Pile_Nodes.Y(11) = Y50;
-    Py_API_Soft_Clay_J(1);
+    Run_Model(Py_API_Soft_Clay_J, 1);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_NEAR(Pile_Nodes.Es(11), Soft_Clay_Ultimate_Resistance(C, Gamma, Z, B, 0.25, 1.0) / 2.0 / Y50, 1e-9);
     EXPECT_DOUBLE_EQ(Py_Curve_Context.Current_J, 0.25);

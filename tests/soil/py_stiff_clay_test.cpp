@@ -34,7 +34,7 @@ Stiff_Clay_Water_Curve Water_Curve(bool cyclic, double kx) {
     return curve;
 }
 
-TEST(Stiff_Clay_Water, CoefficientsAtTheirBounds) {
+TEST(StiffClayWater, CoefficientsAtTheirBounds) {
     EXPECT_DOUBLE_EQ(Stiff_Clay_Coef_Static(0.0), 0.2345);
     EXPECT_DOUBLE_EQ(Stiff_Clay_Coef_Cyclic(0.0), 0.2);
     EXPECT_DOUBLE_EQ(Stiff_Clay_Coef_Static(3.3), 0.6);
@@ -43,14 +43,14 @@ TEST(Stiff_Clay_Water, CoefficientsAtTheirBounds) {
     EXPECT_NEAR(Stiff_Clay_Coef_Static(1.0), 0.0068981 - 0.0786111 + 0.2958796 + 0.2345, 1e-15);
 }
 
-TEST(Stiff_Clay_Water, UltimateResistanceAtTheHandComputedPoint) {
+TEST(StiffClayWater, UltimateResistanceAtTheHandComputedPoint) {
     const Stiff_Clay_Water_Ultimates r = Stiff_Clay_Water_Ultimate(C_Water, C_Water, Gamma_Water, 24.0, 120.0, 1.0);
     EXPECT_NEAR(r.pct, 65800.0 / 12.0, 1e-9);
     EXPECT_NEAR(r.pcd, Pc_Water, 1e-9);
     EXPECT_NEAR(r.pc, Pc_Water, 1e-9);
 }
 
-TEST(Stiff_Clay_Water, StaticCurveAtHandPointsAndContinuousAtItsBoundaries) {
+TEST(StiffClayWater, StaticCurveAtHandPointsAndContinuousAtItsBoundaries) {
     const Stiff_Clay_Water_Curve curve = Water_Curve(false, 1.0e9);
     const double y50 = 0.12, as = 0.6;
     // 0.5 pc sqrt(y / y50) up to As y50.
@@ -70,7 +70,7 @@ TEST(Stiff_Clay_Water, StaticCurveAtHandPointsAndContinuousAtItsBoundaries) {
     EXPECT_NEAR(Stiff_Clay_Water_Resistance(shallow, 0.05), 50.0, 1e-9);
 }
 
-TEST(Stiff_Clay_Water, CyclicCurveAtHandPointsAndContinuousAtItsBoundaries) {
+TEST(StiffClayWater, CyclicCurveAtHandPointsAndContinuousAtItsBoundaries) {
     const Stiff_Clay_Water_Curve curve = Water_Curve(true, 1.0e9);
     const double yp = 4.1 * 0.6 * 0.12;
     EXPECT_NEAR(Stiff_Clay_Water_Resistance(curve, 0.0), 0.0, 1e-12);
@@ -92,14 +92,14 @@ constexpr double C_Dry = 1500.0 / 144.0;
 constexpr double Gamma_Dry = 110.0 / 1728.0;
 constexpr double Pu_Dry = 13850.0 / 12.0;
 
-TEST(Stiff_Clay_Dry, UltimateResistanceAtTheHandComputedPoint) {
+TEST(StiffClayDry, UltimateResistanceAtTheHandComputedPoint) {
     const Stiff_Clay_Dry_Ultimates r = Stiff_Clay_Dry_Ultimate(C_Dry, Gamma_Dry, 24.0, 60.0, 1.0);
     EXPECT_NEAR(r.pct, Pu_Dry, 1e-9);
     EXPECT_NEAR(r.pcd, 27000.0 / 12.0, 1e-9);
     EXPECT_NEAR(r.pu, Pu_Dry, 1e-9);
 }
 
-TEST(Stiff_Clay_Dry, StaticAndCyclicCurvesReachPuWhereWelchAndReeseSay) {
+TEST(StiffClayDry, StaticAndCyclicCurvesReachPuWhereWelchAndReeseSay) {
     Stiff_Clay_Dry_Curve curve;
     curve.pu = Pu_Dry;
     curve.y50 = 0.42;
@@ -122,7 +122,7 @@ TEST(Stiff_Clay_Dry, StaticAndCyclicCurvesReachPuWhereWelchAndReeseSay) {
     EXPECT_NEAR(Stiff_Clay_Dry_Resistance(surface, 17.0 * 0.42), Pu_Dry, 1e-9);
 }
 
-class Stiff_Clay : public Soil_Fixture {
+class StiffClay : public Soil_Fixture {
 protected:
     void Use_Layer(int code, double c, double gamma, double eps50, double k) {
         Set_Pile(24.0, 240.0);
@@ -137,10 +137,10 @@ protected:
     }
 };
 
-TEST_F(Stiff_Clay, WithFreeWaterNodesTakeTheSecantOfTheCurve) {
+TEST_F(StiffClay, WithFreeWaterNodesTakeTheSecantOfTheCurve) {
     Use_Layer(Stiff_Clay_Free_Water_Code, C_Water, Gamma_Water, 0.005, 500.0);
     Pile_Nodes.Y(11) = 0.048;
-    Py_Stiff_Clay_Free_Water(1);
+    Run_Model(Py_Stiff_Clay_Free_Water, 1);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_NEAR(Pile_Nodes.Es(11), 0.5 * Pc_Water * std::sqrt(0.4) / 0.048, 1e-6);
     // At rest: k times the true depth.
@@ -149,28 +149,28 @@ TEST_F(Stiff_Clay, WithFreeWaterNodesTakeTheSecantOfTheCurve) {
     EXPECT_EQ(Soil_Layers.Layer_K_Bottom(1), 500.0);
 }
 
-TEST_F(Stiff_Clay, DefaultKAndEps50FollowTheStrengthClass) {
+TEST_F(StiffClay, DefaultKAndEps50FollowTheStrengthClass) {
     Use_Layer(Stiff_Clay_Free_Water_Code, 1500.0 / 144.0, Gamma_Water, 0.0, 0.0);
-    Py_Stiff_Clay_Free_Water(1);
+    Run_Model(Py_Stiff_Clay_Free_Water, 1);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(11), 500.0 * 120.0);
     Program_Options.Cyclic_Loading = true;
-    Py_Stiff_Clay_Free_Water(1);
+    Run_Model(Py_Stiff_Clay_Free_Water, 1);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(11), 200.0 * 120.0);
     // c = 800 psf: eps50 = 0.011, so y50 = 0.011 b is where the static curve gives 0.5 pc.
     Program_Options.Cyclic_Loading = false;
     Use_Layer(Stiff_Clay_Free_Water_Code, 800.0 / 144.0, Gamma_Water, 0.0, 1.0e6);
     const double y50 = 0.011 * 24.0;
     Pile_Nodes.Y(21) = y50 * 0.5;  // at the tip z / b = 10: As = 0.6, so 0.5 y50 lies on the first part
-    Py_Stiff_Clay_Free_Water(1);
+    Run_Model(Py_Stiff_Clay_Free_Water, 1);
     const double pc = 11.0 * 800.0 / 144.0 * 24.0;
     EXPECT_NEAR(Pile_Nodes.Es(21), 0.5 * pc * std::sqrt(0.5) / (0.5 * y50), 1e-6);
     EXPECT_EQ(Warning_Log.Warning_Count(3051), 0);
 }
 
-TEST_F(Stiff_Clay, ZeroStrengthInsideTheLayerIsAnInputError) {
+TEST_F(StiffClay, ZeroStrengthInsideTheLayerIsAnInputError) {
     struct Case {
         int code;
-        void (*model)(int);
+        Py_Model_Function model;
         int error;
     };
     for (const Case& c : {Case{Stiff_Clay_Free_Water_Code, Py_Stiff_Clay_Free_Water, 114},
@@ -179,67 +179,67 @@ TEST_F(Stiff_Clay, ZeroStrengthInsideTheLayerIsAnInputError) {
         Use_Layer(c.code, 0.0, Gamma_Dry, 0.005, 100.0);
         Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 1, 0.0, C_Dry);
         Run_Control.Error_Number = 0;
-        c.model(1);
+        Run_Model(c.model, 1);
         EXPECT_FALSE(Run_Has_Error()) << c.code;  // zero at the layer top is accepted
         Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 1, C_Dry, 0.0);
         Captured_Output output;
-        c.model(1);
+        Run_Model(c.model, 1);
         EXPECT_EQ(Run_Control.Error_Number, c.error) << c.code;
         EXPECT_TRUE(Contains(output.Report(), "**** Input Data Error No. " + std::to_string(c.error - 100) + " ****"));
     }
 }
 
-TEST_F(Stiff_Clay, WithoutFreeWaterNodesTakeTheSecantAndTheStaticSecantWhenNearlyAtRest) {
+TEST_F(StiffClay, WithoutFreeWaterNodesTakeTheSecantAndTheStaticSecantWhenNearlyAtRest) {
     Use_Layer(Stiff_Clay_No_Water_Code, C_Dry, Gamma_Dry, 0.007, 0.0);
     Pile_Nodes.Y(6) = 0.42;  // z = 60 in
-    Py_Stiff_Clay_No_Water(1);
+    Run_Model(Py_Stiff_Clay_No_Water, 1);
     ASSERT_FALSE(Run_Has_Error());
     EXPECT_NEAR(Pile_Nodes.Es(6), Pu_Dry / 2.0 / 0.42, 1e-9);
     // Below 2e-5 b the static secant at 2e-5 b holds, whatever the loading.
     const double ys = 2.0e-5 * 24.0;
     const double static_secant = 0.5 * Pu_Dry * std::pow(ys / 0.42, 0.25) / ys;
     Pile_Nodes.Y(6) = 0.0;
-    Py_Stiff_Clay_No_Water(1);
+    Run_Model(Py_Stiff_Clay_No_Water, 1);
     EXPECT_NEAR(Pile_Nodes.Es(6), static_secant, 1e-6 * static_secant);
     Program_Options.Cyclic_Loading = true;
     Solver_State.Number_Of_Cycles = 50.0;
-    Py_Stiff_Clay_No_Water(1);
+    Run_Model(Py_Stiff_Clay_No_Water, 1);
     EXPECT_NEAR(Pile_Nodes.Es(6), static_secant, 1e-6 * static_secant);
 }
 
-TEST_F(Stiff_Clay, CycleCountsBelowOneAreRaisedForTheRun) {
+TEST_F(StiffClay, CycleCountsBelowOneAreRaisedForTheRun) {
     Use_Layer(Stiff_Clay_No_Water_Code, C_Dry, Gamma_Dry, 0.007, 0.0);
     Solver_State.Number_Of_Cycles = 0.5;
-    Py_Stiff_Clay_No_Water(1);
+    Run_Model(Py_Stiff_Clay_No_Water, 1);
     EXPECT_EQ(Solver_State.Number_Of_Cycles, 1.0);
 
     Use_Layer(Stiff_Clay_No_Water_K_Code, C_Dry, Gamma_Dry, 0.007, 1000.0);
     Program_Options.Cyclic_Loading = true;
     Solver_State.Number_Of_Cycles = 0.0;
-    Py_Stiff_Clay_No_Water_K(1);
+    Run_Model(Py_Stiff_Clay_No_Water_K, 1);
     EXPECT_EQ(Solver_State.Number_Of_Cycles, 1.0);
     // A negative count stays, and the curve counts it as one cycle instead of taking its logarithm.
     Solver_State.Number_Of_Cycles = -3.0;
     Pile_Nodes.Y(6) = 0.42;
-    Py_Stiff_Clay_No_Water_K(1);
+    Run_Model(Py_Stiff_Clay_No_Water_K, 1);
     EXPECT_EQ(Solver_State.Number_Of_Cycles, -3.0);
     EXPECT_NEAR(Pile_Nodes.Es(6), Pu_Dry / 2.0 / 0.42, 1e-9);
 }
 
-TEST_F(Stiff_Clay, WithKDefaultsAnExactlyZeroKAndKeepsANegativeOne) {
+TEST_F(StiffClay, WithKDefaultsAnExactlyZeroKAndKeepsANegativeOne) {
     Use_Layer(Stiff_Clay_No_Water_K_Code, 3000.0 / 144.0, Gamma_Dry, 0.005, 0.0);
-    Py_Stiff_Clay_No_Water_K(1);
+    Run_Model(Py_Stiff_Clay_No_Water_K, 1);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(11), 1000.0 * 120.0);
     Use_Layer(Stiff_Clay_No_Water_K_Code, 3000.0 / 144.0, Gamma_Dry, 0.005, -10.0);
-    Py_Stiff_Clay_No_Water_K(1);
+    Run_Model(Py_Stiff_Clay_No_Water_K, 1);
     EXPECT_DOUBLE_EQ(Pile_Nodes.Es(11), -10.0 * 120.0);
 }
 
-TEST_F(Stiff_Clay, PrintedStaticCurveRisesByFifteenthsOfPu) {
+TEST_F(StiffClay, PrintedStaticCurveRisesByFifteenthsOfPu) {
     Use_Layer(Stiff_Clay_No_Water_Code, C_Dry, Gamma_Dry, 0.007, 0.0);
     Place_Printed_Curve(60.0);
     Captured_Output output;
-    Py_Stiff_Clay_No_Water(1);
+    Run_Model(Py_Stiff_Clay_No_Water, 1);
     ASSERT_FALSE(Run_Has_Error());
     const std::string text = output.Report();
     EXPECT_TRUE(Contains(text, "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water\n\n"));
@@ -255,13 +255,13 @@ TEST_F(Stiff_Clay, PrintedStaticCurveRisesByFifteenthsOfPu) {
     EXPECT_EQ(plot[17].substr(119), "Line 8(17): y(in), p(lb/in), for stiff clay w/o water");
 }
 
-TEST_F(Stiff_Clay, PrintedCyclicCurveWithFreeWaterUsesRealFields) {
+TEST_F(StiffClay, PrintedCyclicCurveWithFreeWaterUsesRealFields) {
     Use_Layer(Stiff_Clay_Free_Water_Code, C_Water, Gamma_Water, 0.005, 1.0e6);
     Program_Options.Cyclic_Loading = true;
     Solver_State.Number_Of_Cycles = 100.0;
     Place_Printed_Curve(120.0);
     Captured_Output output;
-    Py_Stiff_Clay_Free_Water(1);
+    Run_Model(Py_Stiff_Clay_Free_Water, 1);
     ASSERT_FALSE(Run_Has_Error());
     const std::string text = output.Report();
     EXPECT_TRUE(Contains(text, "Number of Cycles of Loading" + std::string(28, ' ') + "=          100 cycles\n"));

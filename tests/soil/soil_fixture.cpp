@@ -116,20 +116,15 @@ void Soil_Fixture::Place_Nodes(int increments) {
 }
 
 void Soil_Fixture::Use_Layer_Nodes(int layer) {
-    Solver_State.Layer_First_Node = Layer_Node_Ranges.i_TopNodeInLayer(layer);
-    Solver_State.Layer_Last_Node = Layer_Node_Ranges.i_BottomNodeInLayer(layer);
-    Py_Curve_Context.Current_Curve_Direction = 0;
-    Py_Curve_Context.Num_Curve_Directions = 1;
+    mode_ = Py_Mode::Compute;
+    points_ = Layer_Nodes(layer);
 }
 
-void Soil_Fixture::Place_Printed_Curve(double depth) {
-    PY_Output_Depths.PY_Print_Mode = 1;
+void Soil_Fixture::Place_Printed_Curve(double depth, Py_Mode mode) {
     PY_Output_Depths.PY_Output_Depth(1) = depth;
     PY_Output_Depths.PY_Output_Depth_Vertical(1) = depth;
-    Pile_Nodes.X(1) = depth;
-    Pile_Nodes.X_Vertical(1) = depth;
-    Solver_State.Layer_First_Node = 1;
-    Solver_State.Layer_Last_Node = 1;
+    mode_ = mode;
+    points_ = {1, 1};
 }
 
 }  // namespace soil_test

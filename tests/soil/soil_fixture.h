@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "echo/echo_test_support.h"
+#include "soil/py_models.h"
 #include "state/current_section_properties.h"
 #include "state/distributed_load_profiles.h"
 #include "state/layer_node_ranges.h"
@@ -27,9 +28,6 @@
 #include "state/warning_log.h"
 
 namespace soil_test {
-
-template <typename Record>
-using Kept = echo_test::Record_Restorer<Record>;
 
 // One soil layer of a test profile: its model code, top and bottom depth (internal units).
 struct Layer {
@@ -55,33 +53,16 @@ protected:
     void Set_Unit_Weight(int layer, double top, double bottom);
     // Nodes every h from the head, vertical pile, and the layers' node ranges as the discretisation assigns them.
     void Place_Nodes(int increments);
-    // The node range of `layer` for a model call.
-    static void Use_Layer_Nodes(int layer);
-    // Print mode with one printed curve at vertical `depth` (a vertical pile), placed where the p-y curve report
-    // places it: as the first point of the node arrays.
-    static void Place_Printed_Curve(double depth);
+    // Computation mode on the nodes of `layer` for the next model calls.
+    void Use_Layer_Nodes(int layer);
+    // Print mode `mode` with one printed curve, number 1, at vertical `depth`, for the next model calls.
+    void Place_Printed_Curve(double depth, Py_Mode mode = Py_Mode::Print);
+    // Runs `model` for `layer` in the mode and on the points that the last of the two calls above chose.
+    void Run_Model(Py_Model_Function model, int layer) const { model(layer, mode_, points_); }
 
 private:
-    Kept<Soil_Layers_Record> soil_layers_{Soil_Layers};
-    Kept<Soil_Property_Profile_Record> profile_{Soil_Property_Profile};
-    Kept<Layer_Node_Ranges_Record> ranges_{Layer_Node_Ranges};
-    Kept<Layering_Correction_Results_Record> layering_{Layering_Correction_Results};
-    Kept<Py_Curve_Context_Record> context_{Py_Curve_Context};
-    Kept<PY_Modifier_Table_Record> modifiers_{PY_Modifier_Table};
-    Kept<PY_Output_Depths_Record> output_depths_{PY_Output_Depths};
-    Kept<Pile_Nodes_Record> nodes_{Pile_Nodes};
-    Kept<Solver_State_Record> solver_{Solver_State};
-    Kept<Node_Soil_Movement_Record> movement_{Node_Soil_Movement};
-    Kept<Distributed_Load_Profiles_Record> loads_{Distributed_Load_Profiles};
-    Kept<Pile_Batter_And_Slope_Record> slope_{Pile_Batter_And_Slope};
-    Kept<Program_Options_Record> options_{Program_Options};
-    Kept<Run_Control_Record> run_control_{Run_Control};
-    Kept<Pile_Sections_Record> sections_{Pile_Sections};
-    Kept<Section_End_Points_Record> end_points_{Section_End_Points};
-    Kept<Current_Section_Properties_Record> current_section_{Current_Section_Properties};
-    Kept<Warning_Log_Record> warnings_{Warning_Log};
-    Kept<Report_Unit_Labels_Record> unit_labels_{Report_Unit_Labels};
-    Kept<Soil_Model_Keys_Record> keys_{Soil_Model_Keys};
+    Py_Mode mode_ = Py_Mode::Compute;
+    Node_Range points_;
 };
 
 }  // namespace soil_test

@@ -14,7 +14,7 @@ using soil_test::Soil_Fixture;
 using test_support::Captured_Output;
 using test_support::Contains;
 
-class Soil_Properties : public Soil_Fixture {
+class SoilProperties : public Soil_Fixture {
 protected:
     // Two layers meeting at 120 in; the pile tip at 240 in.
     void Two_Layers(int upper_code, int lower_code) {
@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(Soil_Properties, FrictionAngleOnAnInterfaceAveragesOrTakesTheGivenSide) {
+TEST_F(SoilProperties, FrictionAngleOnAnInterfaceAveragesOrTakesTheGivenSide) {
     struct Case {
         double upper, lower, depth, expected;
     };
@@ -45,7 +45,7 @@ TEST_F(Soil_Properties, FrictionAngleOnAnInterfaceAveragesOrTakesTheGivenSide) {
     EXPECT_FALSE(Run_Has_Error());
 }
 
-TEST_F(Soil_Properties, FrictionAngleAtAnInterfaceOnThePileTipTakesTheUpperLayer) {
+TEST_F(SoilProperties, FrictionAngleAtAnInterfaceOnThePileTipTakesTheUpperLayer) {
     Two_Layers(Reese_Sand_Code, Reese_Sand_Code);
     Pile_Sections.Pile_Length = 120.0;
     Set_Layer_Values(Soil_Property_Profile.Friction_Angle, 1, 30.0, 30.0);
@@ -53,7 +53,7 @@ TEST_F(Soil_Properties, FrictionAngleAtAnInterfaceOnThePileTipTakesTheUpperLayer
     EXPECT_DOUBLE_EQ(Friction_Angle_At_Depth(120.0), 30.0);
 }
 
-TEST_F(Soil_Properties, FrictionAngleBelowTheDataIsInputError4) {
+TEST_F(SoilProperties, FrictionAngleBelowTheDataIsInputError4) {
     Two_Layers(Reese_Sand_Code, Reese_Sand_Code);
     Captured_Output output;
     EXPECT_EQ(Friction_Angle_At_Depth(252.0), 0.0);
@@ -64,7 +64,7 @@ TEST_F(Soil_Properties, FrictionAngleBelowTheDataIsInputError4) {
     EXPECT_TRUE(Contains(output.Messages(), "Problem:  The value for a pile station depth is 21.000 feet\n"));
 }
 
-TEST_F(Soil_Properties, Eps50OnAnInterfaceTakesTheGivenSide) {
+TEST_F(SoilProperties, Eps50OnAnInterfaceTakesTheGivenSide) {
     Two_Layers(Soft_Clay_Code, Soft_Clay_Code);
     Set_Layer_Values(Soil_Property_Profile.Epsilon_50, 1, 0.01, 0.01);
     EXPECT_DOUBLE_EQ(Eps50_At_Depth(120.0), 0.01);
@@ -74,7 +74,7 @@ TEST_F(Soil_Properties, Eps50OnAnInterfaceTakesTheGivenSide) {
     EXPECT_DOUBLE_EQ(Eps50_At_Depth(240.0), 0.01);
 }
 
-TEST_F(Soil_Properties, RqdAtTheTipInterfaceIsTheMeanAndMustLieWithin0To100) {
+TEST_F(SoilProperties, RqdAtTheTipInterfaceIsTheMeanAndMustLieWithin0To100) {
     Two_Layers(Weak_Rock_Code, Weak_Rock_Code);
     Pile_Sections.Pile_Length = 120.0;
     Set_Layer_Values(Soil_Property_Profile.RQD, 1, 40.0, 40.0);
@@ -89,7 +89,7 @@ TEST_F(Soil_Properties, RqdAtTheTipInterfaceIsTheMeanAndMustLieWithin0To100) {
     EXPECT_TRUE(Contains(output.Report(), "The interpolated value of RQD =   1.0050E+02 %"));
 }
 
-TEST_F(Soil_Properties, KrmOnAnInterfaceTakesThePositiveLowerValueElseTheUpper) {
+TEST_F(SoilProperties, KrmOnAnInterfaceTakesThePositiveLowerValueElseTheUpper) {
     Two_Layers(Weak_Rock_Code, Weak_Rock_Code);
     Set_Layer_Values(Soil_Property_Profile.k_rm, 1, 0.0001, 0.0001);
     Set_Layer_Values(Soil_Property_Profile.k_rm, 2, 0.0004, 0.0004);
@@ -98,7 +98,7 @@ TEST_F(Soil_Properties, KrmOnAnInterfaceTakesThePositiveLowerValueElseTheUpper) 
     EXPECT_DOUBLE_EQ(Krm_At_Depth(120.0, 2), 0.0001);
 }
 
-TEST_F(Soil_Properties, StrengthOnAnInterfaceFollowsTheKindsOfSoil) {
+TEST_F(SoilProperties, StrengthOnAnInterfaceFollowsTheKindsOfSoil) {
     struct Case {
         int upper_code, lower_code;
         double upper_c, lower_c, expected;
@@ -123,7 +123,7 @@ TEST_F(Soil_Properties, StrengthOnAnInterfaceFollowsTheKindsOfSoil) {
     EXPECT_FALSE(Py_Curve_Context.b_AtNode);
 }
 
-TEST_F(Soil_Properties, StrengthOnAnInterfaceWithFrozenSoilIsRuntimeError30) {
+TEST_F(SoilProperties, StrengthOnAnInterfaceWithFrozenSoilIsRuntimeError30) {
     Two_Layers(Frozen_Soil_Code, Soft_Clay_Code);
     Captured_Output output;
     EXPECT_EQ(fn_c(120.0), 0.0);
@@ -134,7 +134,7 @@ TEST_F(Soil_Properties, StrengthOnAnInterfaceWithFrozenSoilIsRuntimeError30) {
     EXPECT_TRUE(Contains(report, " Soil type below        = 1 = SoftClay"));
 }
 
-TEST_F(Soil_Properties, StrengthJustBelowTheDataIsAcceptedFurtherDownIsInputError5) {
+TEST_F(SoilProperties, StrengthJustBelowTheDataIsAcceptedFurtherDownIsInputError5) {
     Two_Layers(Soft_Clay_Code, Soft_Clay_Code);
     Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 2, 4.0, 8.0);
     EXPECT_DOUBLE_EQ(fn_c(240.0 + 1.0e-6), 8.0);
@@ -145,7 +145,7 @@ TEST_F(Soil_Properties, StrengthJustBelowTheDataIsAcceptedFurtherDownIsInputErro
     EXPECT_TRUE(Contains(output.Report(), "          shear strength of soil versus depth at 240.0000 in"));
 }
 
-TEST_F(Soil_Properties, StrengthInALayerWithoutThicknessIsInputError60) {
+TEST_F(SoilProperties, StrengthInALayerWithoutThicknessIsInputError60) {
     Set_Pile(24.0, 240.0);
     Set_Layers({{Soft_Clay_Code, 0.0, 0.0}, {Soft_Clay_Code, 0.0, 240.0}});
     Captured_Output output;
@@ -154,7 +154,7 @@ TEST_F(Soil_Properties, StrengthInALayerWithoutThicknessIsInputError60) {
     EXPECT_TRUE(Contains(output.Report(), "          layer is zero. The depth of computation is -1.000 in"));
 }
 
-TEST_F(Soil_Properties, AverageUnitWeightIsTheTrapezoidalMeanFromTheGroundSurface) {
+TEST_F(SoilProperties, AverageUnitWeightIsTheTrapezoidalMeanFromTheGroundSurface) {
     Two_Layers(Reese_Sand_Code, Reese_Sand_Code);
     Set_Unit_Weight(1, 0.0, 0.0);
     Set_Unit_Weight(2, 100.0, 50.0);
@@ -165,7 +165,7 @@ TEST_F(Soil_Properties, AverageUnitWeightIsTheTrapezoidalMeanFromTheGroundSurfac
     EXPECT_DOUBLE_EQ(Average_Unit_Weight_To_Depth(-5.0), 0.0);
 }
 
-TEST_F(Soil_Properties, AverageUnitWeightJustBelowTheDataIsAcceptedFurtherDownIsInputError15) {
+TEST_F(SoilProperties, AverageUnitWeightJustBelowTheDataIsAcceptedFurtherDownIsInputError15) {
     Two_Layers(Reese_Sand_Code, Reese_Sand_Code);
     Solver_State.h = 6.0;
     Set_Unit_Weight(1, 100.0, 100.0);
@@ -179,7 +179,7 @@ TEST_F(Soil_Properties, AverageUnitWeightJustBelowTheDataIsAcceptedFurtherDownIs
     EXPECT_TRUE(Contains(output.Messages(), "Problem:  The value for a pile nodal depth is 20.0000 feet."));
 }
 
-TEST_F(Soil_Properties, AverageShearStrengthAtTheGroundSurfaceIsTheStrengthThere) {
+TEST_F(SoilProperties, AverageShearStrengthAtTheGroundSurfaceIsTheStrengthThere) {
     Two_Layers(Soft_Clay_Code, Soft_Clay_Code);
     Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 1, 2.0, 4.0);
     Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 2, 6.0, 6.0);

@@ -1,7 +1,14 @@
 // The shared records are bounded: an index outside a table raises Index_Out_Of_Range instead of reaching other
 // memory, and the tables have the room that the input and plot file formats require.
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +21,7 @@
 #include "state/soil_layers.h"
 #include "state/soil_movement_profiles.h"
 #include "state/soil_property_profile.h"
+#include "support/shared_records.h"
 
 TEST(SharedRecords, IndexOutsideTableRaisesIndexOutOfRange) {
     struct Case {
@@ -72,4 +80,26 @@ TEST(SharedRecords, TablesHaveTheRoomTheFileFormatsRequire) {
         {"first distributed-load profile", decltype(Distributed_Load_Profiles.Num_Dist_Load_Points)::First, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(c.room, c.required) << c.what;
+}
+
+// Every test starts from the records as the test before found them: the snapshot that isolates the tests keeps
+// every record that src/state declares.
+TEST(SharedRecords, TestSnapshotKeepsEveryRecordOfState) {
+    std::vector<std::string> declared;
+    const std::regex extern_record(R"(extern\s+[\w:<>, ]+\s+(\w+);)");
+    const std::filesystem::path state = std::filesystem::path(RAMLO_SOURCE_DIR) / "src/state";
+    for (const auto& entry : std::filesystem::directory_iterator(state)) {
+        if (entry.path().extension() != ".h") continue;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string header = text.str();
+        for (std::sregex_iterator m(header.begin(), header.end(), extern_record), end; m != end; ++m)
+            declared.push_back((*m)[1]);
+    }
+    std::vector<std::string> kept = test_support::Snapshot_Record_Names();
+    std::sort(declared.begin(), declared.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_FALSE(declared.empty());
+    EXPECT_EQ(kept, declared);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A pile set up directly in the shared records, for tests of the solver, the node assignment and the load-case
-// iteration without an input file; and a guard that puts back every record such a test touches.
+// iteration without an input file. Every test finds the records as the one before it found them
+// (support/shared_records.h).
 
 #include <cstdint>
 
@@ -28,37 +29,8 @@
 #include "state/solver_state.h"
 #include "state/tip_resistance_curves.h"
 #include "state/warning_log.h"
-#include "support/saved_record.h"
 
 namespace test_support {
-
-// Every record that the pile set-up, the solver and the load-case iteration read or write.
-struct Saved_Pile_Records {
-    Saved_Record<Pile_Nodes_Record> nodes{Pile_Nodes};
-    Saved_Record<Solver_State_Record> solver{Solver_State};
-    Saved_Record<Node_Response_Record> response{Node_Response};
-    Saved_Record<Program_Options_Record> options{Program_Options};
-    Saved_Record<Tip_Resistance_Curves_Record> tip_curves{Tip_Resistance_Curves};
-    Saved_Record<Section_End_Points_Record> end_points{Section_End_Points};
-    Saved_Record<Pile_Sections_Record> sections{Pile_Sections};
-    Saved_Record<Node_Sections_Record> node_sections{Node_Sections};
-    Saved_Record<Current_Section_Properties_Record> current_section{Current_Section_Properties};
-    Saved_Record<Section_EI_Tables_Record> ei_tables{Section_EI_Tables};
-    Saved_Record<Axial_Thrust_List_Record> thrusts{Axial_Thrust_List};
-    Saved_Record<Node_Plastic_Hinges_Record> hinges{Node_Plastic_Hinges};
-    Saved_Record<Soil_Layers_Record> layers{Soil_Layers};
-    Saved_Record<Layer_Node_Ranges_Record> layer_ranges{Layer_Node_Ranges};
-    Saved_Record<Layering_Correction_Results_Record> layering{Layering_Correction_Results};
-    Saved_Record<Soil_Movement_Profiles_Record> movement_profiles{Soil_Movement_Profiles};
-    Saved_Record<Node_Soil_Movement_Record> movement{Node_Soil_Movement};
-    Saved_Record<Pile_Batter_And_Slope_Record> batter{Pile_Batter_And_Slope};
-    Saved_Record<Load_Cases_Record> load_cases{Load_Cases};
-    Saved_Record<Load_Case_Results_Record> results{Load_Case_Results};
-    Saved_Record<Run_Control_Record> control{Run_Control};
-    Saved_Record<Warning_Log_Record> warnings{Warning_Log};
-    Saved_Record<Py_Curve_Context_Record> py_context{Py_Curve_Context};
-    Saved_Record<Report_Unit_Labels_Record> unit_labels{Report_Unit_Labels};
-};
 
 // A pile on a Winkler foundation set directly into the node arrays: `increments` equal increments over
 // `length`, constant EI and soil modulus k, axial load Q, no loads, no tip resistance, no sections.

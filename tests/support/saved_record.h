@@ -1,6 +1,7 @@
 #pragma once
-// Keeps a copy of a shared record for the length of a test and puts it back afterwards, so that a test that
-// sets records directly leaves them as it found them. The copy lives on the heap: some records are large.
+// Keeps a copy of a shared record and puts it back when the guard ends, for a test that must restore a record
+// before it ends (every test already finds the records as the test before it found them: shared_records.h).
+// The copy lives on the heap: some records are large.
 
 #include <memory>
 

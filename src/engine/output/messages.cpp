@@ -75,26 +75,94 @@ std::string Error_Stop_Code(std::string_view family, int number) {
     return std::string(family) + digits;
 }
 
-void Record_Error_Stop(std::string_view code, int32_t number) {
-    if (number >= 1 && number <= 199) {
-        Write_Lines(Report_File, {"", ""});
-        Report_File.Line("Ramlo ended prematurely due to input error number " + std::string(code));
-        if (number == 125)
-            Write_Lines(Report_File, {"", "**** Input Data Error No. 25 ****", "",
-                                      "Length of input file is 0 bytes. No analysis can be performed."});
+std::string Error_Title_Text(Error_Family family, int number, Error_Title title) {
+    if (family == Error_Family::Internal) return "**** Internal Error ****";
+    const std::string n = std::to_string(number);
+    const std::string name = family == Error_Family::Input ? "Input Data Error No. " : "Runtime Error No. ";
+    switch (title) {
+        case Error_Title::Wide: return "***** " + name + n + " *****";
+        case Error_Title::Short: return "***** Input Error No. " + n + " *****";
+        case Error_Title::Non_Fatal: return "**** " + name + n + " (This error is non-fatal) ****";
+        case Error_Title::Indented_Wide: return " ***** " + name + n + " *****";
+        case Error_Title::Boxed: return "  ****  " + name + n + "  ****  ";
+        case Error_Title::Period_After_Number: return "**** " + name.substr(0, name.size() - 2) + " " + n + ". ****";
+        case Error_Title::Standard:
+        default: return "**** " + name + n + " ****";
     }
-    Run_Control.Error_Number = number;
 }
 
-void Record_Input_Error(int number) { Record_Error_Stop(Error_Stop_Code("INP", number), Input_Error_Base + number); }
-
-void Write_Input_Data_Error(int number, std::initializer_list<std::string_view> lines) {
-    const std::string title = "**** Input Data Error No. " + std::to_string(number) + " ****";
-    Write_Lines_To_Report_And_Messages({"", title, ""});
-    Write_Lines_To_Report_And_Messages(lines);
-    Write_Lines_To_Report_And_Messages({""});
-    Record_Input_Error(number);
+void Write_Error_Block(Error_Family family, int number, const Error_Body& body, Error_Form form) {
+    const std::string title = Error_Title_Text(family, number, form.title);
+    auto write = [&](Text_Output& file) {
+        file.Blank_Lines(form.blank_lines);
+        if (form.title == Error_Title::None) {
+        } else if (form.title == Error_Title::Boxed) {
+            const std::string rule(36, '-');
+            Write_Lines(file, {rule, title, rule});
+        } else {
+            file.Line(title);
+        }
+        body(file);
+    };
+    if (form.files == Error_Files::Report_And_Messages || form.files == Error_Files::Report) write(Report_File);
+    if (form.files == Error_Files::Report_And_Messages || form.files == Error_Files::Messages) write(Run_Message_File);
 }
+
+namespace {
+
+Error_Body Same_Lines(Error_Lines lines) {
+    return [lines](Text_Output& file) { Write_Lines(file, lines); };
+}
+
+// A list without lines writes no block at all.
+Error_Form Form_For(Error_Lines lines, Error_Form form) {
+    if (lines.size() == 0) form.files = Error_Files::None;
+    return form;
+}
+
+void Record(Error_Family family, int number, bool record_code) {
+    const bool input = family == Error_Family::Input;
+    const int32_t error = family == Error_Family::Internal ? Internal_Error_Number
+                          : input                          ? Input_Error_Base + number
+                                                           : Runtime_Error_Base + number;
+    if (input && record_code) {
+        Write_Lines(Report_File, {"", ""});
+        Report_File.Line("Ramlo ended prematurely due to input error number " + Error_Stop_Code("INP", number));
+    }
+    Run_Control.Error_Number = error;
+}
+
+}  // namespace
+
+void Record_Input_Error(int number, Error_Lines lines, Error_Form form) {
+    Record_Input_Error(number, Same_Lines(lines), Form_For(lines, form));
+}
+
+void Record_Input_Error(int number, const Error_Body& body, Error_Form form) {
+    Write_Error_Block(Error_Family::Input, number, body, form);
+    Record(Error_Family::Input, number, form.record_code);
+}
+
+void Record_Runtime_Error(int number, Error_Lines lines, Error_Form form) {
+    Record_Runtime_Error(number, Same_Lines(lines), Form_For(lines, form));
+}
+
+void Record_Runtime_Error(int number, const Error_Body& body, Error_Form form) {
+    Write_Error_Block(Error_Family::Runtime, number, body, form);
+    Record(Error_Family::Runtime, number, form.record_code);
+}
+
+void Record_Internal_Error(Error_Lines lines, Error_Form form) {
+    Write_Error_Block(Error_Family::Internal, 0, Same_Lines(lines), Form_For(lines, form));
+    Record(Error_Family::Internal, 0, form.record_code);
+}
+
+void Record_Internal_Error(const Error_Body& body, Error_Form form) {
+    Write_Error_Block(Error_Family::Internal, 0, body, form);
+    Record(Error_Family::Internal, 0, form.record_code);
+}
+
+void Clear_Run_Error() { Run_Control.Error_Number = 0; }
 
 void Record_Warning(int32_t code) {
     const int index = std::abs(code);
@@ -154,16 +222,4 @@ void Write_Error_Ending_Line(int32_t error_number) {
 
 void Write_Lines(Text_Output& file, std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) file.Line(line);
-}
-
-void Write_Lines_To_Report_And_Messages(std::initializer_list<std::string_view> lines) {
-    Write_Lines(Report_File, lines);
-    Write_Lines(Run_Message_File, lines);
-}
-
-const std::vector<std::string_view>& Warning_Text(int code) {
-    static const std::vector<std::string_view> no_text;
-    const int index = Warning_Text_Index(std::abs(code));
-    if (index == 0) return no_text;
-    return Warning_Texts[index - 1].lines;
 }

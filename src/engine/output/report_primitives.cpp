@@ -15,27 +15,26 @@ constexpr std::string_view Not_A_Number_Text = "  Not-a-Number";
 struct Soil_Model_Display {
     std::string_view heading_1;
     std::string_view heading_2;
-    std::string_view name;
 };
 
 constexpr Soil_Model_Display Soil_Model_Displays[Number_Of_Display_Models] = {
-    {"       Soft        ", "       Clay        ", "            Soft Clay             "},
-    {"     Soft Clay     ", "with User-defined J", "  Soft Clay with User-defined J   "},
-    {"    Stiff Clay     ", "  with Free Water  ", "    Stiff Clay with Free Water    "},
-    {"    Stiff Clay     ", "  w/o Free Water   ", "    Stiff Clay w/o Free Water     "},
-    {"  Stiff Clay w/o   ", "Free Water, using k", "Stiff Clay w/o Free Water, using k"},
-    {"       Sand        ", "  (Reese, et al.)  ", "       Sand (Reese, et al.)       "},
-    {"       API         ", "       Sand        ", "             API Sand             "},
-    {"     Liquefied     ", "       Sand        ", "          Liquefied Sand          "},
-    {"     Liq. Sand     ", "    Hybrid Model   ", "    Liquefied Sand Hybrid Model   "},
-    {"       Weak        ", "       Rock        ", "            Weak Rock             "},
-    {"    Strong Rock    ", " (Vuggy Limestone) ", "         Vuggy Limestone          "},
-    {"     Piedmont      ", "   Residual Soil   ", "        Piedmont Residual         "},
-    {"      Massive      ", "       Rock        ", "           Massive Rock           "},
-    {"       Loess       ", "                   ", "              Loess               "},
-    {"     Cemented      ", "       Silt        ", "          Cemented Silt           "},
-    {"      Elastic      ", "      Subgrade     ", "         Elastic Subgrade         "},
-    {"     User Input    ", "     p-y Curves    ", "      User Input p-y Curves       "},
+    {"       Soft        ", "       Clay        "},
+    {"     Soft Clay     ", "with User-defined J"},
+    {"    Stiff Clay     ", "  with Free Water  "},
+    {"    Stiff Clay     ", "  w/o Free Water   "},
+    {"  Stiff Clay w/o   ", "Free Water, using k"},
+    {"       Sand        ", "  (Reese, et al.)  "},
+    {"       API         ", "       Sand        "},
+    {"     Liquefied     ", "       Sand        "},
+    {"     Liq. Sand     ", "    Hybrid Model   "},
+    {"       Weak        ", "       Rock        "},
+    {"    Strong Rock    ", " (Vuggy Limestone) "},
+    {"     Piedmont      ", "   Residual Soil   "},
+    {"      Massive      ", "       Rock        "},
+    {"       Loess       ", "                   "},
+    {"     Cemented      ", "       Silt        "},
+    {"      Elastic      ", "      Subgrade     "},
+    {"     User Input    ", "     p-y Curves    "},
 };
 
 const Soil_Model_Display* Display_Of(int code) {
@@ -97,12 +96,6 @@ void Write_Blanks(int count) { Report_File.Write(Blanks(count)); }
 
 void Write_End_Of_Line() { Report_File.End_Line(); }
 
-void Write_Text_Record(std::string_view text) { Report_File.Line(text); }
-
-void Write_Text_Record_Copy(std::string_view text) { Report_File.Line(" " + std::string(Trim_Right(text))); }
-
-void Write_Text10(std::string_view text) { Report_File.Write(Pad_Text(text, 10)); }
-
 void Write_Centred_Text(std::string_view text, int width) {
     if (width < 10 || width > 20) return;
     const int spare = width - 10;
@@ -119,14 +112,6 @@ std::string_view Soil_Model_Heading_2(int code) {
     return display ? display->heading_2 : std::string_view{};
 }
 
-std::string_view Soil_Model_Display_Name(int code) {
-    const Soil_Model_Display* display = Display_Of(code);
-    return display ? display->name : std::string_view{};
-}
-
-void Write_Soil_Model_Heading_1(int code) { Report_File.Write(Soil_Model_Heading_1(code)); }
-void Write_Soil_Model_Heading_2(int code) { Report_File.Write(Soil_Model_Heading_2(code)); }
-void Write_Soil_Model_Name(int code) { Report_File.Write(Soil_Model_Display_Name(code)); }
 
 void Write_Py_Table_Heading(int unit_code) {
     if (unit_code == 1) {
@@ -144,8 +129,6 @@ void Write_Py_Table_Row(double y, double p) {
     Report_File.Line("  " + Real_Field_12_Text(y, mark) + Blanks(6) + Real_Field_12_Text(p, mark));
 }
 
-void Write_Real_Field_12(double value) { Report_File.Write(Real_Field_12_Text(value, Report_File.Mark())); }
-
 void Write_Labelled_Value(std::string_view label, double value, std::string_view unit_1, std::string_view unit_2,
                           std::string_view unit_3, std::string_view unit_4, std::string_view unit_5) {
     constexpr std::size_t Label_Columns = 55;
@@ -156,9 +139,6 @@ void Write_Labelled_Value(std::string_view label, double value, std::string_view
     Report_File.Line(line);
 }
 
-void Write_Text_In_Field(std::string_view text, int width) {
-    Report_File.Line(Format_Text_Field(text, width));
-}
 
 void Write_Dashes_And_Blanks(int dashes, int blanks) {
     Report_File.Write(std::string(static_cast<std::size_t>(dashes > 0 ? dashes : 0), '-') + Blanks(blanks));

@@ -18,28 +18,19 @@ void Write_Real_Field(double value, int width);
 void Write_Int_Field(long long value, int width);
 void Write_Blanks(int count);
 void Write_End_Of_Line();
-void Write_Text_Record(std::string_view text);
-void Write_Text_Record_Copy(std::string_view text);
-void Write_Text10(std::string_view text);
 void Write_Centred_Text(std::string_view text, int width);
-void Write_Soil_Model_Heading_1(int code);
-void Write_Soil_Model_Heading_2(int code);
-void Write_Soil_Model_Name(int code);
 void Write_Py_Table_Heading(int unit_code);
 void Write_Py_Table_Row(double y, double p);
-void Write_Real_Field_12(double value);
 // The label, "= " at column 56, the value in a 12-character field, a blank and the unit texts run together.
 void Write_Labelled_Value(std::string_view label, double value, std::string_view unit_1 = {},
                           std::string_view unit_2 = {}, std::string_view unit_3 = {},
                           std::string_view unit_4 = {}, std::string_view unit_5 = {});
-void Write_Text_In_Field(std::string_view text, int width);
 void Write_Dashes_And_Blanks(int dashes, int blanks);
 
 // Fills Report_Unit_Labels for unit code 1 (US customary), 2 (SI) or 3 (generic); any other code sets only
 // the single symbols.
 void Set_Unit_Labels(int unit_code);
 
-// Display texts of soil-model codes 1..17 (empty for other codes).
+// The two heading lines of soil-model codes 1..17 (empty for other codes).
 std::string_view Soil_Model_Heading_1(int code);
 std::string_view Soil_Model_Heading_2(int code);
-std::string_view Soil_Model_Display_Name(int code);

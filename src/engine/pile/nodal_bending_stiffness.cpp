@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/pile/solver.h"
+#include "engine/pile/node_response_from_deflections.h"
+#include "engine/pile/section_properties_at_depth.h"
 #include "state/axial_thrust_list.h"
-#include "state/current_section_properties.h"
 #include "state/node_plastic_hinges.h"
 #include "state/node_sections.h"
 #include "state/pile_nodes.h"
@@ -44,13 +44,12 @@ void Mark_Plastic_Hinge(int i) {
     Node_Plastic_Hinges.Any_Plastic_Hinge = true;
 }
 
-// A node of an elastic section with a moment capacity: elastic below its plastic moment, else a hinge whose
-// stiffness carries the plastic moment at the node's curvature.
-void Update_Elastic_Plastic_Node(int i, int k, int d, double moment) {
+// A node of an elastic section with a moment capacity, of elastic bending stiffness `elastic`: elastic below its
+// plastic moment, else a hinge whose stiffness carries the plastic moment at the node's curvature.
+void Update_Elastic_Plastic_Node(int i, int k, int d, double moment, double elastic) {
     const double factor = Table_Unit_Factor();
     const double plastic_moment = Pile_Nodes.Mp_Node(i) / factor;
     const double reached = std::max(Section_EI_Tables.Moment_Table(1, k, d), std::fabs(moment));
-    const double elastic = Current_Section_Properties.Current_EI;
     if (plastic_moment > reached) {
         Pile_Nodes.EI(i) = elastic;
         Pile_Nodes.EI_Elastic(i) = elastic;
@@ -104,7 +103,8 @@ void Update_Node_EI(int k, double thrust) {
         Node_Plastic_Hinges.Node_Hinge_Flag(i) = false;
         Node_Response_From_Deflections(i);
         const double moment = Pile_Nodes.M(i) / factor;
-        if (type == Section_Type_Elastic_With_Moment_Capacity) Update_Elastic_Plastic_Node(i, k, d, moment);
+        if (type == Section_Type_Elastic_With_Moment_Capacity)
+            Update_Elastic_Plastic_Node(i, k, d, moment, Section_Properties_At_Depth(Pile_Nodes.X(i)).Current_EI);
         else Update_Table_Node(i, k, d, moment, thrust);
     }
 }

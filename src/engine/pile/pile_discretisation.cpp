@@ -5,8 +5,10 @@
 #include "state/layer_node_ranges.h"
 #include "state/node_sections.h"
 #include "state/node_soil_movement.h"
+#include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"
 #include "state/pile_sections.h"
+#include "state/py_output_depths.h"
 #include "state/section_end_points.h"
 #include "state/soil_layers.h"
 #include "state/soil_movement_profiles.h"
@@ -25,33 +27,33 @@ int Section_Holding_Depth(double x) {
     return 0;
 }
 
-// Steps 1 to 4 of the layer assignment for the first `count` points of X_Vertical.
-void Assign_Points_To_Layers(int count) {
-    Layer_Node_Ranges_Record& ranges = Layer_Node_Ranges;
+// Steps 1 to 4 of the layer assignment for the points 1..`count` at the vertical depths `depth` gives.
+template <typename Depth>
+Layer_Point_Ranges Assign_Points_To_Layers(int count, Depth depth) {
     const Soil_Layers_Record& layers = Soil_Layers;
-    ranges.i_TopNodeInLayer.Fill(0);
-    ranges.i_BottomNodeInLayer.Fill(0);
-    if (count < 1) return;
+    Layer_Point_Ranges ranges;
+    if (count < 1) return ranges;
 
-    const double deepest = Pile_Nodes.X_Vertical(count);
+    const double deepest = depth(count);
     int last_reached = 0;
     for (int a = 1; a <= layers.i_Number_of_Layers; ++a) {
         int k = 1;
-        while (k <= count && Pile_Nodes.X_Vertical(k) < layers.XLayerTop(a)) ++k;
-        if (k > count || Pile_Nodes.X_Vertical(k) > layers.XLayerBottom(a)) continue;  // no point in the layer
-        ranges.i_TopNodeInLayer(a) = k;
+        while (k <= count && depth(k) < layers.XLayerTop(a)) ++k;
+        if (k > count || depth(k) > layers.XLayerBottom(a)) continue;  // no point in the layer
+        ranges(a).first = k;
         last_reached = a;
         if (layers.XLayerBottom(a) >= deepest) break;
     }
-    if (last_reached == 0) return;
-    ranges.i_BottomNodeInLayer(last_reached) = count;
+    if (last_reached == 0) return ranges;
+    ranges(last_reached).last = count;
     // Every other layer with points ends one point above the first point of the next such layer.
     int below = last_reached;
     for (int a = last_reached - 1; a >= 1; --a) {
-        if (ranges.i_TopNodeInLayer(a) == 0) continue;
-        ranges.i_BottomNodeInLayer(a) = ranges.i_TopNodeInLayer(below) - 1;
+        if (ranges(a).Empty()) continue;
+        ranges(a).last = ranges(below).first - 1;
         below = a;
     }
+    return ranges;
 }
 
 double Soil_Movement_At(int j, int32_t profile) { return Soil_Movement_Profiles.Soil_Movement(j, profile); }
@@ -91,9 +93,25 @@ void Assign_Nodes_To_Sections(int count) {
     }
 }
 
+void Place_Pile_Nodes(double pile_length, int increments) {
+    Solver_State_Record& s = Solver_State;
+    const double cosine = std::cos(Pile_Batter_And_Slope.Pile_Batter_Angle);
+    s.Num_Nodes = increments + 1;
+    s.h = pile_length / increments;
+    for (int k = 1; k <= s.Num_Nodes; ++k) {
+        // The tip lies exactly at the pile length, also for its vertical depth.
+        Pile_Nodes.X(k) = k == s.Num_Nodes ? pile_length : (k - 1) * s.h;
+        Pile_Nodes.X_Vertical(k) = Pile_Nodes.X(k) * cosine;
+    }
+}
+
 void Assign_Nodes_To_Layers(int count) {
-    Assign_Points_To_Layers(count);
+    const Layer_Point_Ranges points = Assign_Points_To_Layers(count, [](int k) { return Pile_Nodes.X_Vertical(k); });
     Layer_Node_Ranges_Record& ranges = Layer_Node_Ranges;
+    for (int a = 1; a <= Soil_Layer_Slots; ++a) {
+        ranges.i_TopNodeInLayer(a) = points(a).first;
+        ranges.i_BottomNodeInLayer(a) = points(a).last;
+    }
     for (int k = 1; k <= count; ++k) ranges.Node_Layer(k) = 0;
     for (int a = 1; a <= Soil_Layers.i_Number_of_Layers; ++a) {
         if (ranges.i_TopNodeInLayer(a) == 0) continue;
@@ -101,7 +119,13 @@ void Assign_Nodes_To_Layers(int count) {
     }
 }
 
-void Assign_PY_Output_Depths_To_Layers(int count) { Assign_Points_To_Layers(count); }
+Node_Range Layer_Nodes(int layer) {
+    return {Layer_Node_Ranges.i_TopNodeInLayer(layer), Layer_Node_Ranges.i_BottomNodeInLayer(layer)};
+}
+
+Layer_Point_Ranges Assign_PY_Output_Depths_To_Layers(int count) {
+    return Assign_Points_To_Layers(count, [](int k) { return PY_Output_Depths.PY_Output_Depth_Vertical(k); });
+}
 
 void Interpolate_Soil_Movement_To_Nodes(int count, int32_t profile) {
     if (count < 1) return;
@@ -132,13 +156,6 @@ void Interpolate_Soil_Movement_To_Nodes(int count, int32_t profile) {
         if (std::fabs(d1 - d0) < Profile_Step_Length) movement = (s0 + s1) / 2.0;
         else movement = s0 + (x - d0) * (s1 - s0) / (d1 - d0);
     }
-}
-
-int Find_Node_At_Depth(double x) {
-    const double margin = Solver_State.h / 1000.0;
-    for (int k = 1; k <= Max_Node_Index; ++k)
-        if (std::fabs(x - Pile_Nodes.X(k)) < margin) return k;
-    return 0;
 }
 
 bool Is_Elastic_Section(int section) {

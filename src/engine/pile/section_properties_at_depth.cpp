@@ -13,13 +13,15 @@ constexpr double Pi = Pi_Value;
 // Stored top and bottom values that match the solid shape's formulas within this margin describe that shape.
 constexpr double Shape_Match_Margin = 1e-6;
 
-void Take_End_Point(int j) {
+Section_Properties End_Point_Properties(int j) {
     const Section_End_Points_Record& p = Section_End_Points;
-    Current_Section_Properties.Current_Width = p.End_Point_Width(j);
-    Current_Section_Properties.Current_Inertia = p.End_Point_Inertia(j);
-    Current_Section_Properties.Current_Area = p.End_Point_Area(j);
-    Current_Section_Properties.Current_Second_Dimension = p.End_Point_Second_Dimension(j);
-    Current_Section_Properties.Current_EI = p.End_Point_Modulus(j) * p.End_Point_Inertia(j);
+    Section_Properties c;
+    c.Current_Width = p.End_Point_Width(j);
+    c.Current_Inertia = p.End_Point_Inertia(j);
+    c.Current_Area = p.End_Point_Area(j);
+    c.Current_Second_Dimension = p.End_Point_Second_Dimension(j);
+    c.Current_EI = p.End_Point_Modulus(j) * p.End_Point_Inertia(j);
+    return c;
 }
 
 // A straight line along the section between its top and bottom end points.
@@ -64,23 +66,21 @@ bool Ends_Match_Shape(const Pile_Section& s, Area area, Inertia inertia) {
 
 // Width, area and inertia of the end point at the top of the interval; the bending stiffness with the
 // section's modulus.
-void Take_Top_Point_Section(const Section_Interval& span, double modulus) {
+void Take_Top_Point_Section(const Section_Interval& span, double modulus, Section_Properties& c) {
     const Section_End_Points_Record& p = Section_End_Points;
-    Current_Section_Properties_Record& c = Current_Section_Properties;
     c.Current_Area = p.End_Point_Area(span.top_point);
     c.Current_Inertia = p.End_Point_Inertia(span.top_point);
     c.Current_EI = modulus * c.Current_Inertia;
 }
 
-void Refine_Rectangle(const Pile_Section& s, const Section_Interval& span) {
-    Current_Section_Properties_Record& c = Current_Section_Properties;
+void Refine_Rectangle(const Pile_Section& s, const Section_Interval& span, Section_Properties& c) {
     const double e = s.Elastic_Modulus;
     const Depth_Line stiffness = span.Line(e * s.Inertia_Top, e * s.Inertia_Bottom);
     const Depth_Line width = span.Line(s.Width_Top, s.Width_Bottom);
     const Depth_Line depth = span.Line(s.Second_Dimension_Top, s.Second_Dimension_Bottom);
     if (stiffness.Level() && width.Level() && depth.Level()) {
         c.Current_Width = Section_End_Points.End_Point_Width(span.top_point);
-        Take_Top_Point_Section(span, e);
+        Take_Top_Point_Section(span, e, c);
         return;
     }
     const double b = width.At(span.x);
@@ -103,14 +103,13 @@ void Refine_Rectangle(const Pile_Section& s, const Section_Interval& span) {
     c.Current_EI = e * c.Current_Inertia;
 }
 
-void Refine_Circle(const Pile_Section& s, const Section_Interval& span) {
-    Current_Section_Properties_Record& c = Current_Section_Properties;
+void Refine_Circle(const Pile_Section& s, const Section_Interval& span, Section_Properties& c) {
     const double e = s.Elastic_Modulus;
     const Depth_Line stiffness = span.Line(e * s.Inertia_Top, e * s.Inertia_Bottom);
     const Depth_Line diameter = span.Line(s.Width_Top, s.Width_Bottom);
     if (stiffness.Level() && diameter.Level()) {
         c.Current_Width = s.Width_Top;
-        Take_Top_Point_Section(span, e);
+        Take_Top_Point_Section(span, e, c);
         return;
     }
     const double d = diameter.At(span.x);
@@ -140,15 +139,14 @@ double Equivalent_Pipe_Diameter(double property, double wall_ratio, int power) {
 
 double Wall_Ratio(double diameter, double wall) { return diameter > 0.0 ? wall / diameter : 0.0; }
 
-void Refine_Pipe(const Pile_Section& s, const Section_Interval& span) {
-    Current_Section_Properties_Record& c = Current_Section_Properties;
+void Refine_Pipe(const Pile_Section& s, const Section_Interval& span, Section_Properties& c) {
     const double e = s.Elastic_Modulus;
     const Depth_Line stiffness = span.Line(e * s.Inertia_Top, e * s.Inertia_Bottom);
     const Depth_Line diameter = span.Line(s.Width_Top, s.Width_Bottom);
     const Depth_Line wall = span.Line(s.Second_Dimension_Top, s.Second_Dimension_Bottom);
     if (stiffness.Level() && diameter.Level() && wall.Level()) {
         c.Current_Width = s.Width_Top;
-        Take_Top_Point_Section(span, e);
+        Take_Top_Point_Section(span, e, c);
         return;
     }
     const double d = diameter.At(span.x);
@@ -172,37 +170,64 @@ void Refine_Pipe(const Pile_Section& s, const Section_Interval& span) {
     c.Current_EI = e * c.Current_Inertia;
 }
 
-void Take_H_Section(const Pile_Section& s, double width) {
-    Current_Section_Properties_Record& c = Current_Section_Properties;
+void Take_H_Section(const Pile_Section& s, double width, Section_Properties& c) {
     c.Current_Width = width;
     c.Current_Area = s.Area_Top;
     c.Current_Inertia = s.Inertia_Top;
     c.Current_EI = s.Elastic_Modulus * s.Inertia_Top;
 }
 
-void Refine_Embedded_Pole(const Pile_Section& s, const Section_Interval& span) {
-    Current_Section_Properties_Record& c = Current_Section_Properties;
+void Refine_Embedded_Pole(const Pile_Section& s, const Section_Interval& span, Section_Properties& c) {
     const double e = s.Elastic_Modulus;
     c.Current_Second_Dimension = s.Width_Top;
     c.Current_Width = s.Section_Diameter;
     const Depth_Line stiffness = span.Line(e * s.Inertia_Top, e * s.Inertia_Bottom);
     const Depth_Line pole = span.Line(s.Width_Top, s.Width_Bottom);
-    if (stiffness.Level() && pole.Level()) Take_Top_Point_Section(span, e);
+    if (stiffness.Level() && pole.Level()) Take_Top_Point_Section(span, e, c);
     else c.Current_EI = e * c.Current_Inertia;
 }
 
 // Elastic sections (types 11 and 12) know their cross-sectional shape: the properties between the end points
 // follow the shape rather than a straight line.
-void Refine_Elastic_Section(const Pile_Section& s, const Section_Interval& span) {
+void Refine_Elastic_Section(const Pile_Section& s, const Section_Interval& span, Section_Properties& c) {
     switch (s.Elastic_Shape_Code) {
-        case Elastic_Shape_Rectangular: Refine_Rectangle(s, span); break;
-        case Elastic_Shape_Circular_Pile: Refine_Circle(s, span); break;
-        case Elastic_Shape_Circular_Pipe: Refine_Pipe(s, span); break;
-        case Elastic_Shape_H_Strong_Axis: Take_H_Section(s, s.Width_Top); break;
-        case Elastic_Shape_H_Weak_Axis: Take_H_Section(s, s.Second_Dimension_Top); break;
-        case Elastic_Shape_Embedded_Pole: Refine_Embedded_Pole(s, span); break;
+        case Elastic_Shape_Rectangular: Refine_Rectangle(s, span, c); break;
+        case Elastic_Shape_Circular_Pile: Refine_Circle(s, span, c); break;
+        case Elastic_Shape_Circular_Pipe: Refine_Pipe(s, span, c); break;
+        case Elastic_Shape_H_Strong_Axis: Take_H_Section(s, s.Width_Top, c); break;
+        case Elastic_Shape_H_Weak_Axis: Take_H_Section(s, s.Second_Dimension_Top, c); break;
+        case Elastic_Shape_Embedded_Pole: Refine_Embedded_Pole(s, span, c); break;
         default: break;
     }
+}
+
+// The properties at depth x from the end points and, between those of an elastic section, from its shape.
+Section_Properties Properties_At_Depth(double x) {
+    const Section_End_Points_Record& p = Section_End_Points;
+    const int n = p.Number_Of_Section_End_Points;
+    if (n < 1) return {};
+    int i = 2;
+    while (i <= n && p.End_Point_Depth(i) < x) ++i;
+    if (i > n || x == p.End_Point_Depth(n)) return End_Point_Properties(n);
+    if (x == p.End_Point_Depth(i)) return End_Point_Properties(i);
+    // Linear between the two end points; a zero-length interval takes the lower point.
+    const double length = p.End_Point_Depth(i) - p.End_Point_Depth(i - 1);
+    const double t = length > 0.0 ? (x - p.End_Point_Depth(i - 1)) / length : 1.0;
+    auto between = [t](double top, double bottom) { return top + t * (bottom - top); };
+    Section_Properties c;
+    c.Current_Width = between(p.End_Point_Width(i - 1), p.End_Point_Width(i));
+    c.Current_Second_Dimension = between(p.End_Point_Second_Dimension(i - 1), p.End_Point_Second_Dimension(i));
+    c.Current_Area = between(p.End_Point_Area(i - 1), p.End_Point_Area(i));
+    c.Current_Inertia = between(p.End_Point_Inertia(i - 1), p.End_Point_Inertia(i));
+    c.Current_EI = between(p.End_Point_Modulus(i - 1) * p.End_Point_Inertia(i - 1),
+                           p.End_Point_Modulus(i) * p.End_Point_Inertia(i));
+
+    const int section = i / 2;
+    if (section < 1 || section > Pile_Sections.Number_Of_Sections) return c;
+    const Pile_Section& s = Pile_Sections.Section(section);
+    if (s.Section_Type != Section_Type_Elastic && s.Section_Type != Section_Type_Elastic_With_Moment_Capacity) return c;
+    Refine_Elastic_Section(s, {p.End_Point_Depth(i - 1), p.End_Point_Depth(i), x, i - 1}, c);
+    return c;
 }
 
 }  // namespace
@@ -217,38 +242,7 @@ void Line_Through_Two_Points(double x1, double x2, double y1, double y2, double&
     intercept = y2 - slope * x2;
 }
 
-void Section_Properties_At_Depth(double x) {
-    const Section_End_Points_Record& p = Section_End_Points;
-    const int n = p.Number_Of_Section_End_Points;
-    if (n < 1) {
-        Current_Section_Properties = Current_Section_Properties_Record{};
-        return;
-    }
-    int i = 2;
-    while (i <= n && p.End_Point_Depth(i) < x) ++i;
-    if (i > n || x == p.End_Point_Depth(n)) {
-        Take_End_Point(n);
-        return;
-    }
-    if (x == p.End_Point_Depth(i)) {
-        Take_End_Point(i);
-        return;
-    }
-    // Linear between the two end points; a zero-length interval takes the lower point.
-    const double length = p.End_Point_Depth(i) - p.End_Point_Depth(i - 1);
-    const double t = length > 0.0 ? (x - p.End_Point_Depth(i - 1)) / length : 1.0;
-    auto between = [t](double top, double bottom) { return top + t * (bottom - top); };
-    Current_Section_Properties.Current_Width = between(p.End_Point_Width(i - 1), p.End_Point_Width(i));
-    Current_Section_Properties.Current_Second_Dimension =
-        between(p.End_Point_Second_Dimension(i - 1), p.End_Point_Second_Dimension(i));
-    Current_Section_Properties.Current_Area = between(p.End_Point_Area(i - 1), p.End_Point_Area(i));
-    Current_Section_Properties.Current_Inertia = between(p.End_Point_Inertia(i - 1), p.End_Point_Inertia(i));
-    Current_Section_Properties.Current_EI = between(p.End_Point_Modulus(i - 1) * p.End_Point_Inertia(i - 1),
-                                                    p.End_Point_Modulus(i) * p.End_Point_Inertia(i));
-
-    const int section = i / 2;
-    if (section < 1 || section > Pile_Sections.Number_Of_Sections) return;
-    const Pile_Section& s = Pile_Sections.Section(section);
-    if (s.Section_Type != Section_Type_Elastic && s.Section_Type != Section_Type_Elastic_With_Moment_Capacity) return;
-    Refine_Elastic_Section(s, {p.End_Point_Depth(i - 1), p.End_Point_Depth(i), x, i - 1});
+Section_Properties Section_Properties_At_Depth(double x) {
+    Current_Section_Properties = Properties_At_Depth(x);
+    return Current_Section_Properties;
 }

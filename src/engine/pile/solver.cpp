@@ -6,15 +6,9 @@
 
 #include "engine/output/messages.h"
 #include "engine/output/number_format.h"
-#include "engine/pile/pile_discretisation.h"
 #include "engine/output/run_files.h"
-#include "engine/pile/section_properties_at_depth.h"
-#include "state/current_section_properties.h"
 #include "state/load_cases.h"
-#include "state/node_response.h"
-#include "state/node_sections.h"
 #include "state/pile_nodes.h"
-#include "state/pile_sections.h"
 #include "state/program_options.h"
 #include "state/solver_state.h"
 
@@ -222,7 +216,7 @@ std::string Head_Value_Text(double value, Decimal_Mark mark) { return Format_Sci
 void Write_Small_Pivot_Block(Text_Output& file, std::string_view problem, int pivot_row, const Head_Matrix& A,
                              const Head_Vector& b, const Head_Vector& x) {
     const Decimal_Mark mark = file.Mark();
-    Write_Lines(file, {"", "", "**** Runtime Error No. 11 ****", "", problem});
+    Write_Lines(file, {"", problem});
     file.Line("          Node number = " + std::to_string(pivot_row));
     file.Line("          Pivot value = " + Format_Scientific(A(pivot_row, pivot_row), 12, 5, mark));
     Write_Lines(file, {"", "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
@@ -249,82 +243,6 @@ void Write_Small_Pivot_Block(Text_Output& file, std::string_view problem, int pi
     file.End_Line();
 }
 
-// ---------------------------------------------------------------------------------------------------------
-// Node response
-
-// Moment of node k from its curvature; node 0 is the phantom node above the head.
-double Node_Moment(int k) {
-    const Pile_Nodes_Record& nodes = Pile_Nodes;
-    const double above = k - 1 == 0 ? Solver_State.Y_Phantom_0 : nodes.Y(k - 1);
-    return R(k) * (above - 2.0 * nodes.Y(k) + nodes.Y(k + 1)) / (Solver_State.h * Solver_State.h);
-}
-
-struct Node_Values {
-    double moment = 0.0, shear = 0.0, slope = 0.0;
-};
-
-Node_Values Head_Response() {
-    const Pile_Nodes_Record& nodes = Pile_Nodes;
-    Solver_State_Record& s = Solver_State;
-    const double h = s.h;
-    Node_Values v;
-    v.moment = Node_Moment(1);
-    if (s.i_Type_BC == Loading_Deflection_And_Slope) {
-        // The prescribed slope; the shear by a one-sided moment difference, which needs no phantom node.
-        v.slope = s.Head_Slope;
-        v.shear = s.Q * v.slope + (4.0 * Node_Moment(2) - 3.0 * v.moment - Node_Moment(3)) / (2.0 * h);
-    } else {
-        const double y0 = s.Y_Phantom_0;
-        v.slope = (nodes.Y(2) - y0) / (2.0 * h);
-        v.shear = R(1) * (nodes.Y(3) - 2.0 * nodes.Y(2) + 2.0 * y0 - s.Y_Phantom_M1) / (2.0 * h * h * h) + s.Q * v.slope;
-    }
-    Node_Response.Head_Rotation = v.slope;
-    if (s.i_Type_BC == Loading_Deflection_And_Moment || s.i_Type_BC == Loading_Deflection_And_Slope)
-        s.Head_Shear = v.shear;
-    if (s.i_Type_BC == Loading_Shear_And_Slope || s.i_Type_BC == Loading_Shear_And_Rot_Stiffness ||
-        s.i_Type_BC == Loading_Deflection_And_Slope)
-        s.Head_Moment = v.moment;
-    return v;
-}
-
-Node_Values Interior_Response(int i) {
-    const Pile_Nodes_Record& nodes = Pile_Nodes;
-    const double h = Solver_State.h;
-    Node_Values v;
-    v.moment = Node_Moment(i);
-    v.slope = (nodes.Y(i + 1) - nodes.Y(i - 1)) / (2.0 * h);
-    v.shear = Solver_State.Q * v.slope + (Node_Moment(i + 1) - nodes.M(i - 1)) / (2.0 * h);
-    return v;
-}
-
-Node_Values Tip_Response(int i) {
-    Node_Values v;
-    v.shear = Solver_State.Tip_Shear;
-    v.slope = (Pile_Nodes.Y(i) - Pile_Nodes.Y(i - 1)) / Solver_State.h;
-    return v;
-}
-
-// Distance from the neutral axis to the extreme fibre: half the width, or half the pole diameter of an
-// embedded pole.
-double Extreme_Fibre_Distance(int i) {
-    const Current_Section_Properties_Record& p = Current_Section_Properties;
-    const int s = Node_Sections.Node_Section(i);
-    if (s >= 1 && s <= Pile_Sections.Number_Of_Sections && Is_Elastic_Section(s) &&
-        Pile_Sections.Section(s).Elastic_Shape_Code == Elastic_Shape_Embedded_Pole)
-        return p.Current_Second_Dimension / 2.0;
-    return p.Current_Width / 2.0;
-}
-
-void Update_Node_Stress(int i, double moment) {
-    Section_Properties_At_Depth(Pile_Nodes.X(i));
-    const Current_Section_Properties_Record& p = Current_Section_Properties;
-    double stress = 0.0;
-    if (p.Current_Inertia != 0.0 && p.Current_Area != 0.0)
-        stress = std::fabs(Solver_State.Q) / p.Current_Area + std::fabs(moment) * Extreme_Fibre_Distance(i) / p.Current_Inertia;
-    Node_Response.Stress_At_Node = stress;
-    if (std::fabs(stress) > std::fabs(Node_Response.Max_Stress)) Node_Response.Max_Stress = stress;
-}
-
 }  // namespace
 
 double Tip_Curve_Value(double motion, int count, const Tip_Curve_Column& abscissa, const Tip_Curve_Column& value) {
@@ -344,10 +262,16 @@ double Tip_Curve_Value(double motion, int count, const Tip_Curve_Column& absciss
 bool Gauss_Solve(Head_Matrix& A, Head_Vector& b, Head_Vector& x, int n) {
     for (int p = 1; p <= n - 1; ++p) {
         if (std::fabs(A(p, p)) < Smallest_Pivot) {
-            Write_Small_Pivot_Block(Report_File, "Problem:  Solution failed due to small pivot value in Gauss solver.",
-                                    p, A, b, x);
-            Write_Small_Pivot_Block(Run_Message_File, "Problem:  Solution failed due to small pivot value.", p, A, b, x);
-            Record_Error_Stop("RUN00011", 211);
+            Record_Runtime_Error(11,
+                                 [&](Text_Output& file) {
+                                     const bool report = &file == &Report_File;
+                                     Write_Small_Pivot_Block(
+                                         file,
+                                         report ? "Problem:  Solution failed due to small pivot value in Gauss solver."
+                                                : "Problem:  Solution failed due to small pivot value.",
+                                         p, A, b, x);
+                                 },
+                                 {.blank_lines = 2});
             return false;
         }
         for (int r = p + 1; r <= n; ++r) {
@@ -405,25 +329,4 @@ void Solve_Pile_Deflections(int32_t it) {
     // The phantom node below the tip carries the tip moment.
     nodes.Y(n + 1) = 2.0 * nodes.Y(n) - nodes.Y(n - 1);
     if (s.Tip_Moment != 0.0) nodes.Y(n + 1) += s.h * s.h * s.Tip_Moment / R(n);
-}
-
-void Node_Response_From_Deflections(int i) {
-    Pile_Nodes_Record& nodes = Pile_Nodes;
-    const int n = Solver_State.Num_Nodes;
-    if (i < 1 || i > n) Raise_Index_Out_Of_Range(i, 1, n);
-    if (i <= 2) nodes.EI(2) = nodes.EI(1);
-
-    Node_Values v;
-    if (i == 1) v = Head_Response();
-    else if (i < n) v = Interior_Response(i);
-    else v = Tip_Response(i);
-
-    Node_Response.M_At_Node = v.moment;
-    Node_Response.V_At_Node = v.shear;
-    Node_Response.S_At_Node = v.slope;
-    nodes.M(i) = v.moment;
-    nodes.M_Copy(i) = v.moment;
-    nodes.V(i) = v.shear;
-    nodes.S(i) = v.slope;
-    Update_Node_Stress(i, v.moment);
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The finite-difference pass of the beam-column on springs, the small system of the pile head, and the moment,
-// slope, shear and stress of a node from the deflections of a solved pass.
+// The finite-difference pass of the beam-column on springs and the small system of the pile head.
 //
 // Sign convention: deflection y and depth x positive in the direction of the head shear and downward; the
 // moment is M = EI y'', the shear V = dM/dx + Q dy/dx, the soil reaction per length is Es y against the
@@ -25,11 +24,6 @@ void Solve_Pile_Deflections(int32_t it);
 // Gaussian elimination without row exchange of the first n rows and columns (n = 4 or 5); overwrites A and b.
 // A pivot of magnitude below 1e-50 records Runtime Error 11 with a dump of A, b and x and returns false.
 bool Gauss_Solve(Head_Matrix& A, Head_Vector& b, Head_Vector& x, int n);
-
-// Moment, slope and shear of node i (1 .. Num_Nodes) into Pile_Nodes and Node_Response, and the extreme-fibre
-// stress; node 1 also sets Head_Rotation and the head values that the Loading Type leaves free. Callers go
-// through the nodes of a pass in increasing order: the shear of a node uses the moment of the node above.
-void Node_Response_From_Deflections(int i);
 
 // The resistance of a piecewise-linear tip curve of `count` points at |motion|: linear within the points
 // (the first segment extended towards 0), the last value beyond the last point; 0 without points and the

@@ -64,7 +64,7 @@ double Largest_Winkler_Moment(const Winkler_Head& head, double k, double beta) {
     return largest;
 }
 
-TEST(Winkler_Closed_Form, LargestMomentOfAFreeHeadUnderShearIsThePublishedOne) {
+TEST(WinklerClosedForm, LargestMomentOfAFreeHeadUnderShearIsThePublishedOne) {
     const double k = 400.0, beta = 0.01, shear = 1.0e4;
     EXPECT_NEAR(Largest_Winkler_Moment(Published_Head(1, shear, 0.0, k, beta), k, beta), 0.322397 * shear / beta,
                 1e-6 * shear / beta);
@@ -92,9 +92,9 @@ const Units_Case Units_Cases[] = {
      {{1, 50.0, 100.0}, {2, 50.0, 0.0}, {3, 50.0, 1.0e5}, {4, 0.0025, 0.0}, {5, 0.0025, 0.0}}},
 };
 
-class Elastic_Subgrade_Case : public case_test::Case_Run_Test {};
+class ElasticSubgradeCase : public case_test::Case_Run_Test {};
 
-TEST_F(Elastic_Subgrade_Case, EveryLoadCaseOfTheFileConverges) {
+TEST_F(ElasticSubgradeCase, EveryLoadCaseOfTheFileConverges) {
     for (const Units_Case& u : Units_Cases) {
         const auto run = test_support::Run_Input(Case_Input("elastic-subgrade", u.file));
         EXPECT_EQ(run.status, 0) << u.file << "\n" << run.messages;
@@ -105,7 +105,7 @@ TEST_F(Elastic_Subgrade_Case, EveryLoadCaseOfTheFileConverges) {
     }
 }
 
-TEST_F(Elastic_Subgrade_Case, EachLoadingTypeMatchesTheLongPileClosedForm) {
+TEST_F(ElasticSubgradeCase, EachLoadingTypeMatchesTheLongPileClosedForm) {
     for (const Units_Case& u : Units_Cases) {
         const double beta = std::pow(u.k / (4.0 * u.EI), 0.25);
         for (int j = 1; j <= 5; ++j) {

@@ -53,7 +53,7 @@ Matlock_Curve Published_Soft_Clay(double c_psf, double gamma_pcf, double eps50, 
     return {std::fmin((3.0 + gamma * z / c + J * z / b) * c * b, 9.0 * c * b), 2.5 * eps50 * b};
 }
 
-TEST(Published_Soft_Clay, TenFeetDownGivesTheHandValues) {
+TEST(PublishedSoftClay, TenFeetDownGivesTheHandValues) {
     // c = 500 psf, gamma' = 50 pcf, eps50 = 0.01, b = 24 in, J = 0.5, z = 10 ft: Np = 3 + 1 + 2.5 = 6.5,
     // pu = 6.5 x 500 psf x 2 ft = 6500 lb/ft, y50 = 0.6 in.
     const Matlock_Curve curve = Published_Soft_Clay(500.0, 50.0, 0.01, 24.0, 0.5, 10.0);
@@ -62,15 +62,15 @@ TEST(Published_Soft_Clay, TenFeetDownGivesTheHandValues) {
     EXPECT_NEAR(curve.P(8.0 * 0.6), curve.pu, 1e-9);
 }
 
-class Soft_Clay_Case : public case_test::Case_Run_Test {};
+class SoftClayCase : public case_test::Case_Run_Test {};
 
-TEST_F(Soft_Clay_Case, TheUserFileConverges) {
+TEST_F(SoftClayCase, TheUserFileConverges) {
     const auto run = test_support::Run_Input(Case_Input("soft-clay", "soft-clay-us.inp"));
     EXPECT_EQ(run.status, 0) << run.messages;
     EXPECT_EQ(test_support::Count_Occurrences(run.messages, "The convergence criteria have been met for load case"), 2);
 }
 
-TEST_F(Soft_Clay_Case, EveryRunConvergesInEquilibriumOnThePublishedCurve) {
+TEST_F(SoftClayCase, EveryRunConvergesInEquilibriumOnThePublishedCurve) {
     const Matlock_Curve curve = Published_Soft_Clay(500.0, 50.0, 0.01, 24.0, 0.5, 10.0);
     const int loading_types[] = {Loading_Shear_And_Moment, Loading_Shear_And_Slope};
     for (const Model& model : Models) {

@@ -69,7 +69,7 @@ std::string Pile_In_Soil(const Units& units, const Soil& soil, const Loading& lo
                          "SOIL LAYERS", "LOADING", layers);
 }
 
-class Steel_Pipe_Case : public case_test::Case_Run_Test {
+class SteelPipeCase : public case_test::Case_Run_Test {
 protected:
     // Runs the input, expects a converged case with the given status and a solution in equilibrium.
     Solved_Pile Run_Converged(const std::string& input, int32_t status, const std::string& what) {
@@ -83,11 +83,11 @@ protected:
     }
 };
 
-TEST_F(Steel_Pipe_Case, TheUserFilesConvergeInEquilibrium) {
+TEST_F(SteelPipeCase, TheUserFilesConvergeInEquilibrium) {
     for (const Units& units : {US, SI}) Run_Converged(Case_Input(Folder, units.file), 0, units.file);
 }
 
-TEST_F(Steel_Pipe_Case, EverySoilConvergesInEquilibriumAndAlikeInSIUnits) {
+TEST_F(SteelPipeCase, EverySoilConvergesInEquilibriumAndAlikeInSIUnits) {
     for (const Soil& soil : Soils) {
         for (const Loading& loading : Loadings) {
             const std::string what = std::string(soil.key) + " " + soil.us_values + " " + loading.name;
@@ -104,7 +104,7 @@ TEST_F(Steel_Pipe_Case, EverySoilConvergesInEquilibriumAndAlikeInSIUnits) {
 
 // Every call of LGO stands on its own input: a static run counts one load cycle, also after a cyclic run (whose
 // count would otherwise lower the loess resistance of the static run).
-TEST_F(Steel_Pipe_Case, StaticRunAfterACyclicRunCountsOneCycle) {
+TEST_F(SteelPipeCase, StaticRunAfterACyclicRunCountsOneCycle) {
     const Soil& loess = Soils[7];
     ASSERT_EQ(std::string(loess.key), "KS Loess");
     const std::string static_input = Pile_In_Soil(US, loess, Loadings[0]);
@@ -125,7 +125,7 @@ double Published_Api_Sand_P(double y, double z, double b, double gamma, double k
     return A * pu * std::tanh(k * z * y / (A * pu));
 }
 
-TEST_F(Steel_Pipe_Case, ApiSandThreeFeetDownLiesOnThePublishedCurve) {
+TEST_F(SteelPipeCase, ApiSandThreeFeetDownLiesOnThePublishedCurve) {
     // At z = 36 in: gamma' z = 60 / 1728 x 36 = 1.25 lb/in^2, pus = (106.9361 + 82.0604) x 1.25 = 236.2456 lb/in
     // (pud = 1613.8 lb/in), A = 1.8 static, 0.9 cyclic; k z = 60 x 36 = 2160 lb/in^2.
     EXPECT_NEAR(Published_Api_Sand_P(1e3, 36.0, 24.0, 60.0 / 1728.0, 60.0, false), 1.8 * 236.2456, 1e-3);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/output/run_files.h"
 #include "state/run_control.h"
 #include "state/warning_log.h"
 #include "support/test_support.h"
@@ -29,22 +30,84 @@ TEST(ErrorStopCode, FiveDigitsAfterTheFamily) {
     EXPECT_EQ(Error_Stop_Code("RUN", 999), "RUN00999");
 }
 
-TEST_F(MessagesTest, InputErrorWritesTheEndedPrematurelyLine) {
-    Captured_Output output;
-    Record_Error_Stop("INP00025", 125);
-    EXPECT_EQ(Run_Control.Error_Number, 125);
-    const auto lines = output.Report_Lines();
-    const std::vector<std::string> expected = {"", "", "Ramlo ended prematurely due to input error number INP00025", "",
-                                               "**** Input Data Error No. 25 ****", "",
-                                               "Length of input file is 0 bytes. No analysis can be performed."};
-    EXPECT_EQ(lines, expected);
+TEST(ErrorTitle, EveryFormOfTheBlocks) {
+    struct Case {
+        Error_Family family;
+        int number;
+        Error_Title title;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Error_Family::Input, 8, Error_Title::Standard, "**** Input Data Error No. 8 ****"},
+        {Error_Family::Runtime, 11, Error_Title::Standard, "**** Runtime Error No. 11 ****"},
+        {Error_Family::Internal, 0, Error_Title::Standard, "**** Internal Error ****"},
+        {Error_Family::Input, 96, Error_Title::Wide, "***** Input Data Error No. 96 *****"},
+        {Error_Family::Input, 99, Error_Title::Short, "***** Input Error No. 99 *****"},
+        {Error_Family::Input, 23, Error_Title::Non_Fatal,
+         "**** Input Data Error No. 23 (This error is non-fatal) ****"},
+        {Error_Family::Runtime, 30, Error_Title::Indented_Wide, " ***** Runtime Error No. 30 *****"},
+        {Error_Family::Runtime, 10, Error_Title::Boxed, "  ****  Runtime Error No. 10  ****  "},
+        {Error_Family::Runtime, 36, Error_Title::Period_After_Number, "**** Runtime Error No 36. ****"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Error_Title_Text(c.family, c.number, c.title), c.expected);
 }
 
-TEST_F(MessagesTest, RuntimeErrorWritesNoLineOfItsOwn) {
+TEST_F(MessagesTest, InputErrorWritesItsBlockAndTheEndedPrematurelyLine) {
     Captured_Output output;
-    Record_Error_Stop("RUN00011", 211);
-    EXPECT_EQ(Run_Control.Error_Number, 211);
+    Record_Input_Error(25, {"", "Size of the input data file is 0 bytes."}, {.blank_lines = 2});
+    EXPECT_EQ(Run_Control.Error_Number, 125);
+    const std::vector<std::string> block = {"", "", "**** Input Data Error No. 25 ****", "",
+                                            "Size of the input data file is 0 bytes."};
+    std::vector<std::string> report = block;
+    report.insert(report.end(), {"", "", "Ramlo ended prematurely due to input error number INP00025"});
+    EXPECT_EQ(output.Report_Lines(), report);
+    EXPECT_EQ(output.Message_Lines(), block);
+}
+
+TEST_F(MessagesTest, RuntimeAndInternalErrorsWriteTheirBlockAndNoLineOfTheirOwn) {
+    {
+        Captured_Output output;
+        Record_Runtime_Error(11, {"", "Problem:  Solution failed."});
+        EXPECT_EQ(Run_Control.Error_Number, 211);
+        const std::vector<std::string> block = {"**** Runtime Error No. 11 ****", "", "Problem:  Solution failed."};
+        EXPECT_EQ(output.Report_Lines(), block);
+        EXPECT_EQ(output.Message_Lines(), block);
+    }
+    Captured_Output output;
+    Record_Internal_Error({"", "Problem:  a failure"}, {.files = Error_Files::Report});
+    EXPECT_EQ(Run_Control.Error_Number, Internal_Error_Number);
+    EXPECT_EQ(output.Report_Lines(), (std::vector<std::string>{"**** Internal Error ****", "", "Problem:  a failure"}));
+    EXPECT_EQ(output.Messages(), "");
+}
+
+TEST_F(MessagesTest, ErrorRecordedWithoutItsCodeOrWithoutABlock) {
+    {
+        Captured_Output output;
+        Record_Input_Error(23, {"", "A depth above the ground."},
+                           {.title = Error_Title::Non_Fatal, .record_code = false});
+        EXPECT_EQ(Run_Control.Error_Number, 123);
+        EXPECT_FALSE(Contains(output.Report(), "ended prematurely"));
+    }
+    Captured_Output output;
+    Record_Runtime_Error(37, {}, {.record_code = false});
+    EXPECT_EQ(Run_Control.Error_Number, 237);
     EXPECT_EQ(output.Report(), "");
+    EXPECT_EQ(output.Messages(), "");
+    Clear_Run_Error();
+    EXPECT_FALSE(Run_Has_Error());
+}
+
+TEST_F(MessagesTest, BlockWhoseLinesDifferBetweenTheFiles) {
+    Captured_Output output;
+    Record_Runtime_Error(
+        9, [](Text_Output& file) { file.Line(&file == &Report_File ? "to the report" : "to the messages"); },
+        {.blank_lines = 1, .title = Error_Title::Boxed});
+    const std::string rule(36, '-');
+    EXPECT_EQ(output.Report_Lines(),
+              (std::vector<std::string>{"", rule, "  ****  Runtime Error No. 9  ****  ", rule, "to the report"}));
+    EXPECT_EQ(output.Message_Lines(),
+              (std::vector<std::string>{"", rule, "  ****  Runtime Error No. 9  ****  ", rule, "to the messages"}));
+    EXPECT_EQ(Run_Control.Error_Number, 209);
 }
 
 TEST_F(MessagesTest, WarningsAreCountedByCodeAndSummarisedInCodeOrder) {
@@ -102,11 +165,19 @@ TEST_F(MessagesTest, OutOfRangeCodeIsIgnoredNotWrittenAnywhere) {
     EXPECT_EQ(Warning_Status(), 0);
 }
 
-TEST(WarningTexts, EveryTextedCodeHasLines) {
+// The summary of a code with a text shows the text after the count line; a code without one the count alone.
+TEST_F(MessagesTest, EveryTextedCodeHasItsTextInTheSummary) {
+    auto summary_lines = [](int32_t code) {
+        Clear_Warning_Log();
+        Captured_Output output;
+        Record_Warning(code);
+        Write_Warning_Summary();
+        return output.Report_Lines().size();
+    };
+    const std::size_t without_text = summary_lines(-1);
     for (int code : {302, 303, 305, 308, 316, 317, 330, 331, 354, 355, 356, 400, 3020, 3030, 3041, 3042, 3051, 3052,
                      3053, 3054, 3061, 3062, 3063, 3064, 3071, 3072, 3073, 3074, 3261, 3262, 3263, 3264})
-        EXPECT_FALSE(Warning_Text(-code).empty()) << code;
-    EXPECT_TRUE(Warning_Text(-1).empty());
+        EXPECT_GT(summary_lines(-code), without_text) << code;
 }
 
 }  // namespace

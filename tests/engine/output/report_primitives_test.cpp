@@ -116,31 +116,22 @@ TEST(ReportPrimitives, FieldsTextsAndLineEnds) {
     Write_Int_Field(42, 17);
     Write_End_Of_Line();
     Write_End_Of_Line();       // no line open: an empty line
-    Write_Text10("abc");
     Write_Centred_Text("0123456789", 13);
     Write_Centred_Text("0123456789", 9);  // outside 10..20: nothing
     Write_End_Of_Line();
-    Write_Text_Record_Copy("copy   ");
     Write_Labelled_Value("Pile length", 12.5, "ft");
-    Write_Text_In_Field("abc", 6);
-    Write_Text_In_Field("abcdef", 4);
     Write_Dashes_And_Blanks(3, 2);
-    Write_Soil_Model_Heading_1(14);
-    Write_Soil_Model_Heading_2(14);
     Write_End_Of_Line();
     Write_Py_Table_Row(0.5, 12.345678);
     const auto lines = output.Report_Lines();
-    ASSERT_EQ(lines.size(), 9u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], Blanks(8) + "42" + Blanks(8) + "42");
     EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[2], "abc       " + Blanks(2) + "0123456789 ");
-    EXPECT_EQ(lines[3], " copy");
-    EXPECT_EQ(lines[4], "Pile length" + Blanks(44) + "= " + Blanks(3) + "12,500000 ft");
-    EXPECT_EQ(lines[5], "   abc");
-    EXPECT_EQ(lines[6], "abcd");
-    EXPECT_EQ(lines[7], "---  " + std::string("       Loess       ") + Blanks(19));
+    EXPECT_EQ(lines[2], Blanks(2) + "0123456789 ");
+    EXPECT_EQ(lines[3], "Pile length" + Blanks(44) + "= " + Blanks(3) + "12,500000 ft");
+    EXPECT_EQ(lines[4], "---  ");
     // A row is 32 characters: 2 blanks, y in 12, 6 blanks, p in 12.
-    EXPECT_EQ(lines[8], Blanks(7) + "0,50000" + Blanks(10) + "12,34568");
+    EXPECT_EQ(lines[5], Blanks(7) + "0,50000" + Blanks(10) + "12,34568");
 }
 
 TEST(ReportPrimitives, PyTableHeadingByUnitCode) {
@@ -175,9 +166,8 @@ TEST(UnitLabels, DisplayTablesHaveTheirFixedWidths) {
     for (int code = 1; code <= 17; ++code) {
         EXPECT_EQ(Soil_Model_Heading_1(code).size(), 19u) << code;
         EXPECT_EQ(Soil_Model_Heading_2(code).size(), 19u) << code;
-        EXPECT_EQ(Soil_Model_Display_Name(code).size(), 34u) << code;
     }
-    EXPECT_TRUE(Soil_Model_Display_Name(18).empty());
+    EXPECT_TRUE(Soil_Model_Heading_1(18).empty());
 }
 
 }  // namespace

@@ -25,9 +25,8 @@ double Secant_Stiffness(int curve, double phi) {
     return moment / phi * 1000.0;
 }
 
-class Nodal_Bending_Stiffness_Test : public ::testing::Test {
+class NodalBendingStiffnessTest : public ::testing::Test {
 protected:
-    test_support::Saved_Pile_Records saved_;
     static constexpr double Initial_EI = 1.0e10;  // lb-in2: the moments of the bent shape below use it
 
     void SetUp() override {
@@ -70,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(Nodal_Bending_Stiffness_Test, ThrustIndexBracketsTheThrustFromBelow) {
+TEST_F(NodalBendingStiffnessTest, ThrustIndexBracketsTheThrustFromBelow) {
     Axial_Thrust_List.Num_Axial_Thrusts = 3;
     Axial_Thrust_List.Axial_Thrust(3) = 300.0;
     struct Case {
@@ -87,7 +86,7 @@ TEST_F(Nodal_Bending_Stiffness_Test, ThrustIndexBracketsTheThrustFromBelow) {
     EXPECT_EQ(Table_Thrust(150.0), 150.0);
 }
 
-TEST_F(Nodal_Bending_Stiffness_Test, UnbentNodesKeepTheInitialStiffness) {
+TEST_F(NodalBendingStiffnessTest, UnbentNodesKeepTheInitialStiffness) {
     Update_Node_EI(1, 100.0);
     for (int k = 1; k <= Solver_State.Num_Nodes; ++k) {
         ASSERT_DOUBLE_EQ(Pile_Nodes.EI(k), 1.0e7 * 1000.0) << k;
@@ -96,7 +95,7 @@ TEST_F(Nodal_Bending_Stiffness_Test, UnbentNodesKeepTheInitialStiffness) {
     EXPECT_FALSE(Node_Plastic_Hinges.Any_Plastic_Hinge);
 }
 
-TEST_F(Nodal_Bending_Stiffness_Test, BentNodesTakeTheSecantStiffnessOfTheirCurve) {
+TEST_F(NodalBendingStiffnessTest, BentNodesTakeTheSecantStiffnessOfTheirCurve) {
     const double phi = 5e-4;  // moment 5e6 lb-in = 5000 kip-in, beyond the first point
     struct Case {
         double thrust;
@@ -120,7 +119,7 @@ TEST_F(Nodal_Bending_Stiffness_Test, BentNodesTakeTheSecantStiffnessOfTheirCurve
     }
 }
 
-TEST_F(Nodal_Bending_Stiffness_Test, MomentsStayInNodalUnits) {
+TEST_F(NodalBendingStiffnessTest, MomentsStayInNodalUnits) {
     Bend(5e-4);
     Update_Node_EI(1, 100.0);
     // The moments the update evaluated are lb-in, as the initial stiffness times the curvature gives them.
@@ -128,7 +127,7 @@ TEST_F(Nodal_Bending_Stiffness_Test, MomentsStayInNodalUnits) {
     EXPECT_NEAR(Pile_Nodes.M_Copy(10), Initial_EI * 5e-4, 1e-6 * Initial_EI * 5e-4);
 }
 
-TEST_F(Nodal_Bending_Stiffness_Test, CurvatureBeyondTheHingePointMarksAPlasticHinge) {
+TEST_F(NodalBendingStiffnessTest, CurvatureBeyondTheHingePointMarksAPlasticHinge) {
     Section_EI_Tables.Hinge_Check(1, 1) = 1;
     Section_EI_Tables.Hinge_Point(1, 1) = 3;
     Bend(2e-3);
@@ -145,7 +144,7 @@ TEST_F(Nodal_Bending_Stiffness_Test, CurvatureBeyondTheHingePointMarksAPlasticHi
     EXPECT_FALSE(Node_Plastic_Hinges.Node_Hinge_Flag(10));
 }
 
-TEST_F(Nodal_Bending_Stiffness_Test, ElasticSectionWithMomentCapacity) {
+TEST_F(NodalBendingStiffnessTest, ElasticSectionWithMomentCapacity) {
     Pile_Sections.Section(1).Section_Type = Section_Type_Elastic_With_Moment_Capacity;
     for (int k = 1; k <= Solver_State.Num_Nodes; ++k) Pile_Nodes.Mp_Node(k) = 6.0e6;  // lb-in
     Bend(5e-4);  // moments of 5e6 lb-in: elastic
@@ -163,7 +162,7 @@ TEST_F(Nodal_Bending_Stiffness_Test, ElasticSectionWithMomentCapacity) {
     EXPECT_DOUBLE_EQ(Pile_Nodes.EI(Solver_State.Num_Nodes), 7.0e9);
 }
 
-TEST_F(Nodal_Bending_Stiffness_Test, ElasticSectionsAndEmptyThrustListsAreLeftAlone) {
+TEST_F(NodalBendingStiffnessTest, ElasticSectionsAndEmptyThrustListsAreLeftAlone) {
     Bend(5e-4);
     Pile_Sections.Section(1).Section_Type = Section_Type_Elastic;
     Update_Node_EI(1, 100.0);
@@ -175,7 +174,7 @@ TEST_F(Nodal_Bending_Stiffness_Test, ElasticSectionsAndEmptyThrustListsAreLeftAl
     EXPECT_EQ(Pile_Nodes.EI(10), Initial_EI);
 }
 
-TEST_F(Nodal_Bending_Stiffness_Test, UpdateAtTheAxialLoadOfTheSolver) {
+TEST_F(NodalBendingStiffnessTest, UpdateAtTheAxialLoadOfTheSolver) {
     Bend(5e-4);
     Solver_State.Q = 150000.0;  // lb: 150 kips
     Update_Node_EI_At_Axial_Load();

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/pile/section_properties_at_depth.h"
+#include "state/py_output_depths.h"
 #include "support/pile_fixture.h"
 
 namespace {
 
-class Pile_Discretisation_Test : public ::testing::Test {
+class PileDiscretisationTest : public ::testing::Test {
 protected:
-    test_support::Saved_Pile_Records saved_;
 
     // Nodes every `h` from the head, vertical depths equal to the depths along the pile.
     static void Place_Nodes(int count, double h) {
@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(Pile_Discretisation_Test, OneSectionHoldsEveryNode) {
+TEST_F(PileDiscretisationTest, OneSectionHoldsEveryNode) {
     Set_Sections({240.0});
     Place_Nodes(41, 6.0);
     Node_Sections.Node_Section.Fill(7);
@@ -66,7 +66,7 @@ TEST_F(Pile_Discretisation_Test, OneSectionHoldsEveryNode) {
     EXPECT_EQ(Node_Sections.Section_Last_Node(1), 41);
 }
 
-TEST_F(Pile_Discretisation_Test, NodeAtASectionBoundaryBelongsToTheUpperSection) {
+TEST_F(PileDiscretisationTest, NodeAtASectionBoundaryBelongsToTheUpperSection) {
     // Two sections of 10 ft, 40 increments of 0.5 ft (inches internally).
     Set_Sections({120.0, 120.0});
     Place_Nodes(41, 6.0);
@@ -85,7 +85,7 @@ TEST_F(Pile_Discretisation_Test, NodeAtASectionBoundaryBelongsToTheUpperSection)
     EXPECT_EQ(Current_Section_Properties.Current_Inertia, 100.0);
 }
 
-TEST_F(Pile_Discretisation_Test, SectionWithoutNodesKeepsItsPreviousRange) {
+TEST_F(PileDiscretisationTest, SectionWithoutNodesKeepsItsPreviousRange) {
     Set_Sections({120.0, 1.0, 119.0});  // the middle section lies between two nodes
     Place_Nodes(41, 6.0);
     Node_Sections.Section_First_Node(2) = -5;
@@ -97,7 +97,7 @@ TEST_F(Pile_Discretisation_Test, SectionWithoutNodesKeepsItsPreviousRange) {
     EXPECT_EQ(Node_Sections.Section_First_Node(3), 22);
 }
 
-TEST_F(Pile_Discretisation_Test, NodeAtALayerBoundaryBelongsToTheLowerLayer) {
+TEST_F(PileDiscretisationTest, NodeAtALayerBoundaryBelongsToTheLowerLayer) {
     Set_Layers({120.0, 300.0});
     Place_Nodes(41, 6.0);
     Assign_Nodes_To_Layers(41);
@@ -109,7 +109,7 @@ TEST_F(Pile_Discretisation_Test, NodeAtALayerBoundaryBelongsToTheLowerLayer) {
     EXPECT_EQ(Layer_Node_Ranges.Node_Layer(21), 2);
 }
 
-TEST_F(Pile_Discretisation_Test, ThinLayerBetweenTwoNodesHoldsNone) {
+TEST_F(PileDiscretisationTest, ThinLayerBetweenTwoNodesHoldsNone) {
     Set_Layers({100.0, 101.0, 300.0});
     Place_Nodes(41, 6.0);
     Layer_Node_Ranges.i_TopNodeInLayer(2) = 9;
@@ -120,7 +120,7 @@ TEST_F(Pile_Discretisation_Test, ThinLayerBetweenTwoNodesHoldsNone) {
     EXPECT_EQ(Layer_Node_Ranges.i_TopNodeInLayer(3), 18);
 }
 
-TEST_F(Pile_Discretisation_Test, NodesAboveTheGroundBelongToNoLayerAndTheLastLayerTakesTheTip) {
+TEST_F(PileDiscretisationTest, NodesAboveTheGroundBelongToNoLayerAndTheLastLayerTakesTheTip) {
     Set_Layers({150.0, 200.0});
     Soil_Layers.XLayerTop(1) = 30.0;  // ground surface 30 in below the head
     Place_Nodes(41, 6.0);
@@ -132,22 +132,28 @@ TEST_F(Pile_Discretisation_Test, NodesAboveTheGroundBelongToNoLayerAndTheLastLay
     EXPECT_EQ(Layer_Node_Ranges.Node_Layer(41), 2);
 }
 
-TEST_F(Pile_Discretisation_Test, PrintedCurveDepthsTakeLayerRangesWithoutNodeLayers) {
+TEST_F(PileDiscretisationTest, PrintedCurveDepthsTakeLayerRangesOfTheirOwn) {
     Set_Layers({100.0, 300.0});
-    Place_Nodes(3, 0.0);
-    Pile_Nodes.X_Vertical(1) = 50.0;
-    Pile_Nodes.X_Vertical(2) = 150.0;
-    Pile_Nodes.X_Vertical(3) = 250.0;
-    Layer_Node_Ranges.Node_Layer(1) = 7;
-    Assign_PY_Output_Depths_To_Layers(3);
-    EXPECT_EQ(Layer_Node_Ranges.i_TopNodeInLayer(1), 1);
-    EXPECT_EQ(Layer_Node_Ranges.i_BottomNodeInLayer(1), 1);
-    EXPECT_EQ(Layer_Node_Ranges.i_TopNodeInLayer(2), 2);
-    EXPECT_EQ(Layer_Node_Ranges.i_BottomNodeInLayer(2), 3);
-    EXPECT_EQ(Layer_Node_Ranges.Node_Layer(1), 7);
+    Place_Nodes(41, 6.0);
+    Assign_Nodes_To_Layers(41);
+    const Layer_Node_Ranges_Record nodes = Layer_Node_Ranges;
+    PY_Output_Depths.PY_Output_Depth_Vertical(1) = 50.0;
+    PY_Output_Depths.PY_Output_Depth_Vertical(2) = 150.0;
+    PY_Output_Depths.PY_Output_Depth_Vertical(3) = 250.0;
+    const Layer_Point_Ranges curves = Assign_PY_Output_Depths_To_Layers(3);
+    EXPECT_EQ(curves(1).first, 1);
+    EXPECT_EQ(curves(1).last, 1);
+    EXPECT_EQ(curves(2).first, 2);
+    EXPECT_EQ(curves(2).last, 3);
+    EXPECT_TRUE(curves(3).Empty());
+    for (int a = 1; a <= 2; ++a) {
+        EXPECT_EQ(Layer_Node_Ranges.i_TopNodeInLayer(a), nodes.i_TopNodeInLayer(a)) << "the nodes' ranges stay";
+        EXPECT_EQ(Layer_Node_Ranges.i_BottomNodeInLayer(a), nodes.i_BottomNodeInLayer(a));
+    }
+    EXPECT_EQ(Layer_Node_Ranges.Node_Layer(1), nodes.Node_Layer(1));
 }
 
-TEST_F(Pile_Discretisation_Test, SoilMovementBetweenTheProfilePoints) {
+TEST_F(PileDiscretisationTest, SoilMovementBetweenTheProfilePoints) {
     Place_Nodes(41, 6.0);
     Soil_Movement_Profiles_Record& m = Soil_Movement_Profiles;
     const int profile = 3;
@@ -174,10 +180,7 @@ TEST_F(Pile_Discretisation_Test, SoilMovementBetweenTheProfilePoints) {
     EXPECT_DOUBLE_EQ(Node_Soil_Movement.Y_Soil(21), 0.75);
 }
 
-TEST_F(Pile_Discretisation_Test, NodeAtADepthAndElasticSections) {
-    Place_Nodes(41, 6.0);
-    EXPECT_EQ(Find_Node_At_Depth(12.004), 3);
-    EXPECT_EQ(Find_Node_At_Depth(13.0), 0);
+TEST_F(PileDiscretisationTest, ElasticSections) {
     Pile_Sections.Section(1).Section_Type = Section_Type_Elastic;
     Pile_Sections.Section(2).Section_Type = Section_Type_Elastic_With_Moment_Capacity;
     Pile_Sections.Section(3).Section_Type = Section_Type_Steel_Pipe;

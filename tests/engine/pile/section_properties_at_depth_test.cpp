@@ -11,9 +11,8 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-class Section_Properties_Test : public ::testing::Test {
+class SectionPropertiesTest : public ::testing::Test {
 protected:
-    test_support::Saved_Pile_Records saved_;
 
     // One elastic section from 0 to 100 whose end points hold the given top and bottom values.
     static Pile_Section& Set_Elastic_Section(int shape, double width_top, double width_bottom, double second_top,
@@ -48,14 +47,14 @@ protected:
     }
 };
 
-TEST_F(Section_Properties_Test, TaperedSolidRectangleAtMidHeightIsTheMidHeightRectangle) {
+TEST_F(SectionPropertiesTest, TaperedSolidRectangleAtMidHeightIsTheMidHeightRectangle) {
     Set_Elastic_Section(Elastic_Shape_Rectangular, 10.0, 20.0, 12.0, 24.0, 120.0, 480.0, 1440.0, 23040.0);
     Section_Properties_At_Depth(50.0);
     Expect_Properties(15.0, 15.0 * 18.0, 15.0 * 18.0 * 18.0 * 18.0 / 12.0, "solid rectangle");
     EXPECT_NEAR(Current_Section_Properties.Current_Second_Dimension, 18.0, 1e-12);
 }
 
-TEST_F(Section_Properties_Test, TaperedRectangleOfOtherPropertiesMatchesThemAtItsEnds) {
+TEST_F(SectionPropertiesTest, TaperedRectangleOfOtherPropertiesMatchesThemAtItsEnds) {
     // Stored area and inertia that are not those of the solid rectangles (a hollow box, say).
     Set_Elastic_Section(Elastic_Shape_Rectangular, 10.0, 20.0, 12.0, 24.0, 100.0, 300.0, 1000.0, 16000.0);
     Section_Properties_At_Depth(50.0);
@@ -64,13 +63,13 @@ TEST_F(Section_Properties_Test, TaperedRectangleOfOtherPropertiesMatchesThemAtIt
     Expect_Properties(b, b * (100.0 / b + 300.0 / b) / 2.0, b * depth * depth * depth / 12.0, "box");
 }
 
-TEST_F(Section_Properties_Test, UniformSectionTakesTheTopPoint) {
+TEST_F(SectionPropertiesTest, UniformSectionTakesTheTopPoint) {
     Set_Elastic_Section(Elastic_Shape_Rectangular, 10.0, 10.0, 12.0, 12.0, 100.0, 100.0, 1000.0, 1000.0);
     Section_Properties_At_Depth(30.0);
     Expect_Properties(10.0, 100.0, 1000.0, "uniform rectangle");
 }
 
-TEST_F(Section_Properties_Test, TaperedCircleAndPipe) {
+TEST_F(SectionPropertiesTest, TaperedCircleAndPipe) {
     auto circle_area = [](double d) { return Pi * d * d / 4.0; };
     auto circle_inertia = [](double d) { return Pi * d * d * d * d / 64.0; };
     Set_Elastic_Section(Elastic_Shape_Circular_Pile, 20.0, 30.0, 0.0, 0.0, circle_area(20.0), circle_area(30.0),
@@ -93,7 +92,7 @@ TEST_F(Section_Properties_Test, TaperedCircleAndPipe) {
     Expect_Properties(25.0, pipe_area(25.0, 1.5), pipe_inertia(25.0, 1.5), "pipe");
 }
 
-TEST_F(Section_Properties_Test, PipeWithoutWallHasNoEquivalentDiameter) {
+TEST_F(SectionPropertiesTest, PipeWithoutWallHasNoEquivalentDiameter) {
     Set_Elastic_Section(Elastic_Shape_Circular_Pipe, 20.0, 30.0, 0.0, 0.0, 50.0, 60.0, 500.0, 600.0);
     Section_Properties_At_Depth(50.0);
     EXPECT_EQ(Current_Section_Properties.Current_Area, 0.0);
@@ -101,7 +100,7 @@ TEST_F(Section_Properties_Test, PipeWithoutWallHasNoEquivalentDiameter) {
     EXPECT_EQ(Current_Section_Properties.Current_Width, 25.0);
 }
 
-TEST_F(Section_Properties_Test, HSectionsAndEmbeddedPole) {
+TEST_F(SectionPropertiesTest, HSectionsAndEmbeddedPole) {
     Set_Elastic_Section(Elastic_Shape_H_Strong_Axis, 14.0, 14.0, 13.6, 13.6, 26.0, 26.0, 900.0, 900.0);
     Section_Properties_At_Depth(50.0);
     Expect_Properties(14.0, 26.0, 900.0, "H strong axis");
@@ -118,7 +117,7 @@ TEST_F(Section_Properties_Test, HSectionsAndEmbeddedPole) {
     EXPECT_EQ(Current_Section_Properties.Current_Second_Dimension, 12.0);
 }
 
-TEST_F(Section_Properties_Test, DepthsAtAndBeyondTheEnds) {
+TEST_F(SectionPropertiesTest, DepthsAtAndBeyondTheEnds) {
     Set_Elastic_Section(Elastic_Shape_General, 10.0, 20.0, 0.0, 0.0, 100.0, 200.0, 1000.0, 2000.0);
     Section_Properties_At_Depth(100.0);
     Expect_Properties(20.0, 200.0, 2000.0, "tip");
@@ -128,7 +127,7 @@ TEST_F(Section_Properties_Test, DepthsAtAndBeyondTheEnds) {
     Expect_Properties(12.5, 125.0, 1250.0, "general shape: straight line");
 }
 
-TEST(Line_Through_Two_Points, SlopeAndIntercept) {
+TEST(LineThroughTwoPoints, SlopeAndIntercept) {
     struct Case {
         double x1, x2, y1, y2, slope, intercept;
     };

@@ -1,3 +1,4 @@
+#include "engine/pile/node_response_from_deflections.h"
 #include "engine/pile/solver.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/pile_trial.h"
+#include "engine/pile/pile_head_condition.h"
 #include "state/load_cases.h"
 #include "support/equilibrium.h"
 #include "support/pile_fixture.h"
@@ -86,9 +87,8 @@ Head_Response Hetenyi_Head_Response(int loading_type, double c1, double c2, doub
 
 // ---------------------------------------------------------------------------------------------------------
 
-class Solver_Test : public ::testing::Test {
+class SolverTest : public ::testing::Test {
 protected:
-    test_support::Saved_Pile_Records saved_;
 
     // Solves one pass and evaluates every node; returns the head response.
     Head_Response Solve(int loading_type, double c1, double c2) {
@@ -124,7 +124,7 @@ void Expect_Head_Matches(const Head_Response& fd, const Head_Response& exact, do
     EXPECT_NEAR(fd.shear, exact.shear, 0.003 * std::fabs(exact.shear) + 1e-6 * y_scale * k / beta) << what;
 }
 
-TEST_F(Solver_Test, EveryLoadingTypeMatchesTheLongPileClosedForm) {
+TEST_F(SolverTest, EveryLoadingTypeMatchesTheLongPileClosedForm) {
     const double q = 0.5 * std::sqrt(Test_K * Test_EI);  // half of the axial load the closed form allows
     const Winkler_Case cases[] = {
         {1, 1.0e4, 1.0e6, 0.0},   {1, 1.0e4, 0.0, 0.0},  {2, 1.0e4, 0.0, 0.0},  {2, 1.0e4, -0.002, 0.0},
@@ -146,7 +146,7 @@ TEST_F(Solver_Test, EveryLoadingTypeMatchesTheLongPileClosedForm) {
     }
 }
 
-TEST_F(Solver_Test, ClosedFormWithoutAxialLoadIsThePublishedOne) {
+TEST_F(SolverTest, ClosedFormWithoutAxialLoadIsThePublishedOne) {
     // The general closed form used above reduces to the published formulas when Q = 0.
     const Winkler_Case cases[] = {{1, 1.0e4, 1.0e6, 0}, {2, 1.0e4, 0.0, 0}, {3, 1.0e4, 1.0e8, 0},
                                   {4, 0.5, 0.0, 0},     {5, 0.5, 0.0, 0}};
@@ -157,7 +157,7 @@ TEST_F(Solver_Test, ClosedFormWithoutAxialLoadIsThePublishedOne) {
     }
 }
 
-TEST_F(Solver_Test, LargestMomentOfAFreeHeadPileUnderShear) {
+TEST_F(SolverTest, LargestMomentOfAFreeHeadPileUnderShear) {
     const double shear = 1.0e4;
     Set_Up_Winkler_Pile({Test_Length, 240, Test_EI, Test_K, 0.0});
     Solve(1, shear, 0.0);
@@ -169,7 +169,7 @@ TEST_F(Solver_Test, LargestMomentOfAFreeHeadPileUnderShear) {
     EXPECT_NEAR(Pile_Nodes.X(largest), Pi / (4.0 * beta), Solver_State.h);
 }
 
-TEST_F(Solver_Test, ErrorFallsAsTheSquareOfTheIncrement) {
+TEST_F(SolverTest, ErrorFallsAsTheSquareOfTheIncrement) {
     struct Case {
         int loading_type;
         double c1, c2, Q;
@@ -192,7 +192,7 @@ TEST_F(Solver_Test, ErrorFallsAsTheSquareOfTheIncrement) {
     }
 }
 
-TEST_F(Solver_Test, SolvedPileIsInEquilibrium) {
+TEST_F(SolverTest, SolvedPileIsInEquilibrium) {
     const double q = 0.5 * std::sqrt(Test_K * Test_EI);
     const Winkler_Case cases[] = {{1, 1.0e4, 1.0e6, 0.0}, {2, 1.0e4, -0.002, q}, {3, 1.0e4, 1.0e8, 0.0},
                                   {4, 0.5, 1.0e6, q},     {5, 0.5, 0.002, 0.0}};
@@ -207,7 +207,7 @@ TEST_F(Solver_Test, SolvedPileIsInEquilibrium) {
     }
 }
 
-TEST_F(Solver_Test, UniformLoadWithoutHeadLoadDeflectsEveryNodeByWOverK) {
+TEST_F(SolverTest, UniformLoadWithoutHeadLoadDeflectsEveryNodeByWOverK) {
     for (double q : {0.0, 0.5 * std::sqrt(Test_K * Test_EI)}) {
         Set_Up_Winkler_Pile({Test_Length, 240, Test_EI, Test_K, q});
         const double w = 25.0;
@@ -221,7 +221,7 @@ TEST_F(Solver_Test, UniformLoadWithoutHeadLoadDeflectsEveryNodeByWOverK) {
 
 // A cantilever fixed at the head without soil, loaded by a moment at its tip: y = Mt x^2 / (2 EI), which the
 // scheme represents exactly.
-TEST_F(Solver_Test, CantileverUnderTipMomentIsExact) {
+TEST_F(SolverTest, CantileverUnderTipMomentIsExact) {
     const double EI = 2.0e9, tip_moment = -5.0e5;
     Set_Up_Winkler_Pile({600.0, 60, EI, 0.0, 0.0});
     Program_Options.UseTipMoment = true;
@@ -242,7 +242,7 @@ TEST_F(Solver_Test, CantileverUnderTipMomentIsExact) {
     EXPECT_TRUE(Is_Balanced(e)) << Equilibrium_Text(e);
 }
 
-TEST_F(Solver_Test, ShearHeadWithRotationalStiffnessZeroIsAFreeHead) {
+TEST_F(SolverTest, ShearHeadWithRotationalStiffnessZeroIsAFreeHead) {
     Set_Up_Winkler_Pile({Test_Length, 240, Test_EI, Test_K, 0.0});
     const Head_Response free_head = Solve(1, 1.0e4, 0.0);
     Set_Up_Winkler_Pile({Test_Length, 240, Test_EI, Test_K, 0.0});
@@ -251,7 +251,7 @@ TEST_F(Solver_Test, ShearHeadWithRotationalStiffnessZeroIsAFreeHead) {
     EXPECT_NEAR(no_restraint.slope, free_head.slope, 1e-12 * std::fabs(free_head.slope));
 }
 
-TEST_F(Solver_Test, FixedHeadWithoutDeflectionHasSymmetricPhantom) {
+TEST_F(SolverTest, FixedHeadWithoutDeflectionHasSymmetricPhantom) {
     Set_Up_Winkler_Pile({Test_Length, 240, Test_EI, Test_K, 0.0});
     for (int k = 1; k <= Solver_State.Num_Nodes; ++k) Pile_Nodes.W(k) = 10.0 * std::exp(-Pile_Nodes.X(k) / 100.0);
     Solve(5, 0.0, 0.0);
@@ -260,7 +260,7 @@ TEST_F(Solver_Test, FixedHeadWithoutDeflectionHasSymmetricPhantom) {
     EXPECT_EQ(Solver_State.Y_Phantom_0, Pile_Nodes.Y(2));
 }
 
-TEST_F(Solver_Test, ChangeMeasuresOfThePasses) {
+TEST_F(SolverTest, ChangeMeasuresOfThePasses) {
     Set_Up_Winkler_Pile({Test_Length, 240, Test_EI, Test_K, 0.0});
     Apply_Pile_Head_Condition({1, 1.0e4, 0.0, 0.0});
     Solve_Pile_Deflections(1);
@@ -283,7 +283,7 @@ TEST_F(Solver_Test, ChangeMeasuresOfThePasses) {
     EXPECT_NEAR(Solver_State.Max_Change, 1.0, 1e-9);
 }
 
-TEST_F(Solver_Test, NotANumberInTheSoilReachesTheChangeOfDeflection) {
+TEST_F(SolverTest, NotANumberInTheSoilReachesTheChangeOfDeflection) {
     Set_Up_Winkler_Pile({Test_Length, 240, Test_EI, Test_K, 0.0});
     Pile_Nodes.Es(200) = std::nan("");
     Apply_Pile_Head_Condition({1, 1.0e4, 0.0, 0.0});
@@ -291,7 +291,7 @@ TEST_F(Solver_Test, NotANumberInTheSoilReachesTheChangeOfDeflection) {
     EXPECT_TRUE(std::isnan(Solver_State.Max_Change));
 }
 
-TEST_F(Solver_Test, HeadShearOfAFixedHeadUsesTheOneSidedMomentDifference) {
+TEST_F(SolverTest, HeadShearOfAFixedHeadUsesTheOneSidedMomentDifference) {
     Set_Up_Winkler_Pile({Test_Length, 240, Test_EI, Test_K, 0.0});
     const Head_Response head = Solve(5, 0.5, 0.002);
     Solver_State.Y_Phantom_M1 = 1.0e6;  // not read for Loading Type 5
@@ -303,7 +303,7 @@ TEST_F(Solver_Test, HeadShearOfAFixedHeadUsesTheOneSidedMomentDifference) {
     EXPECT_EQ(Solver_State.Head_Moment, head.moment);
 }
 
-TEST_F(Solver_Test, StressAtTheExtremeFibre) {
+TEST_F(SolverTest, StressAtTheExtremeFibre) {
     Set_Up_Winkler_Pile({Test_Length, 240, Test_EI, Test_K, 2.0e5});
     Pile_Sections.Number_Of_Sections = 1;
     Pile_Section& section = Pile_Sections.Section(1);
@@ -335,7 +335,7 @@ TEST_F(Solver_Test, StressAtTheExtremeFibre) {
     EXPECT_NEAR(Node_Response.Max_Stress, largest, 1e-9 * largest);
 }
 
-TEST(Tip_Curve, ValueOfTheCurveAtAMotion) {
+TEST(TipCurve, ValueOfTheCurveAtAMotion) {
     Tip_Curve_Column d{}, f{};
     d(1) = 0.0, f(1) = 0.0;
     d(2) = 1.0, f(2) = 100.0;
@@ -360,7 +360,7 @@ TEST(Tip_Curve, ValueOfTheCurveAtAMotion) {
     EXPECT_EQ(Tip_Curve_Value(9.0, 1, d, f), 40.0);
 }
 
-TEST_F(Solver_Test, TipShearBeyondTheCurveHasTheSignOfTheTipDeflection) {
+TEST_F(SolverTest, TipShearBeyondTheCurveHasTheSignOfTheTipDeflection) {
     Set_Up_Winkler_Pile({100.0, 40, 1.0e12, 1000.0, 0.0});
     test_support::Set_Tip_Shear_Curve(0.01, 500.0);
     for (double y_tip : {0.5, -0.5}) {
@@ -371,7 +371,7 @@ TEST_F(Solver_Test, TipShearBeyondTheCurveHasTheSignOfTheTipDeflection) {
     }
 }
 
-TEST_F(Solver_Test, SingularHeadSystemRecordsRuntimeError11) {
+TEST_F(SolverTest, SingularHeadSystemRecordsRuntimeError11) {
     test_support::Captured_Output output;
     // A pile without soil and free at the head has no stiffness against moving as a whole: the pivot of the
     // head system vanishes exactly.
@@ -402,7 +402,7 @@ TEST_F(Solver_Test, SingularHeadSystemRecordsRuntimeError11) {
     EXPECT_TRUE(Contains(output.Messages(), "Problem:  Solution failed due to small pivot value.\n"));
 }
 
-TEST(Gauss_Solve, SolvesWithoutRowExchange) {
+TEST(GaussSolve, SolvesWithoutRowExchange) {
     Head_Matrix A{};
     Head_Vector b{}, x{};
     // A diagonally dominant system of four unknowns with the solution (1, -2, 3, 0.5).

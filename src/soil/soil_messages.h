@@ -1,0 +1,67 @@
+#pragma once
+// The error blocks of the soil resistance: each writes its numbered block and records the error through the
+// writers of engine/output/messages.h. Depths and values in internal units, as the report shows them.
+
+#include "soil/soil_properties.h"
+
+// ---------------------------------------------------------------------------------------------------------
+// Soil properties at a depth
+
+// Input Data Error 3: depth x lies below the deepest shear strength data, at `deepest`.
+void Report_Strength_Below_Profile(double x, double deepest);
+// Input Data Error 4: depth x lies below the deepest friction angle data.
+void Report_Friction_Angle_Below_Profile(double x);
+// Input Data Error 5: depth x lies below the deepest shear strength (soil) or compressive strength (rock) data.
+void Report_Shear_Strength_Below_Profile(double x, double deepest);
+void Report_Rock_Strength_Below_Profile(double x, double deepest);
+// Input Data Error 15: depth x lies below the deepest effective unit weight data.
+void Report_Unit_Weight_Below_Profile(double x);
+// Input Data Error 31: depth x lies below the deepest RQD data.
+void Report_RQD_Below_Profile(double x);
+// Input Data Error 49: the interpolated RQD lies outside 0 to 100 percent.
+void Report_RQD_Out_Of_Range(double rqd);
+// Input Data Error 60: the strength profile has an interval of no thickness at depth x (soil or rock wording).
+void Report_Strength_Layer_Without_Thickness(double x, bool rock);
+// The internal error of an interface that cannot be located at depth x.
+void Report_Interface_Not_Found(double x, bool tip, bool rock);
+// Runtime Error 30: the kinds of soil that meet on an interface have no rule; k is the profile point below.
+void Report_Interface_Kinds_Not_Covered(double x, const Layer_Interface& at, int k, bool tip, bool rock);
+
+// ---------------------------------------------------------------------------------------------------------
+// The p-y models
+
+// Runtime Error 29: layer `layer` lies above the pile tip and holds no node, in the words of the curves pass or
+// of the update pass of a trial.
+enum class Layer_Without_Nodes_Text { Curves_Pass, Update_Pass };
+void Report_Layer_Without_Nodes(int layer, Layer_Without_Nodes_Text text);
+
+// Soft clay: Input Data Error 12 ("SoftClay") or 71 ("SoftClyJ") for a zero strength inside the layer; Runtime
+// Errors 33 to 36 for a modulus that is not a number; 37 or 38, without a block, when no default epsilon-50
+// class applies.
+void Report_Soft_Clay_Zero_Strength(bool layer_j);
+void Report_Soft_Clay_Modulus_Not_A_Number(bool layer_j, bool default_modulus, int node);
+void Report_Soft_Clay_Without_Eps50_Class(bool layer_j);
+
+// Stiff clay: Input Data Error 14 (with free water) and 13 (without free water; the "StfClyAK" wording with k)
+// for a zero strength inside the layer.
+void Report_Stiff_Clay_Free_Water_Zero_Strength();
+void Report_Stiff_Clay_No_Water_Zero_Strength(bool with_k);
+
+// Sand by Reese: Input Data Error 8 (zero friction angle) and 9 (ground slope steeper than the friction angle
+// phi_degrees), Runtime Errors 31 and 32 (a modulus that is not a number at node `node` of vertical depth
+// `depth`), and the runtime message of warning -302 (an unreasonable friction angle).
+void Report_Reese_Sand_Zero_Friction();
+void Report_Reese_Sand_Slope_Too_Steep(int layer, double phi_degrees);
+void Report_Reese_Sand_Modulus_Not_A_Number(int layer, int node, double depth, double phi_degrees,
+                                            bool initial_modulus);
+void Warn_Reese_Sand_Unreasonable_Friction();
+
+// API sand: Input Data Error 1 (zero friction angle) and 2 (batter and slope steeper than the friction angle).
+void Report_API_Sand_Zero_Friction(int layer);
+void Report_API_Sand_Slope_Too_Steep(int layer, double phi_degrees);
+
+// Runtime Error 13: a default subgrade modulus of the sand criteria asked for in generic units.
+void Report_Default_K_In_Generic_Units();
+
+// Input Data Error 70: the number of load cycles of a loess layer lies beyond the criterion's range.
+void Report_Loess_Too_Many_Cycles(int layer, double cycles);

@@ -1,0 +1,3 @@
+#include "state/output_verification.h"
+
+Output_Verification_Record Output_Verification;

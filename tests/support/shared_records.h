@@ -1,0 +1,14 @@
+#pragma once
+// Test isolation: every shared record of the engine (the records of src/state) is kept before each test and
+// put back after it, so that no test sees what an earlier one left. The records come from one list, which a
+// test compares with the records that src/state declares.
+
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+// The names of the records that the snapshot keeps.
+std::vector<std::string> Snapshot_Record_Names();
+
+}  // namespace test_support
