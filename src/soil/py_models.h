@@ -39,9 +39,12 @@ void Py_Reese_Sand(int layer, Py_Mode mode, Node_Range nodes);             // "S
 void Py_API_Sand(int layer, Py_Mode mode, Node_Range nodes);               // "API Sand"
 void Py_Loess(int layer, Py_Mode mode, Node_Range nodes);                  // "KS Loess"
 void Py_Elastic_Subgrade(int layer, Py_Mode mode, Node_Range nodes);       // "Elast SG"
+void Py_Weak_Rock(int layer, Py_Mode mode, Node_Range nodes);              // "WeakRock"
+void Py_Vuggy_Limestone(int layer, Py_Mode mode, Node_Range nodes);        // "Vuggy LS"
+void Py_Massive_Rock(int layer, Py_Mode mode, Node_Range nodes);           // "MassRock"
 // Not built yet, their table entries hold nullptr: Py_Liquefied_Sand "Liq Sand", Py_Hybrid_Liquefied_Sand
-// "HyLiqSnd", Py_Weak_Rock "WeakRock", Py_Vuggy_Limestone "Vuggy LS", Py_Piedmont_Residual "Piedmont",
-// Py_Massive_Rock "MassRock", Py_Cemented_Silt "Cem Silt", Py_User_Input_Interpolated "User p-y".
+// "HyLiqSnd", Py_Piedmont_Residual "Piedmont", Py_Cemented_Silt "Cem Silt", Py_User_Input_Interpolated
+// "User p-y".
 
 using Py_Model_Function = void (*)(int layer, Py_Mode mode, Node_Range nodes);
 

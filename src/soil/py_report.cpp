@@ -38,6 +38,11 @@ void Write_Py_Value(std::string_view label, double value, int decimals, std::str
                      std::string(Trim_Right(unit)));
 }
 
+void Write_Py_Scientific(std::string_view label, double value, int decimals, std::string_view unit) {
+    Report_File.Line(Label(label) + Format_Scientific(value, 12, decimals, Report_File.Mark()) + " " +
+                     std::string(Trim_Right(unit)));
+}
+
 void Write_Py_Integer(std::string_view label, long long value, int width, std::string_view unit) {
     std::string line = Label(label) + Format_Integer(value, width);
     if (!unit.empty()) line += " " + std::string(Trim_Right(unit));
@@ -125,8 +130,10 @@ void Extend_Py_Deflections(Py_Point_Values& y, int curve) {
 void Write_Py_Points(const Py_Point_Values& y, const Py_Point_Values& p, double p_multiplier, double y_multiplier,
                      const Py_Curve_Labels& labels, Py_Row_Form form) {
     const bool us = Program_Options.IUNITS == Units_Code_USCS;
-    const std::string tail = std::string(us ? "): y(in), p(lb/in), for " : "): y(m),  p(kN/m),  for ") +
-                             std::string(labels.curve_name);
+    const std::string_view own_tail = us ? labels.point_label_us : labels.point_label_si;
+    const std::string common_tail = std::string(us ? "): y(in), p(lb/in), for " : "): y(m),  p(kN/m),  for ") +
+                                    std::string(labels.curve_name);
+    const std::string tail = own_tail.empty() ? common_tail : std::string(own_tail);
     Write_Py_Table_Heading(Program_Options.IUNITS);
     for (int j = 1; j <= Py_Printed_Points; ++j) {
         const double printed_y = y_multiplier * y[static_cast<std::size_t>(j - 1)];

@@ -21,6 +21,8 @@ bool US_Report();
 // Two blank lines, the title lines, a blank line.
 void Write_Py_Title(std::initializer_list<std::string_view> title_lines);
 void Write_Py_Value(std::string_view label, double value, int decimals, std::string_view unit = {});
+// The same with the value in scientific form, 12 characters (Ew.d of `decimals`).
+void Write_Py_Scientific(std::string_view label, double value, int decimals, std::string_view unit = {});
 // A whole number in an integer field of `width` characters.
 void Write_Py_Integer(std::string_view label, long long value, int width, std::string_view unit = {});
 void Write_Py_Layer_Number(int layer, int width);
@@ -50,6 +52,10 @@ struct Py_Curve_Labels {
     std::string_view single_us = {};
     std::string_view single_si = {};
     std::string_view curve_name;  // ends the "Line 8" labels
+    // "Line 8" labels after "Line 8(j" when a model spaces its units otherwise (default: the common form and
+    // the curve name).
+    std::string_view point_label_us = {};
+    std::string_view point_label_si = {};
 };
 
 // "Line 7" of printed curve `curve`: with the direction number of a positive or negative curve, else (also for a

@@ -6,6 +6,7 @@
 
 #include "engine/output/messages.h"
 #include "engine/output/number_format.h"
+#include "engine/output/report_primitives.h"
 #include "engine/output/run_files.h"
 #include "soil/py_report.h"
 #include "soil/py_sand.h"
@@ -26,6 +27,17 @@ std::string Length_Word() { return std::string(Trim_Right(Report_Unit_Labels.Len
 std::string Fixed(double value, int decimals) { return Format_Fixed(value, 0, decimals, Report_File.Mark()); }
 std::string Scientific_12(double value) { return Format_Scientific(value, 12, 4, Report_File.Mark()); }
 std::string Logical(bool value) { return value ? "T" : "F"; }
+std::string Scientific_10(double value) { return Format_Scientific(value, 10, 3, Report_File.Mark()); }
+// "text" followed by the layer number and a period.
+std::string Layer_Sentence(std::string_view text, int layer) { return std::string(text) + std::to_string(layer) + "."; }
+// "label", the depth with 3 decimals and the length unit.
+std::string Depth_Value(std::string_view label, double depth) {
+    return std::string(label) + Fixed(depth, 3) + " " + Length_Word();
+}
+
+// The form of the massive rock's own input errors: two empty lines, "***** Input Error No. n *****", and the
+// number recorded without a code.
+constexpr Error_Form Massive_Rock_Error = {.blank_lines = 2, .title = Error_Title::Short, .record_code = false};
 
 std::string Layer_Type_Text(int layer) {
     return Soil_Layers.i_SoilLayer_py_Type.Contains(layer) ? std::to_string(Soil_Layers.i_SoilLayer_py_Type(layer))
@@ -454,4 +466,105 @@ void Report_Loess_Too_Many_Cycles(int layer, double cycles) {
          "10.",
          ""},
         {.blank_lines = 1, .files = Error_Files::Report});
+}
+
+void Report_Weak_Rock_Nonpositive_Strength(int layer) {
+    Record_Input_Error(62, {"", "Problem:   The input value for compressive strength is less than or equal to zero.",
+                            "", "Solution:  Check the input values for layer " + std::to_string(layer)});
+}
+
+void Report_Weak_Rock_Zero_Strength() {
+    Record_Input_Error(16, {"", "An error was detected when computing the p-y curve for weak rock.",
+                            "Problem:   The input value for the compressive strength of a weak rock was ",
+                            "           input as negative or zero (0).", "",
+                            "Solution:  Check the depth values for soil layering and soil shear strength ",
+                            "           values and correct the input data.", ""});
+}
+
+void Report_Weak_Rock_Krm_Out_Of_Range(int layer, double x) {
+    Record_Input_Error(63, [layer, x](Text_Output& file) {
+        Write_Lines(file, {"", "Problem:  The input value for k_rm for weak rock is less than or equal to zero ",
+                           "          or greater than 0.01 at depth = " + Format_Fixed(x, 0, 3, file.Mark()) + " " +
+                               Length_Word()});
+        if (!Is_Report(file)) return;
+        Write_Lines(file, {"Solution: Check the input values for layer " + std::to_string(layer), "",
+                           "The input data are:", "", "   Depth        k_rm   ", "   " + Length_Word(),
+                           "----------   ----------"});
+        const Soil_Property_Profile_Record& profile = Soil_Property_Profile;
+        for (int k = 1; k <= profile.Num_Profile_Points; ++k) {
+            Write_Real_Field(profile.Profile_Depth(k), 10);
+            Write_Blanks(3);
+            Write_Real_Field(profile.k_rm(k), 10);
+            Write_End_Of_Line();
+        }
+        Write_End_Of_Line();
+    });
+}
+
+void Report_Weak_Rock_Yrm_Not_Positive(int layer) {
+    Record_Runtime_Error(22, {"", "An error was detected when computing the p-y curve for weak rock. ",
+                              "Problem:  The input value for k_rm is less than or equal to zero. ",
+                              "Solution: Check the input values for weak rock properties in soil layer " +
+                                  std::to_string(layer),
+                              ""});
+}
+
+void Report_Weak_Rock_Layer_Without_Thickness() {
+    Record_Runtime_Error(20, {"", "Problem:  The top and bottom elevations for weak rock layer are equal.",
+                              "Solution: Correct the input data for elevations defining weak rock layer.", ""});
+}
+
+void Report_Massive_Rock_Depth_Outside_Layer(int layer, double top, double bottom, double x) {
+    Record_Input_Error(
+        83,
+        {"", Layer_Sentence("The nodal point depth is out-of-range for Poisson's ratio for layer ", layer), "",
+         Depth_Value("Top depth of layer         = ,", top), Depth_Value("Bottom depth of layer      = ,", bottom),
+         Depth_Value("Nodal point depth of layer = ,", x), "Please revise the input data for this layer.", ""},
+        Massive_Rock_Error);
+}
+
+void Report_Massive_Rock_Layer_Without_Thickness(int layer, double top, double bottom) {
+    Record_Input_Error(
+        84,
+        {"", Layer_Sentence("The depth range for Poisson's ratio is less than or equal to zero for layer ", layer),
+         "", Depth_Value("Top depth of layer         = ,", top), Depth_Value("Bottom depth of layer      = ,", bottom),
+         "", "Please revise the input data for this layer.", ""},
+        Massive_Rock_Error);
+}
+
+void Report_Massive_Rock_Poissons_Ratio_Out_Of_Range(int layer, double nu) {
+    const bool low = nu <= 0.0;
+    Record_Input_Error(
+        low ? 85 : 86,
+        {"",
+         Layer_Sentence(low ? "The interpolated value for Poisson's ratio is less than or equal to zero for layer "
+                            : "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ",
+                        layer),
+         "", "Interpolated value of Poisson's ratio = " + Scientific_10(nu),
+         "Please revise the input data for this layer.", ""},
+        Massive_Rock_Error);
+}
+
+void Report_Massive_Rock_Negative_Mass_Modulus(int layer, double modulus) {
+    Record_Input_Error(
+        89,
+        {"", Layer_Sentence("The interpolated value for rock mass modulus is less than zero for layer ", layer), "",
+         "Interpolated value of rock mass modulus = " + Scientific_10(modulus),
+         "Please revise the input data for this layer.", ""},
+        Massive_Rock_Error);
+}
+
+void Report_Massive_Rock_Without_Modulus() {
+    Record_Input_Error(
+        82,
+        [](Text_Output& file) {
+            Write_Lines(file, {"",
+                               Is_Report(file)
+                                   ? "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus "
+                                   : "Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus ",
+                               "          for massive rock properties are both equal to zero.", "",
+                               "Solution: Correct the input data so that the input data for either Option ",
+                               "          1 or 2 input is valid."});
+        },
+        {.record_code = false});
 }

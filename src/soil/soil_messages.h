@@ -65,3 +65,21 @@ void Report_Default_K_In_Generic_Units();
 
 // Input Data Error 70: the number of load cycles of a loess layer lies beyond the criterion's range.
 void Report_Loess_Too_Many_Cycles(int layer, double cycles);
+
+// Weak rock: Input Data Error 62 (compressive strength of 0 or less away from an interface), 16 (a strength of
+// about zero below the layer's first node), 63 (k_rm outside (0, 0.01] at depth x, with the k_rm profile in the
+// report copy), Runtime Error 22 (yrm = k_rm b of 0 or less) and 20 (a layer whose top and bottom coincide).
+void Report_Weak_Rock_Nonpositive_Strength(int layer);
+void Report_Weak_Rock_Zero_Strength();
+void Report_Weak_Rock_Krm_Out_Of_Range(int layer, double x);
+void Report_Weak_Rock_Yrm_Not_Positive(int layer);
+void Report_Weak_Rock_Layer_Without_Thickness();
+
+// Massive rock, recorded without a code: Input Data Error 83 (depth x outside the layer's profile depths top to
+// bottom), 84 (a profile of no thickness), 85 and 86 (Poisson's ratio nu of 0 or less, or of 0.5 or more), 89 (a
+// negative rock mass modulus) and 82 (neither an intact nor a rock mass modulus).
+void Report_Massive_Rock_Depth_Outside_Layer(int layer, double top, double bottom, double x);
+void Report_Massive_Rock_Layer_Without_Thickness(int layer, double top, double bottom);
+void Report_Massive_Rock_Poissons_Ratio_Out_Of_Range(int layer, double nu);
+void Report_Massive_Rock_Negative_Mass_Modulus(int layer, double modulus);
+void Report_Massive_Rock_Without_Modulus();

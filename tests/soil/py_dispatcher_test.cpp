@@ -150,6 +150,14 @@ TEST_F(Dispatcher, ModelInPrintModeChangesNoNodeAndLeavesNoModeBehind) {
             Set_Layer_Values(Soil_Property_Profile.Cone_Tip_Resistance, a, 500.0, 500.0);
             Soil_Layers.Layer_K_Top(a) = 100.0;
             Soil_Layers.Layer_K_Bottom(a) = 100.0;
+            // The rock models' own properties.
+            Set_Layer_Values(Soil_Property_Profile.RQD, a, 50.0, 50.0);
+            Set_Layer_Values(Soil_Property_Profile.k_rm, a, 0.0005, 0.0005);
+            Set_Layer_Values(Soil_Property_Profile.Intact_Strength, a, 5000.0, 5000.0);
+            Set_Layer_Values(Soil_Property_Profile.Hoek_Brown_mi, a, 10.0, 10.0);
+            Set_Layer_Values(Soil_Property_Profile.GSI, a, 50.0, 50.0);
+            Set_Layer_Values(Soil_Property_Profile.Poissons_Ratio, a, 0.25, 0.25);
+            Set_Layer_Values(Soil_Property_Profile.Intact_Rock_Modulus, a, 1.0e6, 1.0e6);
         }
         Pile_Batter_And_Slope.Ground_Slope_Angle = 0.05;  // sloping ground: curves of both directions
         Pile_Batter_And_Slope.Effective_Slope_Angle = 0.05;
@@ -182,7 +190,7 @@ TEST_F(Dispatcher, ModelInPrintModeChangesNoNodeAndLeavesNoModeBehind) {
         for (int k = 1; k <= Solver_State.Num_Nodes; ++k)
             ASSERT_EQ(Pile_Nodes.Es(k), computed.Es(k)) << info->key << " node " << k;
     }
-    EXPECT_EQ(models, 9);
+    EXPECT_EQ(models, 12);
 }
 
 class ThinLayer : public Dispatcher {
