@@ -157,13 +157,18 @@ int Complete_Curvatures(Pile_Section& section, int j, int points) {
 }
 
 // Fills the bending-stiffness column of curve j. A point at zero curvature has no secant stiffness; the
-// origin takes the stiffness of the next point, when the curve has one.
-void Complete_Stiffnesses(Pile_Section& section, int j, int points) {
+// origin takes the stiffness of the next point, when the curve has one. Returns the first point whose
+// moment is not zero and whose stiffness is not positive (its curvature is zero or of the other sign), 0
+// when none.
+int Complete_Stiffnesses(Pile_Section& section, int j, int points) {
     for (int i = 1; i <= points; ++i) {
         const double curvature = section.User_Curvature(i, j);
         section.User_EI(i, j) = curvature == 0.0 ? 0.0 : section.User_Moment(i, j) / curvature;
     }
     if (points >= 2 && section.User_EI(1, j) == 0.0) section.User_EI(1, j) = section.User_EI(2, j);
+    for (int i = 1; i <= points; ++i)
+        if (section.User_Moment(i, j) != 0.0 && !(section.User_EI(i, j) > 0.0)) return i;
+    return 0;
 }
 
 void Write_User_Curve_Heading(User_Curve_Form form, int j, int32_t point_count) {
@@ -221,15 +226,25 @@ bool User_Curves_Are_Bilinear(const Pile_Section& section) {
     return true;
 }
 
-void Write_User_Curve_Stiffness_Error(int k, int j, int i) {
-    Record_Input_Error(User_Curve_Stiffness_Error,
-                       {"",
-                        "Problem:  The bending stiffness of point " + std::to_string(i) + " on moment-vs.-EI curve " +
-                            std::to_string(j) + " of pile section " + std::to_string(k),
-                        "          is zero or negative while its bending moment is not zero.", "",
-                        "Solution: Enter a bending stiffness greater than zero for every point of the ",
-                        "          moment-vs.-EI curves. A zero stiffness is allowed only at zero moment.", ""},
-                       {.blank_lines = 1});
+void Write_User_Curve_Stiffness_Error(User_Curve_Form form, int k, int j, int i) {
+    const bool stiffness_given = form == User_Curve_Form::Moment_Stiffness;
+    Record_Input_Error(
+        User_Curve_Stiffness_Error,
+        {"",
+         std::string(stiffness_given ? "Problem:  The bending stiffness of point "
+                                     : "Problem:  The curvature of point ") +
+             std::to_string(i) + (stiffness_given ? " on moment-vs.-EI curve " : " on moment-vs.-curvature curve ") +
+             std::to_string(j) + " of pile section " + std::to_string(k),
+         stiffness_given ? "          is zero or negative while its bending moment is not zero."
+                         : "          gives a bending stiffness that is zero or negative while its bending moment is "
+                           "not zero.",
+         "",
+         stiffness_given ? "Solution: Enter a bending stiffness greater than zero for every point of the "
+                         : "Solution: Enter a curvature of the same sign as the moment for every point of the ",
+         stiffness_given ? "          moment-vs.-EI curves. A zero stiffness is allowed only at zero moment."
+                         : "          moment-vs.-curvature curves. A zero curvature is allowed only at zero moment.",
+         ""},
+        {.blank_lines = 1});
 }
 
 void Echo_User_Curve_Section(int k) {
@@ -243,30 +258,35 @@ void Echo_User_Curve_Section(int k) {
                      Format_Integer(section.User_Curve_Count, 12));
 
     int bad_curve = 0, bad_point = 0;
+    User_Curve_Form bad_form = User_Curve_Form::Moment_Stiffness;
     const int curves = Bounded_Count(section.User_Curve_Count, Max_User_Curves);
     for (int j = 1; j <= curves; ++j) {
         Report_File.End_Line();
         Write_Labelled_Value("   Axial Thrust Force No. (" + std::to_string(j) + ")", section.User_Thrusts(j),
                              force_unit);
         const int points = Bounded_Count(section.User_Curve_Points(j), Max_User_Curve_Points);
+        int curve_bad_point = 0;
+        User_Curve_Form form = User_Curve_Form::Moment_Stiffness;
         if (section.User_Curves_As_EI) {
-            const int curve_bad_point = Complete_Curvatures(section, j, points);
-            if (curve_bad_point != 0 && bad_curve == 0) {
-                bad_curve = j;
-                bad_point = curve_bad_point;
-            }
-            Write_User_Curve_Heading(User_Curve_Form::Moment_Stiffness, j, section.User_Curve_Points(j));
+            curve_bad_point = Complete_Curvatures(section, j, points);
+            Write_User_Curve_Heading(form, j, section.User_Curve_Points(j));
             Write_User_Curve_Rows(section, j, points);
         }
         if (section.User_Curves_As_Curvature) {
-            Complete_Stiffnesses(section, j, points);
-            Write_User_Curve_Heading(User_Curve_Form::Moment_Curvature, j, section.User_Curve_Points(j));
+            form = User_Curve_Form::Moment_Curvature;
+            curve_bad_point = Complete_Stiffnesses(section, j, points);
+            Write_User_Curve_Heading(form, j, section.User_Curve_Points(j));
             Write_User_Curve_Rows(section, j, points);
+        }
+        if (curve_bad_point != 0 && bad_curve == 0) {
+            bad_curve = j;
+            bad_point = curve_bad_point;
+            bad_form = form;
         }
     }
     section.User_Curves_Bilinear = User_Curves_Are_Bilinear(section);
     Report_File.Blank_Lines(2);
-    if (bad_curve != 0) Write_User_Curve_Stiffness_Error(k, bad_curve, bad_point);
+    if (bad_curve != 0) Write_User_Curve_Stiffness_Error(bad_form, k, bad_curve, bad_point);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "section/section_properties.h"
 #include "soil/layering_correction.h"
 #include "state/analysis_files.h"
+#include "state/axial_thrust_list.h"
 #include "state/layer_node_ranges.h"
 #include "state/layering_correction_results.h"
 #include "state/load_case_results.h"
@@ -34,7 +35,7 @@
 #include "state/program_options.h"
 #include "state/py_output_depths.h"
 #include "state/run_control.h"
-#include "state/section_ei_tables.h"
+#include "state/hinge_curves_present.h"
 #include "state/section_end_points.h"
 #include "state/soil_layers.h"
 #include "state/soil_model_keys.h"
@@ -206,11 +207,6 @@ void Write_Plot_Line_16_Without_Pushover() {
                       "Line 16: Number pushover steps computed, pushover BC type");
 }
 
-void Write_Plot_Line_18_Without_Buckling() {
-    Write_Plot_Record(Plot_Int(0) + Plot_Real(0.0) + Plot_Real(0.0),
-                      "Line 18: Number of buckling points computed, Vtop, Mtop");
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Phases
 
@@ -234,8 +230,9 @@ void Run_Bending_Properties_Only(Run_Marks& marks) {
         Run_Message_File.Line("Start computing nonlinear bending stiffness of EI only section " + std::to_string(k));
         if (k == 1) Write_Section_Analysis_Heading(Thrust_Source::Input_Values);
         Write_Section_Number_Heading(k);
-        // Section analysis rewrites the thrust list; fractions of the capacities start afresh for each section.
-        if (Program_Options.Axial_Thrust_Loading_Mode <= 1) Axial_Thrust_List = kept_thrusts;
+        // Section analysis may rewrite the thrust list with the thrusts it kept for a section; every section
+        // starts from the input's list.
+        Axial_Thrust_List = kept_thrusts;
         Compute_Section_Properties();
         if (Run_Has_Error()) return;
         Run_Message_File.Line("Completed computing nonlinear bending stiffness of EI only section " +
@@ -329,7 +326,7 @@ void Run_Lateral_Analysis(Run_Marks& marks) {
     if (Program_Options.ComputePushover) Run_Pushover_Analysis();
     else Write_Plot_Line_16_Without_Pushover();
     if (Program_Options.ComputePileBuckling) Pile_Buckling_Analysis();
-    else Write_Plot_Line_18_Without_Buckling();
+    else Write_No_Buckling_Plot_Record();
 }
 
 void Run_Analysis(Run_Marks& marks) {
@@ -357,7 +354,7 @@ void Run_Analysis(Run_Marks& marks) {
     if (Program_Options.IUNITS == Units_Code_USCS) Convert_Input_Units_US();
     else Convert_Input_Units_SI();
     if (Run_Has_Error()) return;
-    Section_EI_Tables.Hinge_Curves_Present = false;
+    Hinge_Curves_Present = false;
 
     if (Program_Options.i_Analysis_Type == Analysis_Type_EI_Only) Run_Bending_Properties_Only(marks);
     else Run_Lateral_Analysis(marks);
@@ -397,12 +394,6 @@ int32_t End_Run(const Run_Marks& marks) {
     return Derive_Run_Status(error, all_cases_solved, warning_status);
 }
 
-void Report_Internal_Failure(std::string_view what) {
-    Record_Internal_Error({"", "Problem:  " + std::string(what),
-                           "Solution: Please report this problem together with the input data file.", ""},
-                          {.blank_lines = 2});
-}
-
 }  // namespace
 
 void Set_After_Input_Test_Hook(void (*hook)()) { After_Input_Test_Hook = hook; }
@@ -431,9 +422,9 @@ extern "C" int32_t LGO(int32_t interface_number, int32_t decimal_mode) {
         try {
             Run_Analysis(marks);
         } catch (const std::exception& failure) {
-            Report_Internal_Failure(failure.what());
+            Record_Internal_Failure(failure.what());
         } catch (...) {
-            Report_Internal_Failure("an unexpected failure");
+            Record_Internal_Failure("an unexpected failure");
         }
         status = End_Run(marks);
     } catch (...) {

@@ -206,6 +206,15 @@ int32_t Load_Case_Distributed_Load_Profile(int32_t load_case) {
     return Program_Options.Distributed_Loading_All ? load_case : 0;
 }
 
+void Clear_Load_Terms_And_Deflections() {
+    for (int k = 1; k <= Max_Node_Index; ++k) {
+        Pile_Nodes.W(k) = 0.0;
+        Pile_Nodes.Y(k) = 0.0;
+    }
+    Solver_State.Tip_Shear = 0.0;
+    Clear_Running_Extremes();
+}
+
 Trial_Result Run_Pile_Trial(const Pile_Trial& trial) {
     const Pile_Trial_Switches& switches = Switches_For(trial.kind);
     Trial_Result result;
@@ -214,7 +223,6 @@ Trial_Result Run_Pile_Trial(const Pile_Trial& trial) {
     Iterate_Pile_Trial(switches, result);
     return result;
 }
-
 
 std::string Iteration_Line_Text(const Iteration_Record& pass, std::string_view label, Decimal_Mark mark) {
     std::string line = "Iteration " + std::to_string(pass.it) + ",";

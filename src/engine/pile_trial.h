@@ -100,6 +100,10 @@ struct Trial_Result {
     int32_t last_pass_count = 0;
 };
 
+// What a trial of the length study or the buckling analysis starts from: the load terms W and the deflections Y
+// of every node cleared, no tip shear, the running extremes of the node response cleared.
+void Clear_Load_Terms_And_Deflections();
+
 // The set-up and the passes of a trial. An error recorded in the set-up (Run_Has_Error()) ends the trial as
 // Run_Error before the first pass.
 Trial_Result Run_Pile_Trial(const Pile_Trial& trial);

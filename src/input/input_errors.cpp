@@ -4,15 +4,21 @@
 
 #include "engine/output/messages.h"
 #include "engine/output/run_files.h"
-#include "input/input_lines.h"
 #include "state/analysis_files.h"
 #include "state/run_control.h"
 #include "state/text.h"
 
-void Write_Unrecognized_Line_Error(std::string_view line) {
+void Write_Unrecognized_Line_Error(std::string_view line, Error_Lines preface, bool preface_in_messages) {
     const std::string shown = Pad_Text(line, File_Name_Length);
-    Record_Input_Error(99, {"", "The following line is unrecognized or is out-of-order", "", shown, "", ""},
-                       {.blank_lines = 2, .title = Error_Title::Short});
+    const std::string title = Error_Title_Text(Error_Family::Input, 99, Error_Title::Short);
+    Record_Input_Error(
+        99,
+        [&](Text_Output& file) {
+            if (&file == &Report_File || preface_in_messages) Write_Lines(file, preface);
+            Write_Lines(file, {"", "", title, "", "The following line is unrecognized or is out-of-order", "", shown,
+                               "", ""});
+        },
+        {.title = Error_Title::None});
 }
 
 void Write_Out_Of_Order_Error() {
@@ -20,8 +26,6 @@ void Write_Out_Of_Order_Error() {
                        {.blank_lines = 2, .title = Error_Title::Short});
 }
 
-void Refuse_Lines_Not_Readable(std::string_view what) {
-    std::string line;
-    if (!Read_Text_Line(line, what)) return;
-    Write_Unrecognized_Line_Error(line);
+void Write_Input_Error_Lines(Error_Lines lines) {
+    Record_Input_Error(95, lines, {.title = Error_Title::None, .files = Error_Files::Report});
 }

@@ -4,14 +4,17 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/output/messages.h"
+
 // The Input Error 99 block showing an unrecognised or misplaced line (to the report and then the runtime
-// message file), then the error is recorded with number 199.
-void Write_Unrecognized_Line_Error(std::string_view line);
+// message file), then the error is recorded with number 199. Lines that say what was being read may come
+// before the block: in the report, and also in the runtime message file when `preface_in_messages`.
+void Write_Unrecognized_Line_Error(std::string_view line, Error_Lines preface = {}, bool preface_in_messages = false);
 
 // The short Input Error 99 block that shows no line (to the report and then the runtime message file), then
 // the error is recorded with number 199.
 void Write_Out_Of_Order_Error();
 
-// Reads the next line of a group of lines that this build cannot read yet and refuses it with the Input
-// Error 99 block, so that such input is never skipped silently.
-void Refuse_Lines_Not_Readable(std::string_view what);
+// The reader's short Input Error 95 block: its lines ("INPUT ERROR - ..." and what follows) to the report
+// alone, then the error is recorded with number 195.
+void Write_Input_Error_Lines(Error_Lines lines);

@@ -114,6 +114,8 @@ void Read_Input_File() {
         Check_LRFD_Input(Was_Read(read, "LRFD LOADS"), Was_Read(read, "LRFD FACTORS AND CASES"));
         if (Run_Has_Error()) return;
     }
+    Check_Sections_Have_Elastic_Stiffness();
+    if (Run_Has_Error()) return;
     if (!Program_Options.UseLRFD && !Program_Options.ComputeInteraction && Pile_Sections.Number_Of_Sections >= 1)
         Build_Axial_Thrust_List();
 }

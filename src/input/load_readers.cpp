@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int Most_LRFD_Dist_Load_Points = 100;  // the range the input may state; the room is smaller
-constexpr int LRFD_Depth_Order_Error = 76;
+constexpr int LRFD_Depth_Order_Error = 79;
 constexpr double Metres_Per_Millimetre = 0.001;
 
 bool Is_US_Customary() { return Program_Options.IUNITS == Units_Code_USCS; }

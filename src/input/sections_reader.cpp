@@ -4,9 +4,11 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/output/messages.h"
 #include "engine/output/run_files.h"
+#include "engine/pile/steel_shapes.h"
 #include "input/concrete_section_lines.h"
 #include "input/elastic_section_reader.h"
 #include "input/input_errors.h"
@@ -14,11 +16,16 @@
 #include "input/record_reset.h"
 #include "input/section_lines.h"
 #include "input/strand_lines.h"
+#include "state/program_options.h"
 #include "state/run_control.h"
 #include "state/section_end_points.h"
 #include "state/text.h"
 
 namespace {
+
+constexpr int User_Curve_Points_Error = 34;
+constexpr int User_Curve_Thrust_Error = 35;
+constexpr int Elastic_Stiffness_Missing_Error = 36;
 
 using Sub_Reader = void (*)();
 
@@ -90,16 +97,72 @@ double Curvature_From_Stiffness(double moment, double stiffness) {
     return stiffness != 0.0 ? moment / stiffness : 0.0;
 }
 
+// A curve is a line between its points: one point is none.
+bool Check_Curve_Has_Two_Points(int k, int i, int32_t points) {
+    if (points >= 2) return true;
+    Record_Input_Error(User_Curve_Points_Error,
+                       {"",
+                        "Problem:  Moment curve " + std::to_string(i) + " of pile section " + std::to_string(k) +
+                            " has " + std::to_string(points) + (points == 1 ? " point" : " points") +
+                            "; a curve needs at least two.",
+                        "Solution: Enter at least two points for every moment curve of the section.", ""},
+                       {.blank_lines = 1});
+    return false;
+}
+
+// The curves are looked up between the two thrusts that bracket a load: each thrust may be given once.
+bool Check_Thrusts_Differ(const Pile_Section& s, int k) {
+    for (int i = 1; i <= s.User_Curve_Count; ++i) {
+        for (int j = i + 1; j <= s.User_Curve_Count; ++j) {
+            if (s.User_Thrusts(i) != s.User_Thrusts(j)) continue;
+            Record_Input_Error(User_Curve_Thrust_Error,
+                               {"",
+                                "Problem:  Moment curves " + std::to_string(i) + " and " + std::to_string(j) +
+                                    " of pile section " + std::to_string(k) + " are given for the same axial thrust.",
+                                "Solution: Give each moment curve of a section its own axial thrust.", ""},
+                               {.blank_lines = 1});
+            return false;
+        }
+    }
+    return true;
+}
+
+void Swap_Curves(Pile_Section& s, int i, int j) {
+    std::swap(s.User_Thrusts(i), s.User_Thrusts(j));
+    std::swap(s.User_Curve_Points(i), s.User_Curve_Points(j));
+    for (int p = 1; p <= Max_User_Curve_Points; ++p) {
+        std::swap(s.User_Moment(p, i), s.User_Moment(p, j));
+        std::swap(s.User_EI(p, i), s.User_EI(p, j));
+        std::swap(s.User_Curvature(p, i), s.User_Curvature(p, j));
+    }
+}
+
+// The curves in ascending order of thrust, as the lookup between them needs.
+void Sort_Curves_By_Thrust(Pile_Section& s) {
+    for (int i = 2; i <= s.User_Curve_Count; ++i)
+        for (int j = i; j > 1 && s.User_Thrusts(j) < s.User_Thrusts(j - 1); --j) Swap_Curves(s, j, j - 1);
+}
+
 // The user moment curves of a type-13 section, one per axial thrust.
-bool Read_User_Curves(Pile_Section& s) {
+bool Read_User_Curves(Pile_Section& s, int k) {
     int32_t curves = 0;
     if (!Read_Section_Int(curves) || !Check_Count(curves, Max_User_Curves, "user moment curves of a section"))
         return false;
+    if (curves == 0) {  // the section would have no bending stiffness at all
+        Record_Input_Error(User_Curve_Points_Error,
+                           {"",
+                            "Problem:  Pile section " + std::to_string(k) +
+                                " is described by moment curves but gives none.",
+                            "Solution: Enter at least one moment curve of two points or more.", ""},
+                           {.blank_lines = 1});
+        return false;
+    }
     s.User_Curve_Count = curves;
     for (int i = 1; i <= curves; ++i) {
         int32_t points = 0;
         if (!Read_Section_Real(s.User_Thrusts(i)) || !Read_Section_Int(points) ||
-            !Check_Count(points, Max_User_Curve_Points, "points on a user moment curve"))
+            !Check_Count(points, Max_User_Curve_Points, "points on a user moment curve") ||
+            !Check_Curve_Has_Two_Points(k, i, points))
             return false;
         s.User_Curve_Points(i) = points;
         for (int j = 1; j <= points; ++j) {
@@ -117,6 +180,8 @@ bool Read_User_Curves(Pile_Section& s) {
             }
         }
     }
+    if (!Check_Thrusts_Differ(s, k)) return false;
+    Sort_Curves_By_Thrust(s);
     return true;
 }
 
@@ -155,7 +220,7 @@ bool Read_Section_Lines(Pile_Section& s, int k) {
             return Read_Length_And_Shear(s, k) && Read_Section_Real(s.Shear_Capacity_Bottom) &&
                    Run_Sub_Readers({Read_Elastic_Plastic_Section});
         case Section_Type_User_Curves:
-            return Read_Length_And_Shear(s, k) && Read_Section_Dimension(s.Section_Diameter) && Read_User_Curves(s);
+            return Read_Length_And_Shear(s, k) && Read_Section_Dimension(s.Section_Diameter) && Read_User_Curves(s, k);
         default:
             return false;
     }
@@ -178,19 +243,6 @@ bool Read_Steel_Section_Lines(Pile_Section& s, int k) {
         default:
             return Read_AISC_Section(s, k);
     }
-}
-
-// Steel pipe: pi/64 (D^4 - d^4) and pi/4 (D^2 - d^2) with the inner diameter d = D - 2t.
-double Pipe_Inertia(double D, double t) { return 0.04908738521234052 * (std::pow(D, 4) - std::pow(D - 2.0 * t, 4)); }
-double Pipe_Area(double D, double t) { return 0.7853981633974483 * (D * D - (D - 2.0 * t) * (D - 2.0 * t)); }
-
-// H pile of flange width bf, depth d, flange thickness tf and web thickness tw.
-double H_Area(double bf, double d, double tf, double tw) { return 2.0 * bf * tf + tw * (d - 2.0 * tf); }
-double H_Strong_Axis_Inertia(double bf, double d, double tf, double tw) {
-    return bf * std::pow(d, 3) / 12.0 - (bf - tw) * std::pow(d - 2.0 * tf, 3) / 12.0;
-}
-double H_Weak_Axis_Inertia(double bf, double d, double tf, double tw) {
-    return 2.0 * tf * std::pow(bf, 3) / 12.0 + (d - 2.0 * tf) * std::pow(tw, 3) / 12.0;
 }
 
 void Set_End_Point_Pair(Table<double, Max_Section_End_Points>& column, int k, double top, double bottom) {
@@ -235,6 +287,21 @@ void Complete_Elastic_End_Points(const Pile_Section& s, int k) {
     }
 }
 
+// The steel and elastic sections carry their bending stiffness in their end points; the others have it
+// only from their moment-curvature tables.
+bool Has_Elastic_Stiffness(int32_t type) {
+    return Is_Steel_Section(type) || type == Section_Type_Elastic || type == Section_Type_Elastic_With_Moment_Capacity;
+}
+
+// Nothing of an earlier section or call stands in the columns a section has no value for.
+void Clear_Stiffness_End_Points(int k) {
+    Section_End_Points_Record& ends = Section_End_Points;
+    Set_End_Point_Pair(ends.End_Point_Second_Dimension, k, 0.0, 0.0);
+    Set_End_Point_Pair(ends.End_Point_Inertia, k, 0.0, 0.0);
+    Set_End_Point_Pair(ends.End_Point_Modulus, k, 0.0, 0.0);
+    Set_End_Point_Pair(ends.End_Point_Area, k, 0.0, 0.0);
+}
+
 // The depths of section k's end points (its length added to the pile) and the columns its type fills.
 void Add_Section_End_Points(int k) {
     Pile_Section& s = Pile_Sections.Section(k);
@@ -251,17 +318,18 @@ void Add_Section_End_Points(int k) {
         case Section_Type_Rectangular_Concrete:
             Set_End_Point_Pair(Section_End_Points.End_Point_Width, k, s.Section_Width, s.Section_Width);
             break;
-        case Section_Type_Steel_Pipe:
-            Set_Steel_End_Points(k, s.Section_Diameter, Pipe_Inertia(s.Section_Diameter, s.Wall_Thickness),
-                                 s.Steel_Modulus, Pipe_Area(s.Section_Diameter, s.Wall_Thickness));
+        case Section_Type_Steel_Pipe: {
+            const Steel_Shape_Properties pipe = Pipe_Properties(s.Section_Diameter, s.Wall_Thickness);
+            Set_Steel_End_Points(k, s.Section_Diameter, pipe.inertia, s.Steel_Modulus, pipe.area);
             break;
+        }
         case Section_Type_H_Pile_Strong_Axis:
         case Section_Type_H_Pile_Weak_Axis: {
             const double bf = s.Section_Width, d = s.Section_Depth, tf = s.Flange_Thickness, tw = s.Web_Thickness;
-            const double inertia = s.Section_Type == Section_Type_H_Pile_Strong_Axis
-                                       ? H_Strong_Axis_Inertia(bf, d, tf, tw)
-                                       : H_Weak_Axis_Inertia(bf, d, tf, tw);
-            Set_Steel_End_Points(k, bf, inertia, s.Steel_Modulus, H_Area(bf, d, tf, tw));
+            const Steel_Shape_Properties h = s.Section_Type == Section_Type_H_Pile_Strong_Axis
+                                                 ? H_Strong_Axis_Properties(bf, d, tf, tw)
+                                                 : H_Weak_Axis_Properties(bf, d, tf, tw);
+            Set_Steel_End_Points(k, bf, h.inertia, s.Steel_Modulus, h.area);
             break;
         }
         case Section_Type_AISC_Strong_Axis:
@@ -277,6 +345,7 @@ void Add_Section_End_Points(int k) {
             Set_End_Point_Pair(Section_End_Points.End_Point_Width, k, s.Section_Diameter, s.Section_Diameter);
             break;
     }
+    if (!Has_Elastic_Stiffness(s.Section_Type)) Clear_Stiffness_End_Points(k);
 }
 
 void Write_Section_Out_Of_Order(int expected, int found) {
@@ -365,8 +434,7 @@ void Read_Elastoplastic_Option() {
     } else if (Same_Text(line, "Compute ElastoPlastic Moment Curvature")) {
         s.Compute_Elastoplastic = true;
     } else {
-        Record_Input_Error(95, {"", "INPUT ERROR - Unrecognized command for elastoplastic option"},
-                           {.title = Error_Title::None, .files = Error_Files::Report});
+        Write_Input_Error_Lines({"", "INPUT ERROR - Unrecognized command for elastoplastic option"});
     }
 }
 
@@ -410,4 +478,24 @@ void Read_Section_Core() {
         s.b_FillCoreWithConcrete = Same_Text(line, "Core filled with concrete");
     }
     s.Core_Flag = pipe;
+}
+
+void Check_Sections_Have_Elastic_Stiffness() {
+    const int32_t analysis = Program_Options.i_Analysis_Type;
+    if (analysis == Analysis_Type_EI_Only || analysis == Analysis_Type_Lateral) return;
+    const int sections = std::clamp(Pile_Sections.Number_Of_Sections, 0, Max_Sections);
+    for (int k = 1; k <= sections; ++k) {
+        const int32_t type = Pile_Sections.Section(k).Section_Type;
+        if (Has_Elastic_Stiffness(type)) continue;
+        Record_Input_Error(
+            Elastic_Stiffness_Missing_Error,
+            {"",
+             "Problem:  Pile section " + std::to_string(k) + " (section type " + std::to_string(type) +
+                 ") has no elastic bending stiffness of its own: its stiffness comes",
+             "          from its moment-curvature analysis, which this run does not ask for.",
+             "Solution: Add the line \"ComputeEIOnly NO\" to the OPTIONS block to analyse the pile with nonlinear",
+             "          bending stiffness (or \"ComputeEIOnly YES\" for the bending properties alone).", ""},
+            {.blank_lines = 1});
+        return;
+    }
 }

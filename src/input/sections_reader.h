@@ -10,3 +10,8 @@ void Read_Elastoplastic_Option();
 
 // The core lines of a cased shaft with a core (type 3), section Current_Section_Number.
 void Read_Section_Core();
+
+// A lateral run with the sections' elastic bending stiffness needs every section to have one: the concrete,
+// prestressed and user-curve sections have theirs only from their moment-curvature tables. Such a section
+// in a run without "ComputeEIOnly" is an input error that names it.
+void Check_Sections_Have_Elastic_Stiffness();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/output/messages.h"
 #include "engine/output/run_files.h"
 #include "input/input_lines.h"
 #include "input/record_reset.h"
@@ -92,6 +93,37 @@ bool Read_Layer_Values(const Layer_Model& model, int layer, int point, bool top)
     return true;
 }
 
+constexpr int User_Py_Curve_Error = 76;
+
+// A user p-y curve needs two points or more, in order of strictly increasing deflection from y = 0 or more:
+// its segments and its initial slope divide by the steps of y.
+bool Check_User_Py_Curve(int layer, int curve) {
+    const std::string where = std::string(curve % 2 == 1 ? "top" : "bottom") + " of layer " + std::to_string(layer);
+    const int points = User_Py_Curves.User_Py_Count(curve);
+    std::string problem;
+    if (points < 2) {
+        problem = "Problem:  The user p-y curve at the " + where + " has " + std::to_string(points) +
+                  (points == 1 ? " point." : " points.");
+    } else if (!(User_Py_Curves.User_Py_Y(1, curve) >= 0.0)) {
+        problem = "Problem:  The deflection y of point 1 of the user p-y curve at the " + where + " is negative.";
+    } else {
+        for (int i = 2; i <= points; ++i) {
+            if (User_Py_Curves.User_Py_Y(i, curve) > User_Py_Curves.User_Py_Y(i - 1, curve)) continue;
+            problem = "Problem:  The deflection y of point " + std::to_string(i) + " of the user p-y curve at the " +
+                      where + " is not greater than that of the point before.";
+            break;
+        }
+    }
+    if (problem.empty()) return true;
+    Record_Input_Error(User_Py_Curve_Error,
+                       {"", problem,
+                        "Solution: Enter at least two points in order of strictly increasing deflection, the first "
+                        "at y = 0 or more.",
+                        ""},
+                       {.blank_lines = 1});
+    return false;
+}
+
 // A user p-y curve at the layer's top or bottom: the unit weight and the point count, then y and p per line.
 bool Read_User_Py_Curve(int layer, int curve, double depth) {
     User_Py_Curves.User_Py_Depth(curve) = depth;
@@ -107,7 +139,7 @@ bool Read_User_Py_Curve(int layer, int curve, double depth) {
         if (!line.Real(User_Py_Curves.User_Py_Y(i, curve)) || !line.Real(User_Py_Curves.User_Py_P(i, curve)))
             return false;
     }
-    return true;
+    return Check_User_Py_Curve(layer, curve);
 }
 
 const Layer_Model* Find_Layer_Model(std::string_view key) {

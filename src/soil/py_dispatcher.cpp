@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/output/messages.h"
-#include "engine/output/not_built.h"
 #include "engine/output/run_files.h"
 #include "soil/soil_messages.h"
 #include "state/layer_node_ranges.h"
@@ -94,12 +93,7 @@ void Run_Py_Model(int layer, Py_Mode mode, Node_Range points) {
         return;
     }
     const Py_Model_Info* info = Py_Model_Of_Layer(layer);
-    if (!info) return;
-    if (!info->model) {
-        Report_Phase_Not_Built("The p-y model " + std::string(info->key));
-        return;
-    }
-    info->model(layer, mode, points);
+    if (info) info->model(layer, mode, points);
 }
 
 void Keep_Rock_Count_After(const Layer_Pass& pass, int layer) {

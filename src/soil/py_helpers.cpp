@@ -4,6 +4,7 @@
 
 #include "engine/pile/section_properties_at_depth.h"
 #include "soil/py_dispatcher.h"
+#include "soil/soil_properties.h"
 #include "state/layer_node_ranges.h"
 #include "state/layering_correction_results.h"
 #include "state/node_soil_movement.h"
@@ -89,6 +90,14 @@ std::span<const Curve_Direction> Curve_Directions(Py_Mode mode) {
 double Pile_Width_At(double x) {
     Py_Curve_Context.Current_Diameter = Section_Properties_At_Depth(x).Current_Width;
     return Py_Curve_Context.Current_Diameter;
+}
+
+bool Read_Py_Point_Basics(const Py_Point& point, Py_Point_Basics& basics) {
+    basics.pm = P_Multiplier_At_Depth(point.depth);
+    basics.ym = Y_Multiplier_At_Depth(point.depth);
+    basics.b = Pile_Width_At(point.x);
+    basics.gamma = Average_Unit_Weight_To_Depth(point.depth);
+    return !Run_Has_Error();
 }
 
 bool Soil_Movement_On() { return Program_Options.Soil_Movement_One || Program_Options.Soil_Movement_All; }

@@ -45,6 +45,16 @@ void For_Each_Curve(Py_Mode mode, Node_Range nodes, Build build) {
 // The pile width at depth x along the pile, kept as Current_Diameter.
 double Pile_Width_At(double x);
 
+// What a model reads first at a point: the group-action multipliers, the pile width (kept as Current_Diameter)
+// and the average effective unit weight from the ground surface down to the point.
+struct Py_Point_Basics {
+    double pm = 1.0, ym = 1.0;
+    double b = 0.0;
+    double gamma = 0.0;
+};
+// False when the unit weight could not be read (its error is recorded).
+bool Read_Py_Point_Basics(const Py_Point& point, Py_Point_Basics& basics);
+
 bool Soil_Movement_On();
 // The lateral soil movement at node `index` (0 without a soil-movement option).
 double Soil_Movement_At(int index);

@@ -9,27 +9,26 @@ namespace {
 constexpr Curves_Per_Point One = Curves_Per_Point::One;
 constexpr Curves_Per_Point Both = Curves_Per_Point::Both_Directions;
 
-// Every soil-model key with a p-y model, one line each, in the order the dispatch compares them. A model not
-// built yet holds nullptr: its key ends the run with an internal error that names it.
+// Every soil-model key with a p-y model, one line each, in the order the dispatch compares them.
 constexpr Py_Model_Info Py_Models[] = {
-    // key       model                     rock role                   soil kind                    printed
-    {"SoftClay", Py_Soft_Clay,             Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
-    {"SoftClyJ", Py_API_Soft_Clay_J,       Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
-    {"StfClyBW", Py_Stiff_Clay_Free_Water, Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
-    {"StfClyAW", Py_Stiff_Clay_No_Water,   Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
-    {"StfClyAK", Py_Stiff_Clay_No_Water_K, Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
-    {"Sand",     Py_Reese_Sand,            Rock_Role::Soil,            Soil_Kind::Cohesionless,     Both},
-    {"API Sand", Py_API_Sand,              Rock_Role::Soil,            Soil_Kind::Cohesionless,     Both},
-    {"Liq Sand", nullptr,                  Rock_Role::Soil,            Soil_Kind::Cohesionless,     One},
-    {"HyLiqSnd", nullptr,                  Rock_Role::Soil,            Soil_Kind::Cohesionless,     One},
-    {"Cem Silt", nullptr,                  Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
-    {"User p-y", nullptr,                  Rock_Role::None,            Soil_Kind::User_Curves,      One},
-    {"WeakRock", Py_Weak_Rock,             Rock_Role::Rock_Marks_Self, Soil_Kind::Rock,             One},
-    {"Vuggy LS", Py_Vuggy_Limestone,       Rock_Role::Rock_Like,       Soil_Kind::Rock,             One},
-    {"MassRock", Py_Massive_Rock,          Rock_Role::Rock_Like,       Soil_Kind::Rock,             One},
-    {"KS Loess", Py_Loess,                 Rock_Role::Soil,            Soil_Kind::Cohesionless,     One},
-    {"Piedmont", nullptr,                  Rock_Role::Rock_Like,       Soil_Kind::Cohesionless,     One},
-    {"Elast SG", Py_Elastic_Subgrade,      Rock_Role::Rock_Like,       Soil_Kind::Elastic_Subgrade, One},
+    // key       model                       rock role                   soil kind                    printed
+    {"SoftClay", Py_Soft_Clay,               Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
+    {"SoftClyJ", Py_API_Soft_Clay_J,         Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
+    {"StfClyBW", Py_Stiff_Clay_Free_Water,   Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
+    {"StfClyAW", Py_Stiff_Clay_No_Water,     Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
+    {"StfClyAK", Py_Stiff_Clay_No_Water_K,   Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
+    {"Sand",     Py_Reese_Sand,              Rock_Role::Soil,            Soil_Kind::Cohesionless,     Both},
+    {"API Sand", Py_API_Sand,                Rock_Role::Soil,            Soil_Kind::Cohesionless,     Both},
+    {"Liq Sand", Py_Liquefied_Sand,          Rock_Role::Soil,            Soil_Kind::Cohesionless,     One},
+    {"HyLiqSnd", Py_Hybrid_Liquefied_Sand,   Rock_Role::Soil,            Soil_Kind::Cohesionless,     One},
+    {"Cem Silt", Py_Cemented_Silt,           Rock_Role::Soil,            Soil_Kind::Cohesive,         Both},
+    {"User p-y", Py_User_Input_Interpolated, Rock_Role::None,            Soil_Kind::User_Curves,      One},
+    {"WeakRock", Py_Weak_Rock,               Rock_Role::Rock_Marks_Self, Soil_Kind::Rock,             One},
+    {"Vuggy LS", Py_Vuggy_Limestone,         Rock_Role::Rock_Like,       Soil_Kind::Rock,             One},
+    {"MassRock", Py_Massive_Rock,            Rock_Role::Rock_Like,       Soil_Kind::Rock,             One},
+    {"KS Loess", Py_Loess,                   Rock_Role::Soil,            Soil_Kind::Cohesionless,     One},
+    {"Piedmont", Py_Piedmont_Residual,       Rock_Role::Rock_Like,       Soil_Kind::Cohesionless,     One},
+    {"Elast SG", Py_Elastic_Subgrade,        Rock_Role::Rock_Like,       Soil_Kind::Elastic_Subgrade, One},
 };
 
 }  // namespace

@@ -37,14 +37,16 @@ void Py_Stiff_Clay_No_Water(int layer, Py_Mode mode, Node_Range nodes);    // "S
 void Py_Stiff_Clay_No_Water_K(int layer, Py_Mode mode, Node_Range nodes);  // "StfClyAK"
 void Py_Reese_Sand(int layer, Py_Mode mode, Node_Range nodes);             // "Sand    "
 void Py_API_Sand(int layer, Py_Mode mode, Node_Range nodes);               // "API Sand"
+void Py_Liquefied_Sand(int layer, Py_Mode mode, Node_Range nodes);         // "Liq Sand"
+void Py_Hybrid_Liquefied_Sand(int layer, Py_Mode mode, Node_Range nodes);  // "HyLiqSnd"
+void Py_Cemented_Silt(int layer, Py_Mode mode, Node_Range nodes);          // "Cem Silt"
 void Py_Loess(int layer, Py_Mode mode, Node_Range nodes);                  // "KS Loess"
 void Py_Elastic_Subgrade(int layer, Py_Mode mode, Node_Range nodes);       // "Elast SG"
 void Py_Weak_Rock(int layer, Py_Mode mode, Node_Range nodes);              // "WeakRock"
 void Py_Vuggy_Limestone(int layer, Py_Mode mode, Node_Range nodes);        // "Vuggy LS"
 void Py_Massive_Rock(int layer, Py_Mode mode, Node_Range nodes);           // "MassRock"
-// Not built yet, their table entries hold nullptr: Py_Liquefied_Sand "Liq Sand", Py_Hybrid_Liquefied_Sand
-// "HyLiqSnd", Py_Piedmont_Residual "Piedmont", Py_Cemented_Silt "Cem Silt", Py_User_Input_Interpolated
-// "User p-y".
+void Py_Piedmont_Residual(int layer, Py_Mode mode, Node_Range nodes);      // "Piedmont"
+void Py_User_Input_Interpolated(int layer, Py_Mode mode, Node_Range nodes);  // "User p-y"
 
 using Py_Model_Function = void (*)(int layer, Py_Mode mode, Node_Range nodes);
 
@@ -64,7 +66,7 @@ enum class Curves_Per_Point { One, Both_Directions };
 
 struct Py_Model_Info {
     std::string_view key;       // the soil-model key, without trailing blanks
-    Py_Model_Function model;    // nullptr: a model that this build does not contain yet
+    Py_Model_Function model;
     Rock_Role rock_role;
     Soil_Kind kind;             // cemented silt: Cohesive, or Cohesionless where its strength is 0 or less
     Curves_Per_Point printed;   // Both_Directions: one printed curve for each direction of loading

@@ -43,6 +43,10 @@ void Write_Py_Scientific(std::string_view label, double value, int decimals, std
                      std::string(Trim_Right(unit)));
 }
 
+void Write_Py_Text(std::string_view label, std::string_view text) {
+    Report_File.Line(Label(label) + std::string(text));
+}
+
 void Write_Py_Integer(std::string_view label, long long value, int width, std::string_view unit) {
     std::string line = Label(label) + Format_Integer(value, width);
     if (!unit.empty()) line += " " + std::string(Trim_Right(unit));

@@ -23,6 +23,8 @@ void Write_Py_Title(std::initializer_list<std::string_view> title_lines);
 void Write_Py_Value(std::string_view label, double value, int decimals, std::string_view unit = {});
 // The same with the value in scientific form, 12 characters (Ew.d of `decimals`).
 void Write_Py_Scientific(std::string_view label, double value, int decimals, std::string_view unit = {});
+// A text value after the label and "= ".
+void Write_Py_Text(std::string_view label, std::string_view text);
 // A whole number in an integer field of `width` characters.
 void Write_Py_Integer(std::string_view label, long long value, int width, std::string_view unit = {});
 void Write_Py_Layer_Number(int layer, int width);

@@ -59,15 +59,19 @@ double Sand_Deep_Resistance(const Sand_Angles& angles, double gamma, double x, d
 
 double Sand_Wedge_Resistance(const Sand_Angles& angles, double gamma, double z, double b, double ka_slope, double g,
                              double width_factor, double depth_factor) {
+    return gamma * z * Sand_Wedge_Bracket(angles, z, b, ka_slope, g, width_factor, depth_factor);
+}
+
+double Sand_Wedge_Bracket(const Sand_Angles& angles, double z, double b, double ka_slope, double g, double width_factor,
+                          double depth_factor) {
     const double tan_phi = std::tan(angles.phi);
     const double tan_beta = std::tan(angles.beta);
     const double tan_alpha = std::tan(angles.alpha);
     const double sin_beta = std::sin(angles.beta);
     const double tan_beta_phi = std::tan(angles.beta - angles.phi);
-    return gamma * z *
-           (Sand_K0 * z * tan_phi * sin_beta * g / (tan_beta_phi * std::cos(angles.alpha)) +
-            tan_beta / tan_beta_phi * (width_factor * b + depth_factor * z * tan_beta * tan_alpha) +
-            g * Sand_K0 * z * tan_beta * (tan_phi * sin_beta - tan_alpha) - ka_slope * b);
+    return Sand_K0 * z * tan_phi * sin_beta * g / (tan_beta_phi * std::cos(angles.alpha)) +
+           tan_beta / tan_beta_phi * (width_factor * b + depth_factor * z * tan_beta * tan_alpha) +
+           g * Sand_K0 * z * tan_beta * (tan_phi * sin_beta - tan_alpha) - ka_slope * b;
 }
 
 Sand_Wedge_Factors Make_Sand_Wedge_Factors(double F, double T) {

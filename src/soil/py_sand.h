@@ -32,6 +32,9 @@ double Sand_Deep_Resistance(const Sand_Angles& angles, double gamma, double x, d
 // - ka_slope b]; all factors 1 on flat ground.
 double Sand_Wedge_Resistance(const Sand_Angles& angles, double gamma, double z, double b, double ka_slope, double g,
                              double width_factor, double depth_factor);
+// The bracket of the wedge resistance at depth z, the resistance over gamma z (force/length^2).
+double Sand_Wedge_Bracket(const Sand_Angles& angles, double z, double b, double ka_slope, double g, double width_factor,
+                          double depth_factor);
 
 // The wedge factors on sloping ground for the direction factor F = 1 +- T, T = tan(theta) tan(beta).
 struct Sand_Wedge_Factors {

@@ -2,6 +2,8 @@
 // The error blocks of the soil resistance: each writes its numbered block and records the error through the
 // writers of engine/output/messages.h. Depths and values in internal units, as the report shows them.
 
+#include <functional>
+
 #include "soil/soil_properties.h"
 
 // ---------------------------------------------------------------------------------------------------------
@@ -26,6 +28,14 @@ void Report_Strength_Layer_Without_Thickness(double x, bool rock);
 void Report_Interface_Not_Found(double x, bool tip, bool rock);
 // Runtime Error 30: the kinds of soil that meet on an interface have no rule; k is the profile point below.
 void Report_Interface_Kinds_Not_Covered(double x, const Layer_Interface& at, int k, bool tip, bool rock);
+
+// ---------------------------------------------------------------------------------------------------------
+// The layering correction
+
+// Input Data Error 10: neither point of layer `layer` gives the friction angle that its equivalent-depth search
+// needs.
+enum class Friction_Search_Soil { Reese_Sand, API_Sand, C_Phi };
+void Report_Search_Without_Friction_Angle(int layer, Friction_Search_Soil soil);
 
 // ---------------------------------------------------------------------------------------------------------
 // The p-y models
@@ -65,6 +75,17 @@ void Report_Default_K_In_Generic_Units();
 
 // Input Data Error 70: the number of load cycles of a loess layer lies beyond the criterion's range.
 void Report_Loess_Too_Many_Cycles(int layer, double cycles);
+
+// Cemented c-phi soil: Input Data Errors 48 (no cohesion below the layer top, at depth x with strength c), 10 (no
+// friction angle), 11 (ground slope as steep as the friction angle of a cohesionless point) and 51 (an effective
+// slope of theta radians, 45 degrees or more), Runtime Errors 23 (ground slope steeper than the friction angle)
+// and 46 (no curve shape fits; `write_values` writes the curve's values to the report).
+void Report_Cemented_Silt_Zero_Cohesion(int layer, double x, double c);
+void Report_Cemented_Silt_Zero_Friction();
+void Report_Cemented_Silt_Slope_Above_Friction(int layer);
+void Report_Cemented_Silt_Cohesionless_Slope(int layer);
+void Report_Cemented_Silt_Steep_Slope(int layer, double theta);
+void Report_Cemented_Silt_Shape_Unknown(const std::function<void()>& write_values);
 
 // Weak rock: Input Data Error 62 (compressive strength of 0 or less away from an interface), 16 (a strength of
 // about zero below the layer's first node), 63 (k_rm outside (0, 0.01] at depth x, with the k_rm profile in the

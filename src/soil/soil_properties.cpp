@@ -292,10 +292,12 @@ double Layer_Value_At_Depth(int layer, double x) {
 double Layer_Profile_Value(const Column& column, int layer, double x) {
     const int top = 2 * layer - 1;
     const int bottom = 2 * layer;
-    const double top_depth = Depth(top);
-    const double thickness = Depth(bottom) - top_depth;
-    if (thickness == 0.0) return column(top);
-    return column(top) + (column(bottom) - column(top)) * (x - top_depth) / thickness;
+    return Linear_In_Depth(x, Depth(top), Depth(bottom), column(top), column(bottom));
+}
+
+double Linear_In_Depth(double x, double x1, double x2, double v1, double v2) {
+    if (x2 == x1) return v1;
+    return v1 + (v2 - v1) * (x - x1) / (x2 - x1);
 }
 
 double Average_Shear_Strength_To_Depth(double x) {

@@ -30,6 +30,9 @@ double Average_Unit_Weight_To_Depth(double x);
 // A property given at the top and bottom points of `layer`, linear in the depth x between them (a layer of no
 // thickness takes its top value).
 double Layer_Profile_Value(const Table<double, Max_Profile_Points>& column, int layer, double x);
+// A value given at depths x1 and x2, linear in x between them and beyond them; two values given at one depth
+// take the first (the upper one).
+double Linear_In_Depth(double x, double x1, double x2, double v1, double v2);
 
 // The two layers that meet at an interface, and their kinds there.
 struct Layer_Interface {

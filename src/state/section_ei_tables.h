@@ -1,7 +1,7 @@
 #pragma once
 // Moment, bending-stiffness and curvature curves of every section for every axial thrust, with the plastic-hinge
-// limits. Filled by section analysis, one section's entries at a time; keeps older values beyond each curve's
-// points, also from call to call. LGO clears Hinge_Curves_Present at every call after the unit conversion.
+// limits and the thrusts the curves belong to. Filled by section analysis, one section's entries at a time;
+// keeps older values beyond each curve's points, also from call to call.
 
 #include <cstdint>
 
@@ -9,10 +9,11 @@
 #include "state/pile_sections.h"
 #include "state/table.h"
 
-// Curves are indexed (point, thrust, section): thrust t is entry t of Axial_Thrust_List, section s counts from
-// the pile head, curvature ascends along the points. Table units are kip-in, kip-in2 and rad/in (US customary)
-// or kN-m, kN-m2 and rad/m (SI); the nodes work in lb and in, so US customary moments are divided by 1000 on the
-// way into a table and stiffnesses multiplied by 1000 on the way out.
+// Curves are indexed (point, thrust, section): thrust t is entry t of the section's own Curve_Thrust list
+// (sections can be analysed for different thrusts), section s counts from the pile head, curvature ascends
+// along the points. Table units are kip-in, kip-in2 and rad/in (US customary) or kN-m, kN-m2 and rad/m (SI);
+// the nodes work in lb and in, so US customary moments are divided by 1000 on the way into a table and
+// stiffnesses multiplied by 1000 on the way out.
 
 constexpr int Max_Curve_Points = 150;
 
@@ -35,6 +36,8 @@ struct Section_EI_Tables_Record {
     Section_Thrust_Table<double> Nominal_Moment_Capacity_Bottom;
     Section_Thrust_Table<int32_t> Hinge_Check;  // > 0: a node reaching Hinge_Point's curvature forms a hinge
     Section_Thrust_Table<int32_t> Hinge_Point;  // the point whose curvature marks a plastic hinge
-    bool Hinge_Curves_Present = false;          // some stored curve carries a plastic-hinge limit
+    // The thrusts of each section's curves, ascending: kips / kN, compression positive.
+    Table<int32_t, Max_Sections> Curve_Thrust_Count;
+    Section_Thrust_Table<double> Curve_Thrust;  // (thrust, section)
 };
 extern Section_EI_Tables_Record Section_EI_Tables;

@@ -112,4 +112,21 @@ int Node_At_Depth(double x) {
     return 0;
 }
 
+std::string Plot_Line(const std::string& values, const std::string& label) {
+    constexpr std::size_t Label_Column = 120;
+    return values + std::string(values.size() < Label_Column - 1 ? Label_Column - 1 - values.size() : 0, ' ') + label;
+}
+
+std::vector<std::string> Lines_Around(const std::vector<std::string>& lines, const std::string& anchor, int before,
+                                      std::size_t count) {
+    std::vector<std::string> part;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] != anchor) continue;
+        const std::size_t first = i >= static_cast<std::size_t>(before) ? i - static_cast<std::size_t>(before) : 0;
+        for (std::size_t j = first; j < lines.size() && part.size() < count; ++j) part.push_back(lines[j]);
+        break;
+    }
+    return part;
+}
+
 }  // namespace case_test

@@ -3,7 +3,9 @@
 // from a user's input file, and the solution that LGO leaves in the node arrays, evaluated node by node as the
 // results writer evaluates it.
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "input/input_test_support.h"
 #include "support/equilibrium.h"
@@ -45,6 +47,14 @@ void Expect_Equilibrium(const Solved_Pile& solved, int loading_type, const std::
 
 // The first node at depth `x` along the pile (within a millionth of the increment), 0 when no node lies there.
 int Node_At_Depth(double x);
+
+// A record of the plot file as written: the values, blanks up to column 119, the label from column 120.
+std::string Plot_Line(const std::string& values, const std::string& label);
+
+// The `count` lines of `lines` that begin `before` lines above the first line that reads `anchor` (fewer when
+// the lines end first); none when no line reads it.
+std::vector<std::string> Lines_Around(const std::vector<std::string>& lines, const std::string& anchor, int before,
+                                      std::size_t count);
 
 // Every case runs LGO on fresh input records and puts back the records it changed.
 class Case_Run_Test : public input_test::Input_Reader_Test {

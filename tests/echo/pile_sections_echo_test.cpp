@@ -497,4 +497,29 @@ TEST_F(UserCurveEcho, StiffnessOfZeroIsAllowedOnlyAtZeroMoment) {
     }
 }
 
+TEST_F(UserCurveEcho, CurvatureThatGivesNoPositiveStiffnessAwayFromZeroMomentIsAnInputError) {
+    struct Case {
+        double moment, curvature;
+        bool error;
+    };
+    for (const Case& c : {Case{0.0, 0.0, false}, Case{1.0e6, 0.002, false}, Case{1.0e6, -0.002, true},
+                          Case{-1.0e6, 0.002, true}, Case{1.0e6, 0.0, true}}) {
+        echo_test::Reset_Record(Pile_Sections);
+        Run_Control.Error_Number = 0;
+        Add_User_Section(false, {{0.0, 0.0, 5.0e5, 0.0005, c.moment, c.curvature}});
+        Captured_Output output;
+        Echo_Pile_Sections();
+        if (c.error) {
+            EXPECT_EQ(Run_Control.Error_Number, 124) << c.moment << " " << c.curvature;
+            EXPECT_TRUE(test_support::Contains(
+                output.Report(),
+                "Problem:  The curvature of point 3 on moment-vs.-curvature curve 1 of pile section 1\n"
+                "          gives a bending stiffness that is zero or negative while its bending moment is not zero."))
+                << c.moment << " " << c.curvature;
+        } else {
+            EXPECT_EQ(Run_Control.Error_Number, 0) << c.moment << " " << c.curvature;
+        }
+    }
+}
+
 }  // namespace

@@ -83,8 +83,8 @@ TEST_F(LoadBlocks, LRFDLoadErrors) {
          193,
          {"Problem:  The LRFD load type 0 is not known or is not supported. The LRFD load types are 1 to 13."}},
         {"1\n1 1 0 0 0 3\n1 0 1\n2 120 1\n3 60 1\n",
-         176,
-         {"**** Input Data Error No. 76 ****",
+         179,
+         {"**** Input Data Error No. 79 ****",
           "Problem:  Point 3 of the distributed load of LRFD load 1 lies above point 2.",
           "Solution: Enter the points of a distributed load in order of increasing depth."}},
     };

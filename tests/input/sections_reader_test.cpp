@@ -19,6 +19,13 @@ using test_support::Contains;
 
 constexpr double Pi = 3.14159265358979323846;
 const char* const No_Elastoplastic = "Do not Compute ElastoPlastic Moment Curvature\n";
+// The material groups of concrete sections: concrete, bars (or strands), confinement, the two curve options.
+const std::string Concrete_Group = "4000\n0.75\nUse default concrete tensile strength\n"
+                                   "Use internal stress-strain curve for concrete\n";
+const std::string Circle_Of_Bars = "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n"
+                                   "8\n1\n0\n1\n0.79\n3\n0\n";
+const std::string Strand_Group = "Autoposition strands\n1\n3\n8\n200000\n0.2\n3\n0\n";
+const std::string Curve_Options = std::string(No_Elastoplastic) + "Do not Adjust Softening of Moment Curvature\n";
 
 class SectionsBlock : public input_test::Input_Reader_Test {};
 
@@ -232,9 +239,94 @@ TEST_F(SectionsBlock, UserMomentCurvesGivenWithStiffnessOrCurvature) {
     EXPECT_EQ(Pile_Sections.Pile_Length, 60.0);
 }
 
+TEST_F(SectionsBlock, UserCurvesAreSortedByThrustWithTheirPoints) {
+    // Three curves in the order 200, 0, 100 kips; each curve's first moment names its thrust.
+    std::string curves = "3\n";
+    for (int thrust : {200000, 0, 100000})
+        curves += std::to_string(thrust) + "\n2\n" + std::to_string(thrust + 1) + "\n1.0E10\n5000000\n1.0E10\n";
+    Input_Text input(Block({"13\n30\n0\n24\n" + curves}));
+    Read_Sections();
+    ASSERT_EQ(Error_Number(), 0);
+    const double thrusts[] = {0.0, 100000.0, 200000.0};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(Section(1).User_Thrusts(i), thrusts[i - 1]) << i;
+        EXPECT_EQ(Section(1).User_Moment(1, i), thrusts[i - 1] + 1.0) << i;
+        EXPECT_DOUBLE_EQ(Section(1).User_Curvature(1, i), (thrusts[i - 1] + 1.0) / 1.0e10) << i;
+        EXPECT_EQ(Section(1).User_Curve_Points(i), 2) << i;
+    }
+}
+
+TEST_F(SectionsBlock, UserCurvesNeedTwoPointsAndTheirOwnThrusts) {
+    struct Case {
+        std::string curves;
+        int error;
+        std::string problem;
+    };
+    const std::string curve = "2\n0\n1.0E10\n5000000\n1.0E10\n";
+    const Case cases[] = {
+        {"0\n", 134, "Problem:  Pile section 1 is described by moment curves but gives none."},
+        {"1\n0\n1\n5000000\n1.0E10\n", 134,
+         "Problem:  Moment curve 1 of pile section 1 has 1 point; a curve needs at least two."},
+        {"2\n0\n" + curve + "0\n0\n", 134,
+         "Problem:  Moment curve 2 of pile section 1 has 0 points; a curve needs at least two."},
+        {"3\n0\n" + curve + "50\n" + curve + "50\n" + curve, 135,
+         "Problem:  Moment curves 2 and 3 of pile section 1 are given for the same axial thrust."},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Input_Text input(Block({"13\n30\n0\n24\n" + c.curves}));
+        Read_Sections();
+        EXPECT_EQ(Error_Number(), c.error) << c.problem;
+        EXPECT_TRUE(Contains(input.Report(), c.problem)) << c.problem;
+    }
+}
+
+TEST_F(SectionsBlock, SectionsWithoutElasticStiffnessNeedTheirTables) {
+    struct Case {
+        int32_t analysis_type;
+        std::string section;
+        int error;
+    };
+    const std::string user_curve = "13\n30\n0\n24\n1\n0\n2\n0\n1.0E10\n5000000\n1.0E10\n";
+    const std::string shaft = "1\n30\n0\n36\n" + Concrete_Group + Circle_Of_Bars + "Unconfined Section\n" +
+                              Curve_Options;
+    const Case cases[] = {
+        {0, user_curve, 136},
+        {0, shaft, 136},
+        {Analysis_Type_Lateral, user_curve, 0},
+        {Analysis_Type_EI_Only, shaft, 0},
+        {0, Steel_Pipe(30, 24, 0.5), 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Program_Options.i_Analysis_Type = c.analysis_type;
+        // Values an earlier call left in the end points.
+        for (int end : {1, 2}) {
+            Section_End_Points.End_Point_Inertia(end) = 99.0;
+            Section_End_Points.End_Point_Area(end) = 99.0;
+        }
+        Input_Text input(Block({c.section}));
+        Read_Sections();
+        ASSERT_EQ(Error_Number(), 0);
+        const bool steel = Section(1).Section_Type == Section_Type_Steel_Pipe;
+        EXPECT_EQ(Ends().End_Point_Inertia(2) == 0.0, !steel) << c.section;
+        EXPECT_EQ(Ends().End_Point_Area(1) == 0.0, !steel) << c.section;
+        Check_Sections_Have_Elastic_Stiffness();
+        EXPECT_EQ(Error_Number(), c.error) << c.section;
+        if (c.error) {
+            const std::string report = input.Report();
+            EXPECT_TRUE(Contains(report, "Problem:  Pile section 1 (section type " +
+                                             std::to_string(Section(1).Section_Type) +
+                                             ") has no elastic bending stiffness of its own"))
+                << c.section;
+            EXPECT_TRUE(Contains(report, "Solution: Add the line \"ComputeEIOnly NO\" to the OPTIONS block"));
+        }
+    }
+}
+
 TEST_F(SectionsBlock, TwoUserCurvesOfThreePointsTakeSeventeenLines) {
     std::string curves = "2\n";
-    for (int curve = 0; curve < 2; ++curve) curves += "0\n3\n1\n1\n2\n2\n3\n3\n";
+    for (int curve = 0; curve < 2; ++curve) curves += std::to_string(100 * curve) + "\n3\n1\n1\n2\n2\n3\n3\n";
     Input_Text input(Block({"13\n30\n0\n24\n" + curves}));
     Read_Sections();
     EXPECT_EQ(Error_Number(), 0);
@@ -262,11 +354,11 @@ TEST_F(SectionsBlock, CasedShaftCoresBeforeTheConcreteLines) {
     };
     for (const Case& c : cases) {
         SetUp();
-        Input_Text input(Block({"3\n50\n0\n48\n0.75\n36000\n29000000\n" + c.core_lines + "concrete line\n"}));
+        Input_Text input(Block({"3\n50\n0\n48\n0.75\n36000\n29000000\n" + c.core_lines + Concrete_Group +
+                                Circle_Of_Bars + Curve_Options}));
         Read_Sections();
-        // The concrete lines cannot be read by this build: the first of them is refused.
-        EXPECT_EQ(Error_Number(), 199) << c.core_lines;
-        EXPECT_TRUE(Contains(input.Report(), "concrete line")) << c.core_lines;
+        EXPECT_EQ(Error_Number(), 0) << c.core_lines;
+        EXPECT_EQ(input.Next_Line(), "END") << c.core_lines;
         const Pile_Section& s = Section(1);
         EXPECT_EQ(s.Core_Kind, c.kind) << c.core_lines;
         EXPECT_EQ(s.Core_Flag, c.core_flag) << c.core_lines;
@@ -274,37 +366,44 @@ TEST_F(SectionsBlock, CasedShaftCoresBeforeTheConcreteLines) {
         EXPECT_EQ(s.Core_Yield_Stress, c.kind == 0 ? 36000.0 : (c.kind == 4 ? 35000.0 : 50000.0));
         EXPECT_EQ(s.Section_Diameter, 48.0);
         EXPECT_EQ(s.Wall_Thickness, 0.75);
-        EXPECT_EQ(Ends().End_Point_Depth(2), 0.0) << "no end points before the sub-readers succeed";
-        EXPECT_EQ(Pile_Sections.Pile_Length, 0.0);
+        EXPECT_EQ(s.Concrete_Strength, 4000.0) << c.core_lines;
+        EXPECT_EQ(s.NumBars, 8) << c.core_lines;
+        EXPECT_EQ(Ends().End_Point_Depth(2), 50.0) << c.core_lines;
+        EXPECT_EQ(Pile_Sections.Pile_Length, 50.0);
     }
     EXPECT_EQ(Section(1).Core_Diameter, 12.75);
     EXPECT_EQ(Section(1).Core_Area, 19.2);
 }
 
-TEST_F(SectionsBlock, ConcreteAndPrestressedSectionsReadTheirOwnLinesThenRefuseTheConcreteLines) {
+TEST_F(SectionsBlock, ConcreteAndPrestressedSectionsReadTheirOwnLinesThenTheirMaterialGroups) {
     struct Case {
         std::string lines;  // type and own lines
+        std::string groups;  // the material groups of the type, in order
         double diameter, void_diameter, chamfer;
+        int bars;           // bars or strands
     };
+    const std::string unconfined = "Unconfined Section\n";
     const Case cases[] = {
-        {"0\n30\n0\n24\n18\n", 18, 0, 0},
-        {"1\n30\n0\n36\n", 36, 0, 0},
-        {"2\n30\n0\n36\n0.5\n36000\n29000000\n", 36, 0, 0},
-        {"5\n30\n0\n24\n", 24, 0, 0},
-        {"6\n30\n0\n24\n12\n", 24, 12, 0},
-        {"7\n30\n0\n18\n0.75\n", 18, 0, 0.75},
-        {"8\n30\n0\n18\n10\n0.75\n", 18, 10, 0.75},
-        {"9\n30\n0\n20\n", 20, 0, 0},
-        {"10\n30\n0\n20\n11\n", 20, 11, 0},
+        {"0\n30\n0\n24\n18\n", Concrete_Group + Circle_Of_Bars + unconfined, 18, 0, 0, 8},
+        {"1\n30\n0\n36\n", Concrete_Group + Circle_Of_Bars + unconfined, 36, 0, 0, 8},
+        {"1\n30\n0\n36\n", Concrete_Group + "No rebar\n" + unconfined, 36, 0, 0, 0},
+        {"2\n30\n0\n36\n0.5\n36000\n29000000\n", Concrete_Group + Circle_Of_Bars, 36, 0, 0, 8},
+        {"5\n30\n0\n24\n", Concrete_Group + Strand_Group, 24, 0, 0, 8},
+        {"6\n30\n0\n24\n12\n", Concrete_Group + Strand_Group, 24, 12, 0, 8},
+        {"7\n30\n0\n18\n0.75\n", Concrete_Group + Strand_Group, 18, 0, 0.75, 8},
+        {"8\n30\n0\n18\n10\n0.75\n", Concrete_Group + Strand_Group, 18, 10, 0.75, 8},
+        {"9\n30\n0\n20\n", Concrete_Group + Strand_Group, 20, 0, 0, 8},
+        {"10\n30\n0\n20\n11\n", Concrete_Group + Strand_Group, 20, 11, 0, 8},
     };
     for (const Case& c : cases) {
         SetUp();
-        Input_Text input(Block({c.lines + "first concrete line\n"}));
+        Input_Text input(Block({c.lines + c.groups + Curve_Options}));
         Read_Sections();
-        EXPECT_EQ(Error_Number(), 199) << c.lines;
-        const std::string report = input.Report();
-        EXPECT_TRUE(Contains(report, "***** Input Error No. 99 *****")) << c.lines;
-        EXPECT_TRUE(Contains(report, "first concrete line")) << c.lines;
+        EXPECT_EQ(Error_Number(), 0) << c.lines;
+        EXPECT_EQ(input.Next_Line(), "END") << c.lines;
+        const Pile_Section& s = Section(1);
+        EXPECT_EQ(s.Concrete_Strength, 4000.0) << c.lines;
+        EXPECT_EQ(s.Section_Type >= 5 ? s.Number_Of_Strands : s.NumBars, c.bars) << c.lines;
         EXPECT_EQ(Section(1).Section_Diameter, c.diameter) << c.lines;
         EXPECT_EQ(Section(1).Void_Diameter, c.void_diameter) << c.lines;
         EXPECT_EQ(Section(1).Corner_Chamfer, c.chamfer) << c.lines;

@@ -186,6 +186,50 @@ TEST_F(SoilLayersBlock, CountsAboveTheTables) {
     }
 }
 
+// A user curve is a polyline of p against deflections that increase from y = 0 or more: fewer than two points,
+// a repeated deflection or a negative first one would give segments and initial slopes that divide by zero.
+TEST_F(SoilLayersBlock, UserCurvesMustRiseInDeflectionFromZeroOrMore) {
+    struct Case {
+        const char* top_curve;
+        const char* bottom_curve;
+        const char* problem;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"100 1\n0 0\n", "100 2\n0 0\n1 10\n",
+         "Problem:  The user p-y curve at the top of layer 1 has 1 point.\n"},
+        {"100 2\n0 0\n1 10\n", "100 0\n", "Problem:  The user p-y curve at the bottom of layer 1 has 0 points.\n"},
+        {"100 3\n0 0\n0.5 10\n0.5 20\n", "100 2\n0 0\n1 10\n",
+         "Problem:  The deflection y of point 3 of the user p-y curve at the top of layer 1 is not greater than "
+         "that of the point before.\n"},
+        {"100 2\n0 0\n1 10\n", "100 3\n0 0\n1 10\n0.5 20\n",
+         "Problem:  The deflection y of point 3 of the user p-y curve at the bottom of layer 1 is not greater than "
+         "that of the point before.\n"},
+        {"100 2\n0 0\n0 10\n", "100 2\n0 0\n1 10\n",
+         "Problem:  The deflection y of point 2 of the user p-y curve at the top of layer 1 is not greater than "
+         "that of the point before.\n"},
+        {"100 2\n-0.1 0\n1 10\n", "100 2\n0 0\n1 10\n",
+         "Problem:  The deflection y of point 1 of the user p-y curve at the top of layer 1 is negative.\n"},
+        {"100 2\n0.1 5\n1 10\n", "100 2\n0 0\n1 10\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Input_Text input(std::string("1\n17 0 10\n") + c.top_curve + c.bottom_curve + "next\n");
+        Read_Soil_Layers();
+        if (!c.problem) {
+            EXPECT_EQ(Error_Number(), 0);
+            EXPECT_EQ(input.Next_Line(), "next");
+            continue;
+        }
+        EXPECT_EQ(Error_Number(), 176) << c.problem;
+        for (const std::string& text : {input.Report(), input.Messages()}) {
+            EXPECT_TRUE(Contains(text, "\n**** Input Data Error No. 76 ****\n\n" + std::string(c.problem) +
+                                           "Solution: Enter at least two points in order of strictly increasing "
+                                           "deflection, the first at y = 0 or more.\n"))
+                << text;
+        }
+    }
+}
+
 TEST_F(SoilLayersBlock, ColumnsAModelDoesNotUseStartAtZeroOnTheNextReading) {
     {
         Input_Text input("1\n15 0 10\n110 300 30 0.005 100\n111 350 32 0.004 150\n");

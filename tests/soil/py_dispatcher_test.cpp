@@ -126,14 +126,6 @@ TEST_F(Dispatcher, LayerWithoutAModelKeepsItsModuliAndNotANumberStartsAtZero) {
     EXPECT_EQ(Pile_Nodes.Es(16), 0.0);
 }
 
-TEST_F(Dispatcher, ModelNotInThisBuildEndsTheRunNamingIt) {
-    Two_Layers(Soft_Clay_Code, Liquefied_Sand_Code);
-    Captured_Output output;
-    Compute_Py_Curves(1);
-    EXPECT_EQ(Run_Control.Error_Number, Internal_Error_Number);
-    EXPECT_TRUE(Contains(output.Report(), "Problem:  The p-y model Liq Sand is not available in this build of Ramlo."));
-}
-
 // Every model that this build contains, in print mode through the dispatcher's loop: it writes its curves, changes
 // no node and no record of the analysis, and leaves no mode behind: the computation pass after it gives the moduli
 // a computation pass gives without it.
@@ -142,7 +134,8 @@ TEST_F(Dispatcher, ModelInPrintModeChangesNoNodeAndLeavesNoModeBehind) {
     for (int code = 1; code <= Number_Of_Soil_Model_Codes; ++code) {
         Two_Layers(code, code);
         const Py_Model_Info* info = Py_Model_Of_Layer(1);
-        if (!info || !info->model) continue;
+        if (!info) continue;
+        ASSERT_NE(info->model, nullptr) << info->key << ": every key of the model table has its model";
         ++models;
         for (int a = 1; a <= 2; ++a) {
             Set_Layer_Values(Soil_Property_Profile.Friction_Angle, a, 35.0, 35.0);
@@ -190,7 +183,7 @@ TEST_F(Dispatcher, ModelInPrintModeChangesNoNodeAndLeavesNoModeBehind) {
         for (int k = 1; k <= Solver_State.Num_Nodes; ++k)
             ASSERT_EQ(Pile_Nodes.Es(k), computed.Es(k)) << info->key << " node " << k;
     }
-    EXPECT_EQ(models, 12);
+    EXPECT_EQ(models, 17);
 }
 
 class ThinLayer : public Dispatcher {

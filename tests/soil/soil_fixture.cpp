@@ -84,6 +84,16 @@ void Soil_Fixture::Set_Unit_Weight(int layer, double top, double bottom) {
     Set_Layer_Values(Soil_Property_Profile.Effective_Unit_Weight, layer, top, bottom);
 }
 
+void Soil_Fixture::Set_Uniform_Multipliers(double p_multiplier, double y_multiplier, double depth) {
+    Program_Options.UsePYModifiers = true;
+    PY_Modifier_Table.Num_PY_Modifiers = 2;
+    for (int j = 1; j <= 2; ++j) {
+        PY_Modifier_Table.PY_Modifier_Depth(j) = j == 1 ? 0.0 : depth;
+        PY_Modifier_Table.P_Multiplier(j) = p_multiplier;
+        PY_Modifier_Table.Y_Multiplier(j) = y_multiplier;
+    }
+}
+
 void Soil_Fixture::Place_Nodes(int increments) {
     const double length = Pile_Sections.Pile_Length;
     Solver_State.Num_Nodes = increments + 1;

@@ -51,6 +51,8 @@ protected:
     static void Set_Layer_Values(Table<double, Max_Profile_Points>& column, int layer, double top, double bottom);
     // Effective unit weight at the top and bottom of every layer (the unit-weight profile follows the layers).
     void Set_Unit_Weight(int layer, double top, double bottom);
+    // Group-action multipliers pm and ym from the head down to `depth`, with the option that applies them.
+    static void Set_Uniform_Multipliers(double p_multiplier, double y_multiplier, double depth);
     // Nodes every h from the head, vertical pile, and the layers' node ranges as the discretisation assigns them.
     void Place_Nodes(int increments);
     // Computation mode on the nodes of `layer` for the next model calls.

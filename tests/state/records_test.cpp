@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "state/active_section.h"
 #include "state/distributed_load_profiles.h"
 #include "state/load_case_results.h"
 #include "state/load_cases.h"
@@ -21,6 +22,7 @@
 #include "state/soil_layers.h"
 #include "state/soil_movement_profiles.h"
 #include "state/soil_property_profile.h"
+#include "state/working_curve.h"
 #include "support/shared_records.h"
 
 TEST(SharedRecords, IndexOutsideTableRaisesIndexOutOfRange) {
@@ -51,6 +53,10 @@ TEST(SharedRecords, IndexOutsideTableRaisesIndexOutOfRange) {
          [] { Section_EI_Tables.EI_Table(Max_Curve_Points, Max_Axial_Thrusts, Max_Sections) = 0.0; }, true},
         {"Section_EI_Tables, point 151",
          [] { Section_EI_Tables.EI_Table(Max_Curve_Points + 1, 1, 1) = 0.0; }, false},
+        {"Section_EI_Tables, thrust 101 of section 1",
+         [] { Section_EI_Tables.Curve_Thrust(Max_Axial_Thrusts + 1, 1) = 0.0; }, false},
+        {"Active_Section, station 13", [] { Active_Section.Active_Depth(Max_Section_Stations + 1) = 0.0; }, false},
+        {"Active_Section, bar 301", [] { Active_Section.Active_Bar_X(Max_Bars + 1) = 0.0; }, false},
     };
     for (const Case& c : cases) {
         if (c.in_range)
@@ -74,6 +80,8 @@ TEST(SharedRecords, TablesHaveTheRoomTheFileFormatsRequire) {
         {"soil profile points, two per layer", Max_Profile_Points, 80},
         {"load cases, 2 x 101 analysis steps", Max_Load_Cases, 204},
         {"axial thrusts", Max_Axial_Thrusts, 100},
+        {"user curve points with a leading zero point and a spare", Max_Working_Curve_Points, 152},
+        {"outline vertices and core centres", Max_Point_List_Entries, 300},
         {"nodes, 500 increments", Max_Nodes, 501},
         {"load-case entries of the head deflections", decltype(Load_Case_Results.Case_Head_Deflection)::Last, 204},
         {"first soil-movement profile", decltype(Soil_Movement_Profiles.Soil_Movement_Points)::First, 0},

@@ -1,5 +1,6 @@
 #include "engine/output/messages.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <vector>
 
@@ -86,6 +87,11 @@ std::string Error_Title_Text(Error_Family family, int number, Error_Title title)
         case Error_Title::Indented_Wide: return " ***** " + name + n + " *****";
         case Error_Title::Boxed: return "  ****  " + name + n + "  ****  ";
         case Error_Title::Period_After_Number: return "**** " + name.substr(0, name.size() - 2) + " " + n + ". ****";
+        case Error_Title::Upper_Case: {
+            std::string text = "**** " + name + n + " ****";
+            for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            return text;
+        }
         case Error_Title::Standard:
         default: return "**** " + name + n + " ****";
     }
@@ -160,6 +166,12 @@ void Record_Internal_Error(Error_Lines lines, Error_Form form) {
 void Record_Internal_Error(const Error_Body& body, Error_Form form) {
     Write_Error_Block(Error_Family::Internal, 0, body, form);
     Record(Error_Family::Internal, 0, form.record_code);
+}
+
+void Record_Internal_Failure(std::string_view problem) {
+    Record_Internal_Error({"", "Problem:  " + std::string(problem),
+                           "Solution: Please report this problem together with the input data file.", ""},
+                          {.blank_lines = 2});
 }
 
 void Clear_Run_Error() { Run_Control.Error_Number = 0; }

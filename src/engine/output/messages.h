@@ -25,6 +25,7 @@ enum class Error_Title {
     Indented_Wide,        // " ***** Runtime Error No. 10 *****"
     Boxed,                // "  ****  Runtime Error No. 10  ****  " between two rules of 36 dashes
     Period_After_Number,  // "**** Runtime Error No 10. ****"
+    Upper_Case,           // "**** RUNTIME ERROR NO. 10 ****"
     None,                 // no title line: the block's lines are the whole message
 };
 
@@ -56,6 +57,8 @@ void Record_Runtime_Error(int number, Error_Lines lines, Error_Form form = {});
 void Record_Runtime_Error(int number, const Error_Body& body, Error_Form form = {});
 void Record_Internal_Error(Error_Lines lines, Error_Form form = {});
 void Record_Internal_Error(const Error_Body& body, Error_Form form = {});
+// The internal error of a defect of this program: the problem, and the advice to report it with the input.
+void Record_Internal_Failure(std::string_view problem);
 
 // The block alone, for a block that records nothing (Runtime Error 10 ends only its load case).
 void Write_Error_Block(Error_Family family, int number, const Error_Body& body, Error_Form form = {});

@@ -5,7 +5,6 @@
 
 #include "engine/pile/node_response_from_deflections.h"
 #include "engine/pile/section_properties_at_depth.h"
-#include "state/axial_thrust_list.h"
 #include "state/node_plastic_hinges.h"
 #include "state/node_sections.h"
 #include "state/pile_nodes.h"
@@ -65,14 +64,18 @@ void Update_Elastic_Plastic_Node(int i, int k, int d, double moment, double elas
     }
 }
 
-// A node whose section has moment-curvature tables, between the curves of the two thrusts that bracket it.
+// The number of curves of section s, within the table.
+int Curve_Count(int s) { return std::min(Section_EI_Tables.Curve_Thrust_Count(s), Max_Axial_Thrusts); }
+
+// A node whose section d has moment-curvature tables, between its curves k and k + 1, whose thrusts bracket
+// the node's.
 void Update_Table_Node(int i, int k, int d, double moment, double thrust) {
-    const Axial_Thrust_List_Record& list = Axial_Thrust_List;
+    const Section_EI_Tables_Record& tables = Section_EI_Tables;
     double stiffness = Node_Bending_Stiffness(i, d, k, moment);
-    if (k < list.Num_Axial_Thrusts && thrust > list.Axial_Thrust(1)) {
+    if (k < Curve_Count(d) && thrust > tables.Curve_Thrust(1, d)) {
         const double upper = Node_Bending_Stiffness(i, d, k + 1, moment);
-        const double span = list.Axial_Thrust(k + 1) - list.Axial_Thrust(k);
-        if (span != 0.0) stiffness = upper - (upper - stiffness) * (list.Axial_Thrust(k + 1) - thrust) / span;
+        const double span = tables.Curve_Thrust(k + 1, d) - tables.Curve_Thrust(k, d);
+        if (span != 0.0) stiffness = upper - (upper - stiffness) * (tables.Curve_Thrust(k + 1, d) - thrust) / span;
     }
     Pile_Nodes.EI(i) = stiffness;
 }
@@ -81,25 +84,26 @@ void Update_Table_Node(int i, int k, int d, double moment, double thrust) {
 
 double Table_Thrust(double q) { return Program_Options.IUNITS == Units_Code_USCS ? q / 1000.0 : q; }
 
-int Axial_Thrust_Index(double thrust) {
-    const Axial_Thrust_List_Record& list = Axial_Thrust_List;
-    const int n = std::min(list.Num_Axial_Thrusts, Max_Axial_Thrusts);
+int Axial_Thrust_Index(int s, double thrust) {
+    const Section_EI_Tables_Record& tables = Section_EI_Tables;
+    const int n = Curve_Count(s);
     if (n < 1) return 0;
     for (int i = 1; i < n; ++i)
-        if (list.Axial_Thrust(i) <= thrust && thrust < list.Axial_Thrust(i + 1)) return i;
-    if (thrust >= list.Axial_Thrust(n)) return n;
+        if (tables.Curve_Thrust(i, s) <= thrust && thrust < tables.Curve_Thrust(i + 1, s)) return i;
+    if (thrust >= tables.Curve_Thrust(n, s)) return n;
     return 1;
 }
 
-void Update_Node_EI(int k, double thrust) {
+void Update_Node_EI(double thrust) {
     Node_Plastic_Hinges.Any_Plastic_Hinge = false;
-    if (k < 1 || k > std::min(Axial_Thrust_List.Num_Axial_Thrusts, Max_Axial_Thrusts)) return;
     const double factor = Table_Unit_Factor();
     for (int i = 1; i <= Solver_State.Num_Nodes; ++i) {
         const int section = Node_Sections.Node_Section(i);
         const int32_t type = Pile_Sections.Section(std::clamp(section, 1, Max_Sections)).Section_Type;
         if (type == Section_Type_Elastic) continue;
         const int d = Table_Section_At(Pile_Nodes.X(i));
+        const int k = Axial_Thrust_Index(d, thrust);
+        if (k < 1) continue;
         Node_Plastic_Hinges.Node_Hinge_Flag(i) = false;
         Node_Response_From_Deflections(i);
         const double moment = Pile_Nodes.M(i) / factor;
@@ -109,10 +113,7 @@ void Update_Node_EI(int k, double thrust) {
     }
 }
 
-void Update_Node_EI_At_Axial_Load() {
-    const double thrust = Table_Thrust(Solver_State.Q);
-    Update_Node_EI(Axial_Thrust_Index(thrust), thrust);
-}
+void Update_Node_EI_At_Axial_Load() { Update_Node_EI(Table_Thrust(Solver_State.Q)); }
 
 double Node_Bending_Stiffness(int i, int s, int t, double moment_in_table_units) {
     const Section_EI_Tables_Record& tables = Section_EI_Tables;

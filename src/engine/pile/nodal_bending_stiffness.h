@@ -8,18 +8,19 @@
 
 #include <cstdint>
 
-// The thrust of the solver's axial load Q in the units of Axial_Thrust_List (Q / 1000 in US customary runs).
+// The thrust of the solver's axial load Q in the units of the section tables (Q / 1000 in US customary runs).
 double Table_Thrust(double q);
 
-// Index of the thrust curve that brackets `thrust` from below: the first k with A(k) <= thrust < A(k + 1); the
-// last index at or above the last thrust; 1 at or below the first (and for a thrust that cannot be placed);
-// 0 for an empty list.
-int Axial_Thrust_Index(double thrust);
+// Index of the curve of section s whose thrust brackets `thrust` from below, among the section's own curve
+// thrusts A (Curve_Thrust of Section_EI_Tables): the first k with A(k) <= thrust < A(k + 1); the last index at
+// or above the last thrust; 1 at or below the first (and for a thrust that cannot be placed); 0 for a section
+// without curves.
+int Axial_Thrust_Index(int s, double thrust);
 
-// Sets EI (and EI_Elastic) of every node not of section type 11 from the curves of thrust index k, interpolated
-// towards curve k + 1 for a thrust between the two; rebuilds the plastic-hinge flags. An index outside the
-// thrust list (an empty list) leaves the stiffness as it is.
-void Update_Node_EI(int k, double thrust);
+// Sets EI (and EI_Elastic) of every node not of section type 11 at the axial thrust: each node takes the curves
+// of its section whose thrusts bracket it, interpolated between the two; rebuilds the plastic-hinge flags. A
+// node whose section has no curves keeps its stiffness.
+void Update_Node_EI(double thrust);
 
 // Update_Node_EI at the solver's current axial load.
 void Update_Node_EI_At_Axial_Load();

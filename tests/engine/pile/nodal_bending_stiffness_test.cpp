@@ -44,17 +44,21 @@ protected:
             p.End_Point_Width(j) = 36.0, p.End_Point_Area(j) = 1000.0;
             p.End_Point_Inertia(j) = 7.0e9, p.End_Point_Modulus(j) = 1.0;
         }
-        Axial_Thrust_List.Num_Axial_Thrusts = 2;
-        Axial_Thrust_List.Axial_Thrust(1) = 100.0;
-        Axial_Thrust_List.Axial_Thrust(2) = 200.0;
+        Set_Curves(1, 1.0, 100.0, 200.0);
+    }
+    // The two curves of section s, their moments scaled, for the thrusts given.
+    static void Set_Curves(int s, double scale, double thrust_1, double thrust_2) {
         Section_EI_Tables_Record& t = Section_EI_Tables;
+        t.Curve_Thrust_Count(s) = 2;
+        t.Curve_Thrust(1, s) = thrust_1;
+        t.Curve_Thrust(2, s) = thrust_2;
         for (int curve = 1; curve <= 2; ++curve) {
-            t.Curve_Point_Count(curve, 1) = 3;
-            t.Hinge_Check(curve, 1) = 0;
+            t.Curve_Point_Count(curve, s) = 3;
+            t.Hinge_Check(curve, s) = 0;
             for (int p = 1; p <= 3; ++p) {
-                t.Curvature_Table(p, curve, 1) = Curvatures[p - 1];
-                t.Moment_Table(p, curve, 1) = Moments[curve - 1][p - 1];
-                t.EI_Table(p, curve, 1) = Moments[curve - 1][p - 1] / Curvatures[p - 1];
+                t.Curvature_Table(p, curve, s) = Curvatures[p - 1];
+                t.Moment_Table(p, curve, s) = scale * Moments[curve - 1][p - 1];
+                t.EI_Table(p, curve, s) = scale * Moments[curve - 1][p - 1] / Curvatures[p - 1];
             }
         }
     }
@@ -70,24 +74,24 @@ protected:
 };
 
 TEST_F(NodalBendingStiffnessTest, ThrustIndexBracketsTheThrustFromBelow) {
-    Axial_Thrust_List.Num_Axial_Thrusts = 3;
-    Axial_Thrust_List.Axial_Thrust(3) = 300.0;
+    Section_EI_Tables.Curve_Thrust_Count(1) = 3;
+    Section_EI_Tables.Curve_Thrust(3, 1) = 300.0;
     struct Case {
         double thrust;
         int index;
     };
     for (const Case& c : {Case{50.0, 1}, Case{100.0, 1}, Case{150.0, 1}, Case{200.0, 2}, Case{299.0, 2},
                           Case{300.0, 3}, Case{400.0, 3}, Case{std::nan(""), 1}})
-        EXPECT_EQ(Axial_Thrust_Index(c.thrust), c.index) << c.thrust;
-    Axial_Thrust_List.Num_Axial_Thrusts = 0;
-    EXPECT_EQ(Axial_Thrust_Index(150.0), 0);
+        EXPECT_EQ(Axial_Thrust_Index(1, c.thrust), c.index) << c.thrust;
+    Section_EI_Tables.Curve_Thrust_Count(1) = 0;
+    EXPECT_EQ(Axial_Thrust_Index(1, 150.0), 0);
     EXPECT_EQ(Table_Thrust(150000.0), 150.0);
     Program_Options.IUNITS = Units_Code_SI;
     EXPECT_EQ(Table_Thrust(150.0), 150.0);
 }
 
 TEST_F(NodalBendingStiffnessTest, UnbentNodesKeepTheInitialStiffness) {
-    Update_Node_EI(1, 100.0);
+    Update_Node_EI(100.0);
     for (int k = 1; k <= Solver_State.Num_Nodes; ++k) {
         ASSERT_DOUBLE_EQ(Pile_Nodes.EI(k), 1.0e7 * 1000.0) << k;
         ASSERT_DOUBLE_EQ(Pile_Nodes.EI_Elastic(k), 1.0e7 * 1000.0) << k;
@@ -112,16 +116,37 @@ TEST_F(NodalBendingStiffnessTest, BentNodesTakeTheSecantStiffnessOfTheirCurve) {
     for (const Case& c : cases) {
         Reset_Stiffness();
         Bend(phi);
-        Update_Node_EI(Axial_Thrust_Index(c.thrust), c.thrust);
+        Update_Node_EI(c.thrust);
         for (int k = 1; k < Solver_State.Num_Nodes; ++k)
             ASSERT_NEAR(Pile_Nodes.EI(k), c.expected, 1e-9 * c.expected) << "node " << k << " thrust " << c.thrust;
         EXPECT_NEAR(Pile_Nodes.EI(Solver_State.Num_Nodes), c.tip, 1e-6 * c.tip) << c.thrust;
     }
 }
 
+TEST_F(NodalBendingStiffnessTest, EachSectionLooksUpItsOwnThrusts) {
+    // A second section below 200 in whose curves, twice as strong as those of section 1, are for 0 and 150
+    // kips: at 150 kips section 1 lies halfway between its curves and section 2 on its second curve.
+    Pile_Sections.Number_Of_Sections = 2;
+    Pile_Sections.Section(2).Section_Type = Section_Type_Drilled_Shaft;
+    Section_End_Points_Record& p = Section_End_Points;
+    p.Number_Of_Section_End_Points = 4;
+    p.End_Point_Depth(2) = 200.0, p.End_Point_Depth(3) = 200.0, p.End_Point_Depth(4) = 400.0;
+    for (int k = 1; k <= Solver_State.Num_Nodes; ++k) Node_Sections.Node_Section(k) = Pile_Nodes.X(k) <= 200.0 ? 1 : 2;
+    Set_Curves(2, 2.0, 0.0, 150.0);
+    EXPECT_EQ(Axial_Thrust_Index(1, 150.0), 1);
+    EXPECT_EQ(Axial_Thrust_Index(2, 150.0), 2);
+    const double phi = 5e-4;
+    Bend(phi);
+    Update_Node_EI(150.0);
+    const double section_1 = (Secant_Stiffness(1, phi) + Secant_Stiffness(2, phi)) / 2.0;
+    const double section_2 = 2.0 * Secant_Stiffness(2, phi);
+    EXPECT_NEAR(Pile_Nodes.EI(10), section_1, 1e-9 * section_1);  // 90 in
+    EXPECT_NEAR(Pile_Nodes.EI(30), section_2, 1e-9 * section_2);  // 290 in
+}
+
 TEST_F(NodalBendingStiffnessTest, MomentsStayInNodalUnits) {
     Bend(5e-4);
-    Update_Node_EI(1, 100.0);
+    Update_Node_EI(100.0);
     // The moments the update evaluated are lb-in, as the initial stiffness times the curvature gives them.
     EXPECT_NEAR(Pile_Nodes.M(10), Initial_EI * 5e-4, 1e-6 * Initial_EI * 5e-4);
     EXPECT_NEAR(Pile_Nodes.M_Copy(10), Initial_EI * 5e-4, 1e-6 * Initial_EI * 5e-4);
@@ -131,7 +156,7 @@ TEST_F(NodalBendingStiffnessTest, CurvatureBeyondTheHingePointMarksAPlasticHinge
     Section_EI_Tables.Hinge_Check(1, 1) = 1;
     Section_EI_Tables.Hinge_Point(1, 1) = 3;
     Bend(2e-3);
-    Update_Node_EI(1, 100.0);
+    Update_Node_EI(100.0);
     EXPECT_TRUE(Node_Plastic_Hinges.Any_Plastic_Hinge);
     EXPECT_TRUE(Node_Plastic_Hinges.Node_Hinge_Flag(10));
     EXPECT_FALSE(Node_Plastic_Hinges.Node_Hinge_Flag(Solver_State.Num_Nodes));
@@ -139,7 +164,7 @@ TEST_F(NodalBendingStiffnessTest, CurvatureBeyondTheHingePointMarksAPlasticHinge
     // A pass below the hinge curvature clears the marks.
     Reset_Stiffness();
     Bend(5e-4);
-    Update_Node_EI(1, 100.0);
+    Update_Node_EI(100.0);
     EXPECT_FALSE(Node_Plastic_Hinges.Any_Plastic_Hinge);
     EXPECT_FALSE(Node_Plastic_Hinges.Node_Hinge_Flag(10));
 }
@@ -148,14 +173,14 @@ TEST_F(NodalBendingStiffnessTest, ElasticSectionWithMomentCapacity) {
     Pile_Sections.Section(1).Section_Type = Section_Type_Elastic_With_Moment_Capacity;
     for (int k = 1; k <= Solver_State.Num_Nodes; ++k) Pile_Nodes.Mp_Node(k) = 6.0e6;  // lb-in
     Bend(5e-4);  // moments of 5e6 lb-in: elastic
-    Update_Node_EI(1, 100.0);
+    Update_Node_EI(100.0);
     EXPECT_DOUBLE_EQ(Pile_Nodes.EI(10), 7.0e9);
     EXPECT_DOUBLE_EQ(Pile_Nodes.EI_Elastic(10), 7.0e9);
     EXPECT_FALSE(Node_Plastic_Hinges.Any_Plastic_Hinge);
 
     Reset_Stiffness();
     Bend(8e-4);  // moments of 8e6 lb-in reach the plastic moment
-    Update_Node_EI(1, 100.0);
+    Update_Node_EI(100.0);
     EXPECT_TRUE(Node_Plastic_Hinges.Node_Hinge_Flag(10));
     EXPECT_NEAR(Pile_Nodes.EI(10), 6.0e6 / 8e-4, 1e-3);
     // The tip has no curvature: elastic stiffness, though flagged.
@@ -165,10 +190,10 @@ TEST_F(NodalBendingStiffnessTest, ElasticSectionWithMomentCapacity) {
 TEST_F(NodalBendingStiffnessTest, ElasticSectionsAndEmptyThrustListsAreLeftAlone) {
     Bend(5e-4);
     Pile_Sections.Section(1).Section_Type = Section_Type_Elastic;
-    Update_Node_EI(1, 100.0);
+    Update_Node_EI(100.0);
     EXPECT_EQ(Pile_Nodes.EI(10), Initial_EI);
     Pile_Sections.Section(1).Section_Type = Section_Type_Drilled_Shaft;
-    Axial_Thrust_List.Num_Axial_Thrusts = 0;
+    Section_EI_Tables.Curve_Thrust_Count(1) = 0;
     Solver_State.Q = 150000.0;
     Update_Node_EI_At_Axial_Load();
     EXPECT_EQ(Pile_Nodes.EI(10), Initial_EI);

@@ -1,0 +1,26 @@
+#include "section/section_report_lines.h"
+
+#include "engine/output/report_primitives.h"
+#include "engine/output/run_files.h"
+
+namespace {
+
+constexpr std::size_t Equals_Column = 56;
+
+}  // namespace
+
+std::string Value_Line_Label(std::string_view label) {
+    std::string line(label);
+    line.resize(Equals_Column - 1, ' ');
+    return line + "= ";
+}
+
+std::string Section_Value_Text(std::string_view label, double value) {
+    return Value_Line_Label(label) + Real_Field_Text(value, 12, Report_File.Mark());
+}
+
+void Write_Section_Value_Line(std::string_view label, double value, std::string_view unit) {
+    std::string line = Section_Value_Text(label, value);
+    if (!unit.empty()) line += " " + std::string(unit);
+    Report_File.Line(line);
+}

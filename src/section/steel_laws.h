@@ -1,0 +1,50 @@
+#pragma once
+// Stress-strain laws of steel shapes, reinforcing bars, prestressing strands and high-strength bars as pure
+// functions. Compression is positive, tension negative; strains unit-free; stresses in the unit of the moduli
+// given (ksi or kPa) unless a name says ksi. A law is chosen by the Reinforcement_Law_Code of the steel.
+
+#include "state/active_section.h"
+
+// The law of a strand type 0 to 6; 0 (no law) for any other type.
+int Strand_Law_Code(int strand_type);
+// True for the strand and high-strength bar laws, whose strains include the strand prestrain.
+bool Is_Strand_Law(int law);
+
+// E s limited to -Fy .. Fy (elastic-perfectly-plastic).
+double Elastic_Plastic_Stress(double s, double modulus, double yield);
+
+// Bar with strain hardening (Park and Paulay): elastic to eps_y = Fy / Es, the yield plateau to eps_sh, then
+// the hardening curve to fsu = ratio Fy at eps_su, and fsu beyond. Symmetric in tension.
+double Strain_Hardening_Stress(double s, double modulus, double yield, double eps_sh, double eps_su, double ratio);
+
+// Ultimate strength (ksi) of a deformed high-strength bar by its catalogue size code: 157, 150 or 160 ksi.
+double Deformed_Bar_Strength_Ksi(int size_code);
+
+// Stress (ksi) of the strand and bar laws 4 to 9 at the total strain L (prestrain included). `size_code` is
+// the catalogue size code of the section's first strand (law 9 only). The PCI strand laws are linear to their
+// limit strain and follow the published hyperbola beyond it, each boundary strain on one side only.
+double Strand_Stress_Ksi(int law, double L, int size_code);
+
+// Modulus and rupture strength of a carbon fibre composite cable by catalogue size code 0 to 10, in ksi
+// (US customary) or kPa (SI); both 0 for any other code.
+struct Cfcc_Properties {
+    double modulus = 0.0;
+    double ultimate = 0.0;
+};
+Cfcc_Properties Cfcc_Properties_For(int size_code, bool si_units);
+// A composite cable is linear to rupture at -fpu / E and fpu / E (both included) and carries nothing beyond.
+double Cfcc_Stress(double L, const Cfcc_Properties& cable);
+
+// The longitudinal steel of a section as the laws need it: its law code, modulus and yield stress (fpu for
+// strands) in ksi or kPa, the strand prestrain, the catalogue size code of the first strand and the unit system.
+struct Bar_Law {
+    int law = Reinforcement_Law_Steel_Shape;
+    double modulus = 0.0;
+    double yield = 0.0;
+    double strand_prestrain = 0.0;
+    int first_size_code = 0;
+    bool si_units = false;
+};
+// Stress of that steel at the slice strain s, in ksi or kPa: law 2 elastic-perfectly-plastic on s; laws 4 to 10
+// on s plus the prestrain; 0 for the steel-shape law and unknown codes.
+double Bar_Law_Stress(const Bar_Law& bars, double s);

@@ -1,0 +1,3 @@
+#include "state/ei_unit_label.h"
+
+std::string EI_Unit_Label = "        ";

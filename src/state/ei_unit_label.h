@@ -1,0 +1,7 @@
+#pragma once
+// The unit word of bending stiffness in the section reports, blank-padded to 8 characters: "kip-in^2" or
+// "kN-m^2". Set by the section driver with the other unit words.
+
+#include <string>
+
+extern std::string EI_Unit_Label;

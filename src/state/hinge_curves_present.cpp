@@ -1,0 +1,3 @@
+#include "state/hinge_curves_present.h"
+
+bool Hinge_Curves_Present = false;

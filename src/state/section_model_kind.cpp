@@ -1,0 +1,3 @@
+#include "state/section_model_kind.h"
+
+int32_t Section_Model_Kind = 0;

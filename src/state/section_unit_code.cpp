@@ -1,0 +1,3 @@
+#include "state/section_unit_code.h"
+
+int32_t Section_Unit_Code = 0;

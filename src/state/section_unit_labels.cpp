@@ -1,0 +1,3 @@
+#include "state/section_unit_labels.h"
+
+Section_Unit_Labels_Record Section_Unit_Labels;

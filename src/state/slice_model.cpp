@@ -1,0 +1,3 @@
+#include "state/slice_model.h"
+
+Slice_Model_Record Slice_Model;

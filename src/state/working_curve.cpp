@@ -1,0 +1,3 @@
+#include "state/working_curve.h"
+
+Working_Curve_Record Working_Curve;
