@@ -78,20 +78,35 @@ struct Section_Thrust_List {
     int count = 0;
 };
 
-Section_Thrust_List Thrusts_Of_Section(int /*s*/) {
+// Each section's capacities belong to the thrusts its own curves were computed for, which need not be the
+// run's list (a section of user curves has the thrusts of its curves).
+Section_Thrust_List Thrusts_Of_Section(int s) {
     Section_Thrust_List list;
-    const LRFD_Axial_Thrust_List_Record& lrfd = LRFD_Axial_Thrust_List;
-    list.count = std::clamp(lrfd.Num_LRFD_Thrusts, 0, Max_Axial_Thrusts);
-    for (int k = 1; k <= list.count; ++k) list.thrust[static_cast<std::size_t>(k - 1)] = lrfd.LRFD_Thrust(k);
+    const Section_EI_Tables_Record& tables = Section_EI_Tables;
+    list.count = std::clamp(tables.Curve_Thrust_Count(s), 0, Max_Axial_Thrusts);
+    for (int k = 1; k <= list.count; ++k) list.thrust[static_cast<std::size_t>(k - 1)] = tables.Curve_Thrust(k, s);
     return list;
+}
+
+// The position in section s's own thrust list of the thrust combination c was computed for: the nearest one.
+int Section_Thrust_Position(int s, int c) {
+    const LRFD_Axial_Thrust_List_Record& lrfd = LRFD_Axial_Thrust_List;
+    const double thrust = lrfd.LRFD_Thrust(std::clamp(lrfd.LRFD_Thrust_Index(c), 1, Max_Axial_Thrusts));
+    const Section_Thrust_List list = Thrusts_Of_Section(s);
+    int position = 1;
+    for (int k = 2; k <= list.count; ++k) {
+        const auto at = [&](int i) { return std::abs(list.thrust[static_cast<std::size_t>(i - 1)] - thrust); };
+        if (at(k) < at(position)) position = k;
+    }
+    return position;
 }
 
 Capacity_Kind Find_Capacity_Kind(int s) {
     if (Is_Elastic(s)) return Capacity_Kind::Infinite;
-    if (Is_Elastic_Plastic(s)) {
+    const bool reads_nodes = Is_Elastic_Plastic(s) && (Pile_Sections.Section(s).Is_Tapered || !Capacity_From_Tables(s));
+    if (reads_nodes) {
         const Node_Range nodes = Section_Nodes(s);
-        const bool reads_nodes = Pile_Sections.Section(s).Is_Tapered || !Capacity_From_Tables(s);
-        return reads_nodes && nodes.first > nodes.last ? Capacity_Kind::Not_Available : Capacity_Kind::Checked;
+        return nodes.first > nodes.last ? Capacity_Kind::Not_Available : Capacity_Kind::Checked;
     }
     return Thrusts_Of_Section(s).count >= 1 ? Capacity_Kind::Checked : Capacity_Kind::Not_Available;
 }
@@ -142,7 +157,7 @@ double Uniform_Moment_Capacity(int s, int c, double phi) {
     if (!Is_Elastic_Plastic(s))
         return Interpolated_Moment_Capacity(LRFD_Factored_Loads.Factored_Axial(c), phi, Thrusts_Of_Section(s), s);
     if (Capacity_From_Tables(s))
-        return phi * Section_EI_Tables.Nominal_Moment_Capacity(LRFD_Axial_Thrust_List.LRFD_Thrust_Index(c), s);
+        return phi * Section_EI_Tables.Nominal_Moment_Capacity(Section_Thrust_Position(s, c), s);
     return phi * Pile_Nodes.Mp_Node(Moment_Node(s, c));
 }
 

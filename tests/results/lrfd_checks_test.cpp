@@ -90,6 +90,15 @@ protected:
         section.Has_Shear_Capacity = shear_capacity > 0.0;
         if (s > Pile_Sections.Number_Of_Sections) Pile_Sections.Number_Of_Sections = s;
     }
+    // The thrusts (kips) of section s's own curves and their nominal moment capacities (in-lb).
+    static void Set_Section_Curves(int s, std::initializer_list<double> thrusts,
+                                   std::initializer_list<double> capacities) {
+        Section_EI_Tables.Curve_Thrust_Count(s) = static_cast<int32_t>(thrusts.size());
+        int k = 0;
+        for (double thrust : thrusts) Section_EI_Tables.Curve_Thrust(++k, s) = thrust;
+        k = 0;
+        for (double capacity : capacities) Section_EI_Tables.Nominal_Moment_Capacity(++k, s) = capacity;
+    }
     static void Set_Nodes(int s, int first, int last) {
         for (int k = first; k <= last; ++k) Node_Sections.Node_Section(k) = s;
     }
@@ -230,12 +239,7 @@ TEST_F(LRFDChecks, NarrowTablesCountTheirOwnFailures) {
 // capacity is looked up at phi T; held at the ends of the list.
 TEST_F(LRFDChecks, CapacityInterpolatedAtTheFactoredAxialLoad) {
     Set_Section(1, Section_Type_Steel_Pipe);
-    LRFD_Axial_Thrust_List.Num_LRFD_Thrusts = 3;
-    const double thrusts[] = {100.0, 200.0, 300.0}, capacities[] = {5.0e6, 6.0e6, 6.5e6};
-    for (int k = 1; k <= 3; ++k) {
-        LRFD_Axial_Thrust_List.LRFD_Thrust(k) = thrusts[k - 1];
-        Section_EI_Tables.Nominal_Moment_Capacity(k, 1) = capacities[k - 1];
-    }
+    Set_Section_Curves(1, {100.0, 200.0, 300.0}, {5.0e6, 6.0e6, 6.5e6});
     struct Case {
         double axial, expected_capacity;
     };
@@ -258,12 +262,34 @@ TEST_F(LRFDChecks, CapacityInterpolatedAtTheFactoredAxialLoad) {
     EXPECT_EQ(report.back(), "1 LRFD load combinations have failed.");
 }
 
+// Each section is looked up among the thrusts of its own curves, not the run's list: a steel pipe computed at
+// 100, 200 and 300 kips (Mn 5000, 6000, 6500 in-kip) and a section of user curves at 0 and 400 kips (Mn 8000
+// and 5000 in-kip). At Pu = 180 kips with phi = 0.9 the pipe gives 0.9 x 6000 = 5400 in-kip; the user curves
+// give phi Mn on the line from (0, 7200) to (360, 4500), at 180 kips halfway: 5850 in-kip.
+TEST_F(LRFDChecks, EachSectionReadsItsOwnThrustList) {
+    Set_Section(1, Section_Type_Steel_Pipe);
+    Set_Section(2, Section_Type_User_Curves);
+    Set_Nodes(2, 7, 11);
+    Set_Section_Curves(1, {100.0, 200.0, 300.0}, {5.0e6, 6.0e6, 6.5e6});
+    Set_Section_Curves(2, {0.0, 400.0}, {8.0e6, 5.0e6});
+    LRFD_Axial_Thrust_List.Num_LRFD_Thrusts = 1;  // the run's list: the combination's own thrust alone
+    LRFD_Axial_Thrust_List.LRFD_Thrust(1) = 200.0;
+    Set_Combination(1, 0.9, 0.9, "", 180000.0);
+    Set_Maxima(1, 1, 1.0e6, 1, 0.0);
+    Set_Maxima(2, 1, 1.0e6, 8, 0.0);
+    Perform(Wide_Shear_Columns, 1, false);
+    EXPECT_NEAR(LRFD_Check_Results.Factored_Moment_Capacity(1, 1), 5.4e6, 1e-6);
+    EXPECT_NEAR(LRFD_Check_Results.Factored_Moment_Capacity(2, 1), 5.85e6, 1e-6);
+}
+
 // Elastic-plastic H shapes take their capacity from the section tables at the combination's thrust; every
 // other shape from the plastic moment of the node of the section's largest moment.
 TEST_F(LRFDChecks, ElasticPlasticCapacityByShape) {
     for (int k = 1; k <= Node_Count; ++k) Pile_Nodes.Mp_Node(k) = 1.0e6 * k;
-    Section_EI_Tables.Nominal_Moment_Capacity(2, 1) = 7.0e6;
+    Set_Section_Curves(1, {100.0, 200.0}, {6.0e6, 7.0e6});
     LRFD_Axial_Thrust_List.Num_LRFD_Thrusts = 2;
+    LRFD_Axial_Thrust_List.LRFD_Thrust(1) = 100.0;
+    LRFD_Axial_Thrust_List.LRFD_Thrust(2) = 200.0;
     LRFD_Axial_Thrust_List.LRFD_Thrust_Index(1) = 2;
     Set_Combination(1, 0.5, 0.5, "");
     Set_Maxima(1, 1, 1.5e6, 3, 0.0);
@@ -371,9 +397,7 @@ TEST_F(LRFDChecks, ExtremesOfATaperedSectionNameItsNodes) {
 // A combination without a solution keeps its row but is neither passed, nor counted, nor the worst case.
 TEST_F(LRFDChecks, CombinationWithoutSolutionIsNeverPassed) {
     Set_Section(1, Section_Type_Steel_Pipe, 0, false, 1.0e5);
-    LRFD_Axial_Thrust_List.Num_LRFD_Thrusts = 1;
-    LRFD_Axial_Thrust_List.LRFD_Thrust(1) = 100.0;
-    Section_EI_Tables.Nominal_Moment_Capacity(1, 1) = 5.0e6;
+    Set_Section_Curves(1, {100.0}, {5.0e6});
     Set_Combination(1, 1.0, 1.0, "solved");
     Set_Combination(2, 1.0, 1.0, "no solution", 0.0, false);
     Set_Maxima(1, 1, 1.0e6, 3, 1.0e4);

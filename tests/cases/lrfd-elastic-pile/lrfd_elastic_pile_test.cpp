@@ -95,7 +95,7 @@ TEST_F(LRFDElasticPile, InputThatCannotBeCheckedIsRefused) {
         {"elastic-plastic section of an elastic run",
          Replace_Block(Input(), "SECTIONS", "SOIL LAYERS", elastic_plastic_section), 178,
          "Problem:  The LRFD checks need the moment capacity of pile section 1 (section type 12),"},
-        {"decreasing depths of a distributed load", Replace_Line(Input(), "2  960.0  8.0", "2  -10.0  8.0"), 176,
+        {"decreasing depths of a distributed load", Replace_Line(Input(), "2  960.0  8.0", "2  -10.0  8.0"), 179,
          "Problem:  Point 2 of the distributed load of LRFD load 1 lies above point 1."},
     };
     for (const Case& c : cases) {
