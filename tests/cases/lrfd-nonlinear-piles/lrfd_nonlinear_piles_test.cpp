@@ -139,4 +139,30 @@ TEST_F(LRFDNonlinearPiles, ExampleSteelPipeInLayeredSoilPassesEveryCombination) 
     case_test::Expect_Equilibrium(solved, 1, "Service I");
 }
 
+// The example shaft of user moment-EI curves: its own curves stand at 0 and 200 kips with the largest moments
+// 3.3e7 and 3.96e7 in-lb, while the run's LRFD list holds the nominal thrusts of its two combinations. A dead
+// load of H = 40 kips and P = 72 kips under 1.25 DL gives Pu = 90 kips, nominal thrust 100 kips, and
+// Mn = 3.3e7 + (100 / 200) x 0.66e7 = 3.63e7 in-lb; under 0.9 DL, Pu = 64.8 kips, thrust 72 kips and
+// Mn = 3.3e7 + 0.36 x 0.66e7 = 3.5376e7 in-lb; phi = 0.9 for both.
+TEST_F(LRFDNonlinearPiles, UserCurveShaftIsCheckedOnItsOwnCurvesThrusts) {
+    const std::string example = test_support::Read_File(std::string(RAMLO_EXAMPLES_DIR) + "/user-curve-shaft-us.inp");
+    const std::string input = case_test::Replace_Block(
+        case_test::Replace_Line(example, "UseLRFD NO", "UseLRFD YES"), "LOADING", "END",
+        "LRFD LOADS\n1\n1  1  40000.0  0.0  72000.0  0\n"
+        "LRFD FACTORS AND CASES\n2\n"
+        "1  1.25 0 0 0 0 0 0 0 0 0 0 0 0  0.9  0.9\nStrength I\n"
+        "2  0.9 0 0 0 0 0 0 0 0 0 0 0 0  0.9  0.9\nLeast dead load\n");
+    const auto run = test_support::Run_Input(input);
+    ASSERT_EQ(run.status, 0) << run.messages;
+    ASSERT_EQ(LRFD_Axial_Thrust_List.Num_LRFD_Thrusts, 2);
+    EXPECT_NEAR(LRFD_Axial_Thrust_List.LRFD_Thrust(1), 72.0, 1e-9);
+    EXPECT_NEAR(LRFD_Axial_Thrust_List.LRFD_Thrust(2), 100.0, 1e-9);
+    const LRFD_Check_Results_Record& r = LRFD_Check_Results;
+    EXPECT_NEAR(r.Factored_Moment_Capacity(1, 1), 0.9 * 3.63e7, 1e-3);
+    EXPECT_NEAR(r.Factored_Moment_Capacity(1, 2), 0.9 * 3.5376e7, 1e-3);
+    for (int c = 1; c <= 2; ++c)
+        EXPECT_NEAR(r.Moment_Fraction(1, c), std::abs(r.Developed_Moment(1, c)) / r.Factored_Moment_Capacity(1, c), 1e-12);
+    EXPECT_TRUE(Contains(run.report, "\nAll LRFD load combinations have passed for all pile sections.\n"));
+}
+
 }  // namespace
