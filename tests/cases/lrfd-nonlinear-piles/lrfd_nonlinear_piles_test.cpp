@@ -113,6 +113,33 @@ TEST_F(LRFDNonlinearPiles, SteelPipeIsCheckedAtItsCapacityUnderEachCombinationsT
                                      "Pile Section No.                      = 1\n\n"));
 }
 
+// The same pipe, soil and loads in SI units: the thrusts stay in kN (not divided by 1000), and the capacities,
+// fractions and verdicts are those of the US customary run converted (1 kip = 4.4482216 kN, 1 in-lb =
+// 1.12984829e-4 kN-m).
+TEST_F(LRFDNonlinearPiles, SteelPipeInSIUnitsReproducesTheUSChecks) {
+    struct Checked {
+        double thrust[2], capacity[2], fraction[2];
+    };
+    auto run_checks = [](const char* file, Checked& checked) {
+        const auto run = test_support::Run_Input(Case_Input("lrfd-nonlinear-piles", file));
+        ASSERT_EQ(run.status, -400) << file << "\n" << run.messages;
+        ASSERT_EQ(Section_EI_Tables.Curve_Thrust_Count(1), 2) << file;
+        for (int c = 1; c <= 2; ++c) {
+            checked.thrust[c - 1] = Section_EI_Tables.Curve_Thrust(c, 1);
+            checked.capacity[c - 1] = LRFD_Check_Results.Factored_Moment_Capacity(1, c);
+            checked.fraction[c - 1] = LRFD_Check_Results.Moment_Fraction(1, c);
+        }
+    };
+    Checked us{}, si{};
+    run_checks("lrfd-steel-pipe-us.inp", us);
+    run_checks("lrfd-steel-pipe-si.inp", si);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(si.thrust[i], 4.4482216 * us.thrust[i], 1e-4 * si.thrust[i]) << "combination " << i + 1;
+        EXPECT_NEAR(si.capacity[i], 1.12984829e-4 * us.capacity[i], 1e-4 * si.capacity[i]) << "combination " << i + 1;
+        EXPECT_NEAR(si.fraction[i], us.fraction[i], 1e-4) << "combination " << i + 1;
+    }
+}
+
 // The example: a steel pipe in soft clay over sand under three combinations of dead, live, wind and stream
 // loads. Strength I factors the head loads to H = 1.25 x 5 + 1.75 x 30 = 58.75 kips, M = 1.75 x 1e6 in-lb and
 // P = 1.25 x 150 + 1.75 x 60 = 292.5 kips; Service I (the last combination, whose solution the nodes keep) to
