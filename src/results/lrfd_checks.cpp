@@ -115,7 +115,7 @@ Capacity_Kind Find_Capacity_Kind(int s) {
 // Capacities
 
 // phi Mn at the factored axial load pu on the line through (phi T(k), Mn(k)), held at the ends of the list.
-// The thrusts are distinct, so no segment has zero length.
+// The segment reached has phi T(k) < pu <= phi T(k + 1) with phi > 0, so its thrusts differ.
 double Interpolated_Moment_Capacity(double pu, double phi, const Section_Thrust_List& list, int s) {
     const double scale = US_Units() ? Pounds_Per_Kip : 1.0;
     auto thrust = [&](int k) { return scale * list.thrust[static_cast<std::size_t>(k - 1)]; };
