@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/analysis_report_lines.h"
+#include "engine/analysis_steps.h"
 #include "engine/buckling_fit.h"
 #include "engine/output/messages.h"
 #include "engine/output/number_format.h"
@@ -98,14 +99,10 @@ double Trial_Thrust(int t, int count) {
 // Trials
 
 Pile_Trial Buckling_Trial(int t, double thrust) {
-    Pile_Trial trial;
-    trial.kind = Trial_Kind::Buckling_Step;
-    trial.load_case = t;
-    trial.distributed_load_profile = Load_Case_Distributed_Load_Profile(Run_Control.Number_Of_Load_Cases_In_Run);
-    trial.progress_line = "Computing lateral response of pile buckling trial " + std::to_string(t);
-    trial.head = {Buckling_Control.Buckling_Head_Fixity + 1, Buckling_Control.Buckling_Head_Shear, Second_Head_Value(),
-                  thrust};
-    return trial;
+    return After_Load_Cases_Trial(Trial_Kind::Buckling_Step, t,
+                                  {Buckling_Control.Buckling_Head_Fixity + 1, Buckling_Control.Buckling_Head_Shear,
+                                   Second_Head_Value(), thrust},
+                                  "Computing lateral response of pile buckling trial " + std::to_string(t));
 }
 
 // A converged trial counts only when its head deflection is within the deflection limit and its largest change

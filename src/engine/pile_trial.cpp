@@ -35,13 +35,13 @@ constexpr Soil_Movement_Source Profile_0 = Soil_Movement_Source::Profile_0_When_
 
 // By Trial_Kind, in its order.
 constexpr Pile_Trial_Switches Switches_By_Kind[] = {
-    // elastic EI, distributed, factored, soil movement, clear log, massive rock, initial p-y, not a number,
-    // iteration lines, deflection limit from pass, layers without nodes
-    {true, true, true, By_Option, true, true, true, true, true, 11, true},           // Load_Case
-    {false, true, false, By_Option, false, false, true, false, false, 11, false},    // Length_Study
-    {false, false, false, Profile_0, false, false, false, true, false, 11, false},   // Pushover_Step
-    {false, false, false, Profile_0, false, false, false, true, false, 6, false},    // Stiffness_Step
-    {false, true, false, Profile_0, false, false, true, false, false, 11, false},    // Buckling_Step
+    // elastic EI, factored, soil movement, clear log, massive rock, initial p-y, not a number, iteration lines,
+    // deflection limit from pass, layers without nodes
+    {true, true, By_Option, true, true, true, true, true, 11, true},           // Load_Case
+    {false, false, By_Option, false, false, true, false, false, 11, false},    // Length_Study
+    {false, false, Profile_0, false, false, false, true, false, 11, false},    // Pushover_Step
+    {false, false, Profile_0, false, false, false, true, false, 6, false},     // Stiffness_Step
+    {false, false, Profile_0, false, false, true, false, false, 11, false},    // Buckling_Step
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -50,7 +50,8 @@ constexpr Pile_Trial_Switches Switches_By_Kind[] = {
 void Place_Nodes(const Pile_Trial& trial, const Pile_Trial_Switches& switches) {
     Pile_Nodes_Record& nodes = Pile_Nodes;
     Place_Pile_Nodes(Pile_Sections.Pile_Length, Program_Options.NumberPileIncrements);
-    const bool distributed = switches.distributed_loads && !Program_Options.UseLRFD;
+    // LRFD runs carry the factored loads of their combinations only.
+    const bool distributed = !Program_Options.UseLRFD;
     for (int k = 1; k <= Solver_State.Num_Nodes; ++k) {
         if (distributed) {
             nodes.W(k) = Distributed_Load_At_Depth(nodes.X(k), trial.distributed_load_profile);

@@ -9,8 +9,8 @@
 //
 // Set-up, in this order:
 //   1. nodes: Place_Pile_Nodes for Pile_Length and NumberPileIncrements; W and W2 := the distributed load of
-//      the trial's profile (`distributed_loads`, never in LRFD runs); EI from the section properties (and
-//      EI_Elastic with `set_elastic_stiffness`);
+//      the trial's profile (never in LRFD runs); EI from the section properties (and EI_Elastic with
+//      `set_elastic_stiffness`);
 //   2. Assign_Nodes_To_Sections, Assign_Nodes_To_Layers; LRFD_Distributed_Loads in LRFD runs; the soil movement
 //      at the nodes (`soil_movement`);
 //   3. the progress line to the runtime message file; the warning log cleared (`clear_warning_log`); Y cleared;
@@ -46,8 +46,6 @@ enum class Trial_Kind { Load_Case, Length_Study, Pushover_Step, Stiffness_Step, 
 // What a kind of trial does where the analyses differ.
 struct Pile_Trial_Switches {
     bool set_elastic_stiffness;       // EI_Elastic := the section's EI at the node set-up
-    bool distributed_loads;           // W and W2 := the distributed load of the trial's profile (not in LRFD runs);
-                                      // off, the steps keep the load terms the analysis before them left
     bool factored_lrfd_loads;         // LRFD runs: W and W2 := the factored loads of combination `load_case`
     Soil_Movement_Source soil_movement;
     bool clear_warning_log;           // the warning log starts afresh
@@ -100,8 +98,9 @@ struct Trial_Result {
     int32_t last_pass_count = 0;
 };
 
-// What a trial of the length study or the buckling analysis starts from: the load terms W and the deflections Y
-// of every node cleared, no tip shear, the running extremes of the node response cleared.
+// What a trial of the length study, the stiffness matrix, the pushover or the buckling analysis starts from: the
+// load terms W and the deflections Y of every node cleared, no tip shear, the running extremes of the node
+// response cleared.
 void Clear_Load_Terms_And_Deflections();
 
 // The set-up and the passes of a trial. An error recorded in the set-up (Run_Has_Error()) ends the trial as

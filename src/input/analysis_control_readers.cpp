@@ -26,16 +26,30 @@ bool Count_Fits(int32_t count, int limit, std::string_view problem_text) {
     return false;
 }
 
+// A code outside its list would leave the analysis without steps to solve.
+bool Code_Known(int32_t code, int32_t last, std::string_view what, std::string_view codes) {
+    if (code >= 0 && code <= last) return true;
+    Write_Unsupported_Code_Error(what, code, codes);
+    return false;
+}
+
 }  // namespace
 
 void Read_Stiffness_Control() {
     Clear_Record(Stiffness_Control);
     Stiffness_Control_Record& control = Stiffness_Control;
     const char* const what = "the FOUNDATION STIFFNESS block";
-    if (!Read_Int(control.Kmatrix_Computation_Method, what) || !Read_Int(control.Num_Kmatrix_Points, what)) return;
+    if (!Read_Int(control.Kmatrix_Computation_Method, what) ||
+        !Code_Known(control.Kmatrix_Computation_Method, Kmatrix_From_Input_Displacements, "stiffness matrix method",
+                    "The methods are 0 to 2.") ||
+        !Read_Int(control.Num_Kmatrix_Points, what))
+        return;
     if (!Count_Fits(control.Num_Kmatrix_Points, Max_Kmatrix_Points, "Problem:  The number of point for K matrix  = "))
         return;
-    if (!Read_Int(control.Kmatrix_Point_Distribution, what)) return;
+    if (!Read_Int(control.Kmatrix_Point_Distribution, what) ||
+        !Code_Known(control.Kmatrix_Point_Distribution, Point_Distribution_Arithmetic,
+                    "stiffness matrix point distribution", "The distributions are 0 and 1."))
+        return;
     if (control.Kmatrix_Computation_Method == Kmatrix_From_Input_Displacements &&
         Read_Real(control.Max_Head_Displacement, what))
         Read_Real(control.Max_Head_Rotation, what);
@@ -46,7 +60,12 @@ void Read_Pushover_Control() {
     if (!Program_Options.ComputePushover) return;
     Pushover_Control_Record& control = Pushover_Control;
     const char* const what = "the PILE PUSHOVER ANALYSIS DATA block";
-    if (!Read_Int(control.Pushover_Head_Fixity, what) || !Read_Int(control.Pushover_Point_Distribution, what) ||
+    if (!Read_Int(control.Pushover_Head_Fixity, what) ||
+        !Code_Known(control.Pushover_Head_Fixity, Pushover_Free_And_Fixed, "pushover head fixity",
+                    "The fixities are 0 to 2.") ||
+        !Read_Int(control.Pushover_Point_Distribution, what) ||
+        !Code_Known(control.Pushover_Point_Distribution, Point_Distribution_User_List, "pushover point distribution",
+                    "The distributions are 0 to 2.") ||
         !Read_Int(control.Num_Pushover_Points, what))
         return;
     if (!Count_Fits(control.Num_Pushover_Points, Max_Pushover_Points, "Problem:  The number of pushover steps = "))
@@ -60,8 +79,6 @@ void Read_Pushover_Control() {
         case Point_Distribution_User_List:
             for (int i = 1; i <= control.Num_Pushover_Points; ++i)
                 if (!Read_Real(control.Pushover_Displacement(i), what)) return;
-            break;
-        default:  // an unknown distribution has neither range nor list lines
             break;
     }
     Read_Real(control.Pushover_Axial_Thrust, what);

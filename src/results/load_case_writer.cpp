@@ -281,17 +281,6 @@ void Write_Plot_Line_9a(int32_t load_case, bool completed) {
                       "Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed");
 }
 
-void Write_Plot_Line_10(int i, const Node_Values& v) {
-    const char* quantities = US_Units()
-                                 ? ") : nodal depth(in), y(in), slope(rad), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
-                                 : ") : nodal depth(m), y(m), slope(rad), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
-    const int hinge = Node_Plastic_Hinges.Node_Hinge_Flag(i) ? 1 : 0;
-    Write_Plot_Record(Plot_Real(v.depth) + Plot_Real(v.deflection) + Plot_Real(v.slope) + Plot_Real(v.moment) +
-                          Plot_Real(v.shear) + Plot_Real(v.soil_reaction) + Plot_Real(v.bending_stiffness) +
-                          Format_Integer(hinge, 3),
-                      "Line 10(" + Format_Integer(i, 3) + quantities);
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Output summary
 
@@ -393,13 +382,28 @@ void Update_Response_Maxima(int node, int32_t load_case) {
     if (Keep_Larger_Magnitude(r.Max_Shear, r.V_At_Node)) r.X_Max_Shear = Pile_Nodes.X(node);
     if (section_entries) Keep_Larger_Magnitude(results.Case_Section_Max_Shear(section, load_case), r.V_At_Node);
 
+    Set_Node_Soil_Reaction(node);
+}
+
+void Set_Node_Soil_Reaction(int node) {
     const Program_Options_Record& o = Program_Options;
     const double y = Pile_Nodes.Y(node);
     const double relative = o.Soil_Movement_One || o.Soil_Movement_All ? y - Node_Soil_Movement.Y_Soil(node) : y;
     double p = -Pile_Nodes.Es(node) * relative;
     if (std::isnan(p) && y == 0.0) p = 0.0;
-    r.P_At_Node = p;
+    Node_Response.P_At_Node = p;
     Pile_Nodes.P(node) = p;
+}
+
+void Write_Node_Plot_Record(int node, std::string_view record, std::string_view si_quantities) {
+    const Node_Response_Record& r = Node_Response;
+    const char* us_quantities = ") : nodal depth(in), y(in), slope(rad), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)";
+    const int hinge = Node_Plastic_Hinges.Node_Hinge_Flag(node) ? 1 : 0;
+    Write_Plot_Record(Plot_Real(Pile_Nodes.X(node)) + Plot_Real(Printed(Pile_Nodes.Y(node))) + Plot_Real(r.S_At_Node) +
+                          Plot_Real(Printed(r.M_At_Node)) + Plot_Real(Printed(r.V_At_Node)) +
+                          Plot_Real(Printed(r.P_At_Node)) + Plot_Real(Pile_Nodes.EI(node)) + Format_Integer(hinge, 3),
+                      std::string(record) + "(" + Format_Integer(node, 3) +
+                          std::string(US_Units() ? us_quantities : si_quantities));
 }
 
 void Write_Load_Case_Results(int32_t load_case, int32_t iterations, bool converged) {
@@ -423,7 +427,7 @@ void Write_Load_Case_Results(int32_t load_case, int32_t iterations, bool converg
         Verify_Output_Equilibrium(i, 1);
         Store_Node_Results(i, load_case);
         const Node_Values values = Printed_Node_Values(i);
-        Write_Plot_Line_10(i, values);
+        Write_Node_Plot_Record(i, "Line 10", ") : nodal depth(m), y(m), slope(rad), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
         if (i != next_printed) continue;
         if (Report_Has_Nodal_Table()) Write_Results_Row(layout, values);
         next_printed = i + Solver_State.Print_Increment;

@@ -27,8 +27,8 @@ Pile_Response_Maxima Scan_Max_Moment_Shear() {
             maxima.head_moment = r.M_At_Node;
             maxima.head_shear = r.V_At_Node;
         }
-        Keep_Larger_Magnitude(maxima.max_moment, r.M_At_Node);
-        Keep_Larger_Magnitude(maxima.max_shear, r.V_At_Node);
+        if (Keep_Larger_Magnitude(maxima.max_moment, r.M_At_Node)) maxima.depth_of_max_moment = Pile_Nodes.X(i);
+        if (Keep_Larger_Magnitude(maxima.max_shear, r.V_At_Node)) maxima.depth_of_max_shear = Pile_Nodes.X(i);
         Add_Node_To_Output_Verification(i);
     }
     Add_Node_To_Output_Verification(n + 1);

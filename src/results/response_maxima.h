@@ -13,6 +13,8 @@ struct Pile_Response_Maxima {
     double head_shear = 0.0;
     double max_moment = 0.0;       // signed, of largest magnitude along the pile
     double max_shear = 0.0;
+    double depth_of_max_moment = 0.0;  // X of the first node that reached the largest magnitude
+    double depth_of_max_shear = 0.0;
 };
 
 // Evaluates every node of the solution in the node arrays from the head to the tip with

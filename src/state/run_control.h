@@ -15,7 +15,8 @@ struct Run_Control_Record {
     int32_t Current_Load_Case = 0;
     int32_t Current_Section_Number = 0;
     bool Kmatrix_In_Progress = false;         // true while the pile-head stiffness matrix is computed
-    int32_t Kmatrix_Trial = 0;
+    int32_t Kmatrix_Trial = 0;                // the stiffness-matrix step being solved; after the analysis, one past
+                                              // the last step solved
     int32_t Distributed_Load_Profile = 0;     // 0 the single profile, else the case number
     bool Units_Converted = false;             // input already in internal units
     int32_t Max_Moment_Imbalance_Node = 0;    // written by the output verification

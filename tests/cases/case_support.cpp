@@ -112,11 +112,6 @@ int Node_At_Depth(double x) {
     return 0;
 }
 
-std::string Plot_Line(const std::string& values, const std::string& label) {
-    constexpr std::size_t Label_Column = 120;
-    return values + std::string(values.size() < Label_Column - 1 ? Label_Column - 1 - values.size() : 0, ' ') + label;
-}
-
 std::vector<std::string> Lines_Around(const std::vector<std::string>& lines, const std::string& anchor, int before,
                                       std::size_t count) {
     std::vector<std::string> part;

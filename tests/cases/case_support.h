@@ -48,9 +48,6 @@ void Expect_Equilibrium(const Solved_Pile& solved, int loading_type, const std::
 // The first node at depth `x` along the pile (within a millionth of the increment), 0 when no node lies there.
 int Node_At_Depth(double x);
 
-// A record of the plot file as written: the values, blanks up to column 119, the label from column 120.
-std::string Plot_Line(const std::string& values, const std::string& label);
-
 // The `count` lines of `lines` that begin `before` lines above the first line that reads `anchor` (fewer when
 // the lines end first); none when no line reads it.
 std::vector<std::string> Lines_Around(const std::vector<std::string>& lines, const std::string& anchor, int before,

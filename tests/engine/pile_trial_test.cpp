@@ -21,8 +21,8 @@ constexpr Soil_Movement_Source By_Option = Soil_Movement_Source::Per_Load_Case_O
 constexpr Soil_Movement_Source Profile_0 = Soil_Movement_Source::Profile_0_When_Given;
 
 // What each analysis does where its trials differ from a load case. The length study repeats the load case with a
-// shorter pile; the pushover and stiffness-matrix steps keep the load terms before them and start from the
-// initial moduli alone; the stiffness steps give up at the deflection limit from the sixth pass on; only a load
+// shorter pile; the pushover and stiffness-matrix steps start from the initial moduli alone; the stiffness steps
+// give up at the deflection limit from the sixth pass on; only a load
 // case writes iteration lines, clears the warning log, sets the elastic stiffness, applies factored LRFD loads,
 // runs the massive-rock layers in its set-up and checks for layers without nodes.
 TEST(PileTrialKinds, EachKindHasTheSwitchesOfItsAnalysis) {
@@ -32,21 +32,20 @@ TEST(PileTrialKinds, EachKindHasTheSwitchesOfItsAnalysis) {
         Pile_Trial_Switches expected;
     };
     const Case cases[] = {
-        {Trial_Kind::Load_Case, "load case", {true, true, true, By_Option, true, true, true, true, true, 11, true}},
+        {Trial_Kind::Load_Case, "load case", {true, true, By_Option, true, true, true, true, true, 11, true}},
         {Trial_Kind::Length_Study, "length study",
-         {false, true, false, By_Option, false, false, true, false, false, 11, false}},
+         {false, false, By_Option, false, false, true, false, false, 11, false}},
         {Trial_Kind::Pushover_Step, "pushover step",
-         {false, false, false, Profile_0, false, false, false, true, false, 11, false}},
+         {false, false, Profile_0, false, false, false, true, false, 11, false}},
         {Trial_Kind::Stiffness_Step, "stiffness-matrix step",
-         {false, false, false, Profile_0, false, false, false, true, false, 6, false}},
+         {false, false, Profile_0, false, false, false, true, false, 6, false}},
         {Trial_Kind::Buckling_Step, "buckling step",
-         {false, true, false, Profile_0, false, false, true, false, false, 11, false}},
+         {false, false, Profile_0, false, false, true, false, false, 11, false}},
     };
     for (const Case& c : cases) {
         const Pile_Trial_Switches& s = Switches_For(c.kind);
         const Pile_Trial_Switches& e = c.expected;
         EXPECT_EQ(s.set_elastic_stiffness, e.set_elastic_stiffness) << c.name;
-        EXPECT_EQ(s.distributed_loads, e.distributed_loads) << c.name;
         EXPECT_EQ(s.factored_lrfd_loads, e.factored_lrfd_loads) << c.name;
         EXPECT_EQ(s.soil_movement, e.soil_movement) << c.name;
         EXPECT_EQ(s.clear_warning_log, e.clear_warning_log) << c.name;
@@ -76,7 +75,8 @@ protected:
     }
 };
 
-// Every kind solves the same pile to the same head deflection; each leaves the traces of its own switches.
+// Every kind solves the same pile to the same head deflection, whatever load terms an earlier analysis left in
+// the nodes; each leaves the traces of its own switches.
 TEST_F(PileTrial, EveryKindSolvesThePileWithItsOwnSideEffects) {
     Pile_Trial load_case = Trial_Of(Trial_Kind::Load_Case);
     {
@@ -89,6 +89,8 @@ TEST_F(PileTrial, EveryKindSolvesThePileWithItsOwnSideEffects) {
         const Pile_Trial_Switches& switches = Switches_For(kind);
         Record_Warning(-302);
         Pile_Nodes.EI_Elastic.Fill(-1.0);
+        Pile_Nodes.W.Fill(250.0);
+        Pile_Nodes.W2.Fill(250.0);
         Captured_Output output;
         const Trial_Result result = Run_Pile_Trial(Trial_Of(kind));
         ASSERT_EQ(result.ending, Trial_Ending::Converged) << static_cast<int>(kind);

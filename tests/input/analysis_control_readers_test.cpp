@@ -61,18 +61,39 @@ TEST_F(AnalysisControlBlocks, PushoverControl) {
         EXPECT_EQ(Pushover_Control.Min_Pushover_Deflection, 0.01);
         EXPECT_EQ(Pushover_Control.Pushover_Displacement(4), 0.0) << "the earlier list is gone";
     }
-    {
-        Input_Text input("0\n7\n20\n1000\nnext\n");  // an unknown distribution has no range or list lines
-        Read_Pushover_Control();
-        ASSERT_EQ(Error_Number(), 0);
-        EXPECT_EQ(input.Next_Line(), "next");
-        EXPECT_EQ(Pushover_Control.Pushover_Axial_Thrust, 1000.0);
-    }
     Program_Options.ComputePushover = false;
     Input_Text input("next\n");
     Read_Pushover_Control();
     EXPECT_EQ(Error_Number(), 0);
     EXPECT_EQ(input.Next_Line(), "next") << "with the option off the block is the header alone";
+}
+
+// A method, fixity or distribution outside its list would leave the analysis without steps: the reading ends
+// with Input Data Error 93 on the line of the code.
+TEST_F(AnalysisControlBlocks, CodesOutsideTheirListsAreRefused) {
+    struct Case {
+        bool pushover;
+        const char* text;
+        const char* code_text;
+        const char* next_line;
+    };
+    const Case cases[] = {
+        {false, "3\n10\n1\n", "The stiffness matrix method 3 is not known", "10"},
+        {false, "-1\n10\n1\n", "The stiffness matrix method -1 is not known", "10"},
+        {false, "0\n10\n2\n", "The stiffness matrix point distribution 2 is not known", "(end of file)"},
+        {true, "3\n0\n10\n", "The pushover head fixity 3 is not known", "0"},
+        {true, "2\n3\n10\n", "The pushover point distribution 3 is not known", "10"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Program_Options.ComputePushover = c.pushover;
+        Input_Text input(c.text);
+        if (c.pushover) Read_Pushover_Control();
+        else Read_Stiffness_Control();
+        EXPECT_EQ(Error_Number(), 193) << c.text;
+        EXPECT_EQ(input.Next_Line(), c.next_line) << c.text;
+        EXPECT_TRUE(Contains(input.Report(), c.code_text)) << c.text;
+    }
 }
 
 TEST_F(AnalysisControlBlocks, BucklingControlAlwaysHasEightLines) {

@@ -19,7 +19,7 @@
 namespace {
 
 using results_test::Lines_Starting_With;
-using results_test::Plot_Record;
+using test_support::Plot_Record;
 using results_test::Value_After;
 using test_support::Captured_Output;
 using test_support::Contains;

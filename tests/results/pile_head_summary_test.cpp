@@ -19,7 +19,7 @@
 
 namespace {
 
-using results_test::Plot_Record;
+using test_support::Plot_Record;
 using test_support::Captured_Output;
 
 std::string Field(double value, int width) { return Real_Field_Text(value, width, Decimal_Mark::Point); }

@@ -17,7 +17,7 @@
 
 namespace {
 
-using results_test::Plot_Record;
+using test_support::Plot_Record;
 using test_support::Captured_Output;
 
 constexpr double Degree = std::numbers::pi / 180.0;

@@ -42,10 +42,4 @@ double Value_After(const std::vector<std::string>& lines, const std::string& lab
     return std::nan("");
 }
 
-std::string Plot_Record(const std::string& values, const std::string& label) {
-    std::string record = values;
-    record.resize(119, ' ');
-    return record + label;
-}
-
 }  // namespace results_test

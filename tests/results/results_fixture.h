@@ -35,7 +35,5 @@ protected:
 std::vector<std::string> Lines_Starting_With(const std::vector<std::string>& lines, const std::string& start);
 // The number after the "=" of the first line that starts with `label`; NaN when there is none.
 double Value_After(const std::vector<std::string>& lines, const std::string& label);
-// The text of a plot record: the values, then the label from column 120.
-std::string Plot_Record(const std::string& values, const std::string& label);
 
 }  // namespace results_test

@@ -120,6 +120,20 @@ Run_Result Run_Input_File(const fs::path& input_file, int32_t decimal_mode) {
     return Run_Input(Read_File(input_file), decimal_mode);
 }
 
+std::string Plot_Record(const std::string& values, const std::string& label) {
+    constexpr std::size_t Label_Column = 120;
+    return values + std::string(values.size() < Label_Column - 1 ? Label_Column - 1 - values.size() : 0, ' ') + label;
+}
+
+std::vector<std::string> Labelled_Records(const std::vector<std::string>& plot_lines, const std::string& label) {
+    constexpr std::size_t Label_Start = 119;
+    std::vector<std::string> records;
+    for (const std::string& line : plot_lines)
+        if (line.size() >= Label_Start + label.size() && line.compare(Label_Start, label.size(), label) == 0)
+            records.push_back(line);
+    return records;
+}
+
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 int Count_Occurrences(const std::string& text, const std::string& part) {

@@ -65,6 +65,13 @@ Run_Result Run_Input_File(const std::filesystem::path& input_file, int32_t decim
 // Runs LGO with the current folder set to `folder`, restoring the previous current folder afterwards.
 int32_t Run_LGO_In(const std::filesystem::path& folder, int32_t interface_number = 11001, int32_t decimal_mode = 1);
 
+// A record of the plot file as written: the values, blanks up to column 119, the label from column 120 (right
+// after the values when they fill the 119 columns).
+std::string Plot_Record(const std::string& values, const std::string& label);
+
+// The records of `plot_lines` whose label, from column 120, begins with `label`.
+std::vector<std::string> Labelled_Records(const std::vector<std::string>& plot_lines, const std::string& label);
+
 bool Contains(const std::string& text, const std::string& part);
 int Count_Occurrences(const std::string& text, const std::string& part);
 

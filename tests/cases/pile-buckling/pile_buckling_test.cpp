@@ -31,7 +31,7 @@ namespace {
 
 using case_test::Case_Input;
 using case_test::Lines_Around;
-using case_test::Plot_Line;
+using test_support::Plot_Record;
 using case_test::Replace_Block;
 using test_support::Contains;
 
@@ -183,7 +183,7 @@ TEST_F(PileBucklingCase, TrialsBeyondTheBucklingLoadAreTabulatedAndLeftOutOfTheF
     EXPECT_TRUE(Contains(run.report, "Axial Buckling capacity is limited by the peak axial thrust reached in the "));
     EXPECT_FALSE(Contains(run.report, "Axial Buckling capacity is limited by the axial structural capacity of the "));
     EXPECT_EQ(test_support::Count_Occurrences(run.plot, "Line 18: axial thrust (lbs)"), 3);
-    EXPECT_TRUE(Contains(run.plot, Plot_Line(Plot_Int(3) + Plot_Real(fitted_top) + Plot_Real(Buckling_Results.BK_Fit_A) +
+    EXPECT_TRUE(Contains(run.plot, Plot_Record(Plot_Int(3) + Plot_Real(fitted_top) + Plot_Real(Buckling_Results.BK_Fit_A) +
                                                  Plot_Real(Buckling_Results.BK_Fit_B),
                                              "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept")));
 }
@@ -264,13 +264,13 @@ TEST_F(PileBucklingCase, ReportSectionAndPlotRecordsAsWritten) {
 
         const std::vector<std::string> plot = run.Plot_Lines();
         ASSERT_EQ(plot.size() >= 11, true) << what;
-        std::vector<std::string> expected_plot = {Plot_Line(
+        std::vector<std::string> expected_plot = {Plot_Record(
             Plot_Int(10) + Plot_Real(c.file->max_load) + Plot_Real(fit.a) + Plot_Real(fit.b),
             c.file->us ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
                        : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept")};
         for (int j = 1; j <= 10; ++j)
             expected_plot.push_back(
-                Plot_Line(Plot_Real(r.BK_Thrust(j)) + Plot_Real(r.BK_Top_Deflection(j)) +
+                Plot_Record(Plot_Real(r.BK_Thrust(j)) + Plot_Real(r.BK_Top_Deflection(j)) +
                               Plot_Real(r.BK_Max_Moment(j)) + Plot_Real(r.BK_Max_Shear(j)),
                           c.file->us ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
                                      : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)"));
@@ -312,7 +312,7 @@ TEST_F(PileBucklingCase, NoSuccessfulTrialIsRuntimeError47) {
         EXPECT_EQ(Lines_Around(run.Report_Lines(), Title, 2, expected.size() + 1), expected) << c.what;
         const std::vector<std::string> plot = run.Plot_Lines();
         ASSERT_FALSE(plot.empty());
-        EXPECT_EQ(plot.back(), Plot_Line(Plot_Int(0) + Plot_Real(0.0) + Plot_Real(0.0),
+        EXPECT_EQ(plot.back(), Plot_Record(Plot_Int(0) + Plot_Real(0.0) + Plot_Real(0.0),
                                          "Line 18: Number of buckling points computed, Vtop, Mtop"))
             << c.what;
         EXPECT_FALSE(Contains(run.plot, "Line 17a")) << c.what;

@@ -28,7 +28,7 @@ namespace {
 
 using case_test::Case_Input;
 using case_test::Lines_Around;
-using case_test::Plot_Line;
+using test_support::Plot_Record;
 using case_test::Replace_Block;
 using case_test::Replace_Line;
 using test_support::Contains;
@@ -158,9 +158,9 @@ TEST_F(PileLengthStudyCase, ReportSectionAndPlotRecordsAsWritten) {
         EXPECT_EQ(Lines_Around(run.Report_Lines(), Heading_1, 3, expected.size()), expected) << what;
 
         std::vector<std::string> expected_plot = {
-            Plot_Line("   20", "Line 11a: Num. points on Ytop vs. pile length curve for load case 1")};
+            Plot_Record("   20", "Line 11a: Num. points on Ytop vs. pile length curve for load case 1")};
         for (int j = 1; j <= 20; ++j)
-            expected_plot.push_back(Plot_Line(Plot_Real(r.LS_Pile_Length(j)) + Plot_Real(r.LS_Top_Deflection(j)) +
+            expected_plot.push_back(Plot_Record(Plot_Real(r.LS_Pile_Length(j)) + Plot_Real(r.LS_Top_Deflection(j)) +
                                                   Plot_Real(r.LS_Max_Moment(j)) + Plot_Real(r.LS_Max_Shear(j)),
                                               c.line_12));
         EXPECT_EQ(Lines_Around(run.Plot_Lines(), expected_plot[0], 0, expected_plot.size()), expected_plot) << what;
@@ -193,7 +193,7 @@ TEST_F(PileLengthStudyCase, AStudyWithoutStoredTrialsSaysSo) {
         "", "", "No computations for top deflection vs. pile length were successful for this load case.", "",
         "Results of last two iterations:", ""};
     EXPECT_EQ(Lines_Around(run.Report_Lines(), Heading_1, 3, expected.size()), expected);
-    EXPECT_TRUE(Contains(run.plot, Plot_Line("    0", "Line 11b: Num. points on Ytop vs. pile length curve for load case 1")));
+    EXPECT_TRUE(Contains(run.plot, Plot_Record("    0", "Line 11b: Num. points on Ytop vs. pile length curve for load case 1")));
     EXPECT_FALSE(Contains(run.plot, "Line 11a")) << run.plot;
     EXPECT_FALSE(Contains(run.plot, "Line 12:"));
 }
@@ -216,7 +216,7 @@ TEST_F(PileLengthStudyCase, TheExampleStudyEndsAtItsFirstFailingTrial) {
     EXPECT_TRUE(Contains(run.messages, "trial length " + std::to_string(stored + 1))) << "the failing trial ran";
     EXPECT_FALSE(Contains(run.messages, "trial length " + std::to_string(stored + 2))) << "and was the last";
     EXPECT_TRUE(Contains(run.report, Heading_1));
-    EXPECT_TRUE(Contains(run.plot, Plot_Line(Plot_Int(stored),
+    EXPECT_TRUE(Contains(run.plot, Plot_Record(Plot_Int(stored),
                                              "Line 11a: Num. points on Ytop vs. pile length curve for load case 1")));
     EXPECT_EQ(test_support::Count_Occurrences(run.plot, "Line 12: pile length (in)"), stored);
 }
