@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/output/number_format.h"
+#include "engine/output/run_files.h"
 #include "section/concrete_laws.h"
 #include "section/section_report_lines.h"
 #include "state/active_section.h"
@@ -129,4 +131,20 @@ void Compute_Confined_Concrete() {
     Write_Section_Value_Line("Epsilon cc", confined.Eps_Cc);
     Write_Section_Value_Line("Epsilon cu", confined.Eps_Cu);
     Write_Section_Value_Line("r", confined.Mander_R);
+}
+
+void Write_Confinement_Lines() {
+    const Pile_Section& section = Pile_Sections.Section(Run_Control.Current_Section_Number);
+    const bool us_units = Program_Options.IUNITS == Units_Code_USCS;
+    const Section_Unit_Labels_Record& words = Section_Unit_Labels;
+    Report_File.Line("Confined Section");
+    Report_File.Line(section.Confinement_Type == Confinement_Spiral ? "Type: Spiral" : "Type: Hoop");
+    Report_File.Line(Value_Line_Label("Number of Transverse Bars (per spacing)") +
+                     Format_Integer(section.Transverse_Bars_Per_Spacing, 12));
+    Write_Section_Value_Line("Spacing of Transverse Bars", section.Transverse_Spacing, words.Length_Label);
+    Write_Section_Value_Line("Yield Stress of Transverse Bars", section.Transverse_Yield_Stress,
+                             us_units ? Report_Unit_Labels.Stress_Unit : words.Stress_Label);
+    Write_Section_Value_Line("Total Area of Confinement Steel",
+                             section.Transverse_Bars_Per_Spacing * section.Transverse_Bar_Area, words.Area_Label);
+    Compute_Confined_Concrete();
 }

@@ -43,3 +43,8 @@ double Sum_Active_Bar_Areas();
 // Epsilon cc, Epsilon cu and r. Spirals or hoops around a round core for a drilled shaft and for a rectangular
 // pile with a circular bar layout, rectangular hoops otherwise.
 void Compute_Confined_Concrete();
+
+// The confinement lines of the dimension block of a confined rectangular pile or drilled shaft: the kind of
+// transverse steel, its count per spacing, spacing, yield stress (as input: psi or kPa) and area, then the
+// confined-concrete lines of Compute_Confined_Concrete. For section Current_Section_Number.
+void Write_Confinement_Lines();

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/output/messages.h"
-#include "engine/output/not_built.h"
 #include "engine/output/run_files.h"
 #include "section/capacity_summary.h"
 #include "section/moment_curvature_report.h"
 #include "section/neutral_axis.h"
+#include "section/prestress.h"
 #include "section/section_curve_tables.h"
 #include "section/section_equilibrium.h"
 #include "section/section_messages.h"
@@ -293,10 +293,7 @@ void Compute_Curve(int i, double concrete_start_increment) {
 bool Initialize_EI_Vars(double angle, int concrete_law) {
     if (!Prepare_Section_Slices(angle)) return false;
     Prepare_Concrete_Law_Parameters(concrete_law);
-    if (Is_Strand_Law(Active_Section.Reinforcement_Law)) {
-        Report_Phase_Not_Built("The prestress of prestressed sections");
-        return false;
-    }
+    if (Is_Strand_Law(Active_Section.Reinforcement_Law)) return Calc_Bending_Strains_Due_To_Prestressing();
     Concrete_Law_Parameters.Concrete_Prestrain = 0.0;
     return true;
 }
@@ -330,6 +327,14 @@ void Compute_Moment_Curvature() {
         return;
     }
     if (!Initialize_EI_Vars(0.0, Active_Section.Concrete_Law)) return;
+    if (Is_Strand_Law(Active_Section.Reinforcement_Law)) {
+        // The buckling analysis reads the prestressed capacities in pounds or kN.
+        const double unit = US_Units() ? 1000.0 : 1.0;
+        Pile_Section& s = Pile_Sections.Section(section);
+        s.Nominal_Axial_Compression = Section_Axial_Capacities.Axial_Compression_Capacity * unit;
+        s.Nominal_Axial_Tension = Section_Axial_Capacities.Axial_Tension_Capacity * unit;
+    }
+    Echo_Concrete_Properties();
     Settle_Section_Thrusts();
     if (Run_Has_Error()) return;
     Write_Moment_Curvature_Notes();

@@ -2,16 +2,22 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/output/number_format.h"
+#include "engine/output/messages.h"
 #include "engine/output/report_primitives.h"
 #include "engine/output/run_files.h"
+#include "section/section_report_lines.h"
 #include "state/active_section.h"
+#include "state/concrete_law_parameters.h"
 #include "state/m_ei_curvature_tables.h"
 #include "state/mc_column_layout.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
+#include "state/report_unit_labels.h"
 #include "state/section_model_kind.h"
+#include "state/section_unit_code.h"
 #include "state/section_unit_labels.h"
 
 namespace {
@@ -166,6 +172,32 @@ std::string Number_Field(double value) {
 
 }  // namespace
 
+void Echo_Concrete_Properties() {
+    const Active_Section_Record& a = Active_Section;
+    if (a.Section_Material_Code == Section_Material_Steel) return;
+    Report_File.End_Line();
+    Report_File.Line("Concrete Properties:");
+    Report_File.Line(std::string(20, '-'));
+    Report_File.End_Line();
+    if (a.Concrete_Law != Concrete_Law_Concrete) return;
+    const Concrete_Law_Parameters_Record& law = Concrete_Law_Parameters;
+    const bool us = Section_Unit_Code == Units_Code_USCS;
+    // Stresses in psi (the working ksi times 1000) in US customary runs, in the working kPa in SI runs.
+    auto stress_line = [us](std::string_view label, double stress) {
+        Report_File.Line(Section_Value_Text(label, us ? stress * 1000.0 : stress) +
+                         (us ? Report_Unit_Labels.Stress_Unit : Section_Unit_Labels.Stress_Label));
+    };
+    stress_line("Compressive Strength of Concrete", a.Active_Concrete_Strength);
+    stress_line("Modulus of Elasticity of Concrete", law.Concrete_Modulus);
+    stress_line(a.Reinforcement_Law == Reinforcement_Law_Rebar ? "Modulus of Rupture of Concrete"
+                                                               : "Modulus of Rupture of Prestressed Concrete",
+                law.Concrete_Tension_Limit);
+    Report_File.Line(Section_Value_Text("Compression Strain at Peak Stress", law.Peak_Strain));
+    Report_File.Line(Section_Value_Text("Tensile Strain at Fracture of Concrete", law.Cracking_Strain));
+    Report_File.Line(Section_Value_Text("Maximum Coarse Aggregate Size", a.Active_Aggregate_Size) +
+                     Section_Unit_Labels.Length_Label);
+}
+
 void Write_Moment_Curvature_Notes() {
     if (Program_Options.PrintSummaryOnly) return;
     if (Active_Section.Section_Material_Code == Section_Material_Steel) {
@@ -173,7 +205,21 @@ void Write_Moment_Curvature_Notes() {
         Report_File.Line("Definition of Run Messages:");
         Report_File.End_Line();
         Report_File.Line("   Y = part of pipe section has yielded.");
+        return;
     }
+    Report_File.Blank_Lines(2);
+    Write_Lines(Report_File,
+                {"Definitions of Run Messages and Notes:", std::string(38, '-'), "",
+                 "  C = concrete in section has cracked in tension.",
+                 "  Y = stress in reinforcing steel has reached yield stress.",
+                 "  T = ACI 318 criteria for tension-controlled section met, tensile strain in ",
+                 "      reinforcement exceeds 0.005 while simultaneously compressive strain in ",
+                 "      concrete more than 0.003. See ACI 318, Section 10.3.4.",
+                 "  Z = depth of tensile zone in concrete section is less than 10 percent of ",
+                 "      section depth.", "", "Bending Stiffness (EI) = Computed Bending Moment / Curvature.",
+                 "Position of neutral axis is measured from edge of compression side of pile.",
+                 "Compressive stresses and strains are positive in sign.",
+                 "Tensile stresses and strains are negative in sign."});
 }
 
 void Write_Moment_Curvature_Table(bool elastoplastic, double thrust) {

@@ -4,7 +4,13 @@
 // width into MC_Column_Layout) and the rows that follow that layout. With PrintSummaryOnly nothing of this is
 // written and the layout is left as it was.
 
-// The notes on the run messages, once per section after the thrust list (steel sections: the yield letter).
+// The concrete properties of a section with concrete (strength, modulus, modulus of rupture, peak and
+// fracture strains, aggregate size) from its concrete law, once per section before the thrust list; nothing
+// for a steel section. Written also under PrintSummaryOnly.
+void Echo_Concrete_Properties();
+
+// The notes on the run messages and signs, once per section after the thrust list (steel sections: the yield
+// letter only).
 void Write_Moment_Curvature_Notes();
 
 // The heading of a curve's table: the thrust line (kips or kN), or the title of the equivalent elastoplastic

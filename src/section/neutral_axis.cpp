@@ -81,7 +81,11 @@ double Find_Neutral_Axis(double curvature, double thrust, double& start) {
         }
         bracket.Note(x, residual);
         const double slope = (above - below) / (2.0 * h);
-        const double step = slope != 0.0 ? -residual / slope : Level_Force_Step(bracket, x, residual, depth);
+        // A level force that equals the thrust is a balance (a cracked section without bars carries nothing
+        // once its compressed zone is thinner than a slice): the depth stands.
+        const double step = slope != 0.0    ? -residual / slope
+                            : residual == 0.0 ? 0.0
+                                              : Level_Force_Step(bracket, x, residual, depth);
         const double next = x + step;
         start = next;
         if (pass == Pass_Limit) {

@@ -4,7 +4,6 @@
 
 #include "section/slice_stresses.h"
 #include "state/active_section.h"
-#include "state/concrete_law_parameters.h"
 #include "state/m_ei_curvature_tables.h"
 #include "state/material_point_flags.h"
 #include "state/section_force_results.h"
@@ -274,9 +273,8 @@ void Sum_Section_Moments(int point, int curve) {
     t.MC_Moment(point, curve) = moment;
     // A point of no curvature (a curve that does not bend) has no secant stiffness to speak of.
     t.MC_EI(point, curve) = curvature != 0.0 ? moment / curvature : 0.0;
-    const double prestrain =
-        Active_Section.Section_Material_Code != Section_Material_Steel ? Concrete_Law_Parameters.Concrete_Prestrain
-                                                                       : 0.0;
-    t.MC_Compression_Strain(point, curve) = prestrain + curvature * neutral_axis;
+    // The slice strains are the total strains: the concrete law reads them without the prestrain and the strands
+    // add their own, so the shortening by prestress is already in them and is not added again.
+    t.MC_Compression_Strain(point, curve) = curvature * neutral_axis;
     t.MC_Tension_Strain(point, curve) = curvature * (neutral_axis - Slice_Model.Slice_Depth);
 }

@@ -12,6 +12,7 @@
 #include "state/ei_unit_label.h"
 #include "state/lrfd_axial_thrust_list.h"
 #include "state/pile_sections.h"
+#include "state/prestress_details.h"
 #include "state/program_options.h"
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
@@ -75,6 +76,7 @@ void Prepare_Section(Pile_Section& s) {
     Active_Section_Record& active = Active_Section;
     active.Elastoplastic_Requested = false;
     active.Softening_Adjusted = true;
+    Prestress_Details.Prestress_Details_Printed = false;
 
     const int32_t kind = Model_Kind_Of(s);
     if (kind != 0) Section_Model_Kind = kind;  // the types without a kind keep the previous section's

@@ -2,6 +2,8 @@
 
 #include "engine/output/report_primitives.h"
 #include "engine/output/run_files.h"
+#include "state/run_control.h"
+#include "state/section_unit_code.h"
 
 namespace {
 
@@ -23,4 +25,9 @@ void Write_Section_Value_Line(std::string_view label, double value, std::string_
     std::string line = Section_Value_Text(label, value);
     if (!unit.empty()) line += " " + std::string(unit);
     Report_File.Line(line);
+}
+
+void Write_Section_Length_Line(double length) {
+    if (Section_Unit_Code == Units_Code_USCS) Write_Section_Value_Line("Length of Section", length / 12.0, "ft");
+    else Write_Section_Value_Line("Length of Section", length, "m");
 }

@@ -13,3 +13,6 @@ std::string Value_Line_Label(std::string_view label);
 
 // The label and the value in the report's 12-character real field, for lines that go on differently.
 std::string Section_Value_Text(std::string_view label, double value);
+
+// "Length of Section" in feet (US customary, the length given in inches) or metres (SI).
+void Write_Section_Length_Line(double length);

@@ -87,8 +87,7 @@ void Write_Value_And_Unit(std::string_view label, double value, std::string_view
 
 void Write_Dimensions(const Pile_Section& s) {
     const std::string& length = Section_Unit_Labels.Length_Label;
-    if (US_Units()) Write_Section_Value_Line("Length of Section", s.Section_Length / 12.0, "ft");
-    else Write_Section_Value_Line("Length of Section", s.Section_Length, "m");
+    Write_Section_Length_Line(s.Section_Length);
     if (Is_Pipe(s)) {
         Write_Section_Value_Line("Outer Diameter of Pipe", s.Section_Diameter, length);
         Write_Section_Value_Line("Pipe Wall Thickness", s.Wall_Thickness, length);

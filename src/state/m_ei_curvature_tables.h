@@ -29,7 +29,7 @@ struct M_EI_Curvature_Tables_Record {
     MC_Point_Table<double> MC_Moment;
     MC_Point_Table<double> MC_EI;                  // moment / curvature
     MC_Point_Table<double> MC_Neutral_Axis;        // depth below the compression edge
-    MC_Point_Table<double> MC_Compression_Strain;  // extreme compression fibre (with the concrete prestrain)
+    MC_Point_Table<double> MC_Compression_Strain;  // extreme compression fibre, total strain (prestress shortening included)
     MC_Point_Table<double> MC_Tension_Strain;      // extreme tension fibre
     MC_Point_Table<double> MC_Concrete_Stress;     // largest concrete stress over the slices
     MC_Point_Table<double> MC_Bar_Stress;          // bar stress of greatest magnitude, with its sign

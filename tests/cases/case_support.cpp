@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -122,6 +123,48 @@ std::vector<std::string> Lines_Around(const std::vector<std::string>& lines, con
         break;
     }
     return part;
+}
+
+}  // namespace case_test
+
+namespace case_test {
+
+std::vector<std::string> Case_Lines(const std::string& folder, const std::string& name) {
+    return test_support::Read_Lines(std::string(RAMLO_TEST_CASES_DIR) + "/" + folder + "/" + name);
+}
+
+std::vector<std::string> Section_Analysis_Part(const std::vector<std::string>& report) {
+    std::size_t first = 0;
+    while (first < report.size() &&
+           report[first].find("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness") ==
+               std::string::npos)
+        ++first;
+    std::size_t last = first;
+    while (last < report.size() && report[last].rfind("The analysis ended normally.", 0) != 0) ++last;
+    if (first == 0 || first == report.size()) return {};
+    return {report.begin() + static_cast<std::ptrdiff_t>(first) - 1,
+            report.begin() + static_cast<std::ptrdiff_t>(last)};
+}
+
+std::vector<std::string> Report_Part(const std::vector<std::string>& report, const std::string& first,
+                                     const std::string& end) {
+    std::size_t from = 0;
+    while (from < report.size() && Trim_Right(report[from]) != first) ++from;
+    std::size_t to = from;
+    while (to < report.size() && Trim_Right(report[to]) != end) ++to;
+    if (from == 0 || to == report.size()) return {};
+    return {report.begin() + static_cast<std::ptrdiff_t>(from) - 1, report.begin() + static_cast<std::ptrdiff_t>(to)};
+}
+
+void Expect_Same_Lines(const std::vector<std::string>& actual, const std::vector<std::string>& expected,
+                       const std::string& what) {
+    for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i) {
+        if (actual[i] == expected[i]) continue;
+        ADD_FAILURE() << what << ": line " << i + 1 << " differs\n  got:      [" << actual[i] << "]\n  expected: ["
+                      << expected[i] << "]";
+        return;
+    }
+    EXPECT_EQ(actual.size(), expected.size()) << what << ": number of lines";
 }
 
 }  // namespace case_test

@@ -48,6 +48,22 @@ void Expect_Equilibrium(const Solved_Pile& solved, int loading_type, const std::
 // The first node at depth `x` along the pile (within a millionth of the increment), 0 when no node lies there.
 int Node_At_Depth(double x);
 
+// The lines of the file `name` in the case folder `folder` under tests/cases.
+std::vector<std::string> Case_Lines(const std::string& folder, const std::string& name);
+
+// The part of a report that section analysis writes: from the rule above the heading of the computations to
+// the end message of the run (empty when the report has no such part).
+std::vector<std::string> Section_Analysis_Part(const std::vector<std::string>& report);
+
+// The lines of a report from the line that reads `first` (and the blank line before it) up to the line before
+// the one that reads `end` (empty when either is missing).
+std::vector<std::string> Report_Part(const std::vector<std::string>& report, const std::string& first,
+                                     const std::string& end);
+
+// Line by line, naming the first line that differs, then the number of lines.
+void Expect_Same_Lines(const std::vector<std::string>& actual, const std::vector<std::string>& expected,
+                       const std::string& what);
+
 // The `count` lines of `lines` that begin `before` lines above the first line that reads `anchor` (fewer when
 // the lines end first); none when no line reads it.
 std::vector<std::string> Lines_Around(const std::vector<std::string>& lines, const std::string& anchor, int before,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "section/concrete_laws.h"
+#include "section/concrete_section_fixture.h"
 #include "section/section_test_support.h"
 #include "state/active_section.h"
 #include "state/confined_concrete_parameters.h"
@@ -26,6 +27,22 @@
 #include "support/test_support.h"
 
 namespace {
+
+// The shaft of the published case as input (psi, inches) in a US customary run, with 12 bars of 1 sq. in.
+Pile_Section& Make_Published_Shaft() {
+    Program_Options.IUNITS = Units_Code_USCS;
+    Run_Control.Current_Section_Number = 1;
+    Pile_Section& shaft = Pile_Sections.Section(1);
+    shaft = Pile_Section{};
+    shaft.Section_Type = Section_Type_Drilled_Shaft;
+    shaft.Section_Diameter = 36.0;
+    shaft.Cover_Thickness = 2.0;
+    shaft.Concrete_Strength = 5000.0;
+    section_test::Set_Published_Spiral(shaft);
+    Active_Section.NumBars = 12;
+    for (int i = 1; i <= 12; ++i) Active_Section.Active_Bar_Areas(i) = 1.0;
+    return shaft;
+}
 
 TEST(ConfinedConcrete, SpiralConfinedCircleMatchesThePublishedModel) {
     const Transverse_Confinement spiral = Circular_Confinement(32.625, 3.0, 1, 0.31, 0.625, 12.0, true);
@@ -111,22 +128,7 @@ TEST(ConfinedConcrete, RectangularHoopsByHand) {
 // The shaft of the published case as input (psi, inches) with 12 bars of 1 in^2: the confinement of the spiral in
 // the records and the report lines, stresses in psi.
 TEST(ConfinedConcreteReport, ConfinedShaftReportsItsConfinement) {
-    Program_Options.IUNITS = Units_Code_USCS;
-    Run_Control.Current_Section_Number = 1;
-    Pile_Section& shaft = Pile_Sections.Section(1);
-    shaft = Pile_Section{};
-    shaft.Section_Type = Section_Type_Drilled_Shaft;
-    shaft.Section_Diameter = 36.0;
-    shaft.Cover_Thickness = 2.0;
-    shaft.Concrete_Strength = 5000.0;
-    shaft.Transverse_Yield_Stress = 60000.0;
-    shaft.Transverse_Bar_Area = 0.31;
-    shaft.Transverse_Bar_Diameter = 0.625;
-    shaft.Transverse_Bars_Per_Spacing = 1;
-    shaft.Transverse_Spacing = 3.0;
-    shaft.Confinement_Type = Confinement_Spiral;
-    Active_Section.NumBars = 12;
-    for (int i = 1; i <= 12; ++i) Active_Section.Active_Bar_Areas(i) = 1.0;
+    Make_Published_Shaft();
     Report_Unit_Labels.Stress_Unit = "psi ";
 
     test_support::Captured_Output output;
@@ -189,6 +191,44 @@ TEST(ConfinedConcreteReport, SiShaftReportsStressesInKpa) {
     EXPECT_NEAR(std::stod(lines[1].substr(57, 12)), 0.9776, 1e-4);
     EXPECT_EQ(lines[2].substr(69), " kPa     ");
     EXPECT_NEAR(std::stod(lines[2].substr(57, 12)), 7.198 * Kpa_Per_Ksi, 7.0);
+}
+
+// The confinement lines of the dimension block of the published shaft, character for character: the spiral,
+// its count, pitch, yield stress as input and area, then the confined concrete, with
+// r = Ec / (Ec - f'cc / eps_cc) = 4030.5 / (4030.5 - 7.198 / 0.006396) = 1.3874.
+TEST(ConfinedConcreteReport, ConfinementLinesOfTheDimensionBlock) {
+    Section_Unit_Labels.Length_Label = "in      ";
+    Section_Unit_Labels.Area_Label = "sq. in. ";
+    Report_Unit_Labels.Stress_Unit = "psi ";
+    Pile_Section& shaft = Make_Published_Shaft();
+
+    test_support::Captured_Output output;
+    Write_Confinement_Lines();
+    output.Close();
+    const std::vector<std::string> expected = {
+        "Confined Section",
+        "Type: Spiral",
+        "Number of Transverse Bars (per spacing)                =            1",
+        "Spacing of Transverse Bars                             =     3.000000 in      ",
+        "Yield Stress of Transverse Bars                        =       60000. psi ",
+        "Total Area of Confinement Steel                        =     0.310000 sq. in. ",
+        "rho_s                                                  =     0.012669",
+        "ke                                                     =     0.977635",
+        "f'cc                                                   =        7198. psi ",
+        "f'l                                                    =   371.576240 psi ",
+        "Epsilon cc                                             =     0.006396",
+        "Epsilon cu                                             =     0.017306",
+        "r                                                      =     1.387377",
+    };
+    const std::vector<std::string> lines = output.Report_Lines();
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]);
+
+    shaft.Confinement_Type = 2;
+    test_support::Captured_Output hoops;
+    Write_Confinement_Lines();
+    hoops.Close();
+    EXPECT_EQ(hoops.Report_Lines()[1], "Type: Hoop");
 }
 
 }  // namespace

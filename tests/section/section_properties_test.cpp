@@ -201,17 +201,13 @@ TEST_F(SectionDriver, TypesWithoutAModelKindKeepThePreviousOneAndPreparationIsCo
     EXPECT_TRUE(Active_Section.Softening_Adjusted);
 }
 
-TEST_F(SectionDriver, ConcreteTypesEndWithTheNotAvailableErrorAndMicropilesAreRefused) {
-    for (int32_t type : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 14}) {
-        SetUp();
-        Section().Section_Type = type;
-        test_support::Captured_Output output;
-        Compute_Section_Properties();
-        EXPECT_EQ(Run_Control.Error_Number, Internal_Error_Number) << type;
-        const std::string named = type == 14 ? "Section analysis of micropile sections (type 14)"
-                                             : "Moment-curvature analysis of section type " + std::to_string(type);
-        EXPECT_TRUE(Contains(output.Report(), "Problem:  " + named + " is not available")) << type;
-    }
+TEST_F(SectionDriver, MicropilesAreRefusedWithTheNotAvailableError) {
+    Section().Section_Type = Section_Type_Micropile;
+    test_support::Captured_Output output;
+    Compute_Section_Properties();
+    EXPECT_EQ(Run_Control.Error_Number, Internal_Error_Number);
+    EXPECT_TRUE(Contains(output.Report(),
+                         "Problem:  Section analysis of micropile sections (type 14) is not available"));
 }
 
 TEST_F(SectionDriver, ThrustsComeFromTheLRFDListInLRFDRuns) {

@@ -43,6 +43,16 @@ protected:
         Axial_Thrust_List.Num_Axial_Thrusts = n;
     }
     static Pile_Section& Section(int k = 1) { return Pile_Sections.Section(k); }
+    // The section analysed with the files captured; the report and plot lines are kept.
+    void Analyse() {
+        test_support::Captured_Output output;
+        Compute_Section_Properties();
+        output.Close();
+        report = output.Report();
+        plot = output.Plot();
+    }
+    std::string report;
+    std::string plot;
 };
 
 // A steel section analysed for its bending properties alone, with thrusts given as forces.
@@ -69,16 +79,6 @@ protected:
         s.Steel_Modulus = Modulus_Ksi * 1000.0;
         s.Steel_Yield_Stress = Yield_Ksi * 1000.0;
     }
-    // The section analysed with the files captured; the report and plot lines are kept.
-    void Analyse() {
-        test_support::Captured_Output output;
-        Compute_Section_Properties();
-        output.Close();
-        report = output.Report();
-        plot = output.Plot();
-    }
-    std::string report;
-    std::string plot;
 };
 
 }  // namespace section_test

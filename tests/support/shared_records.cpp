@@ -38,6 +38,7 @@
 #include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"
 #include "state/pile_sections.h"
+#include "state/prestress_details.h"
 #include "state/problem_title.h"
 #include "state/program_options.h"
 #include "state/pushover_control.h"
@@ -114,6 +115,7 @@ namespace {
     RECORD(Pile_Nodes) \
     RECORD(Pile_Sections) \
     RECORD(Problem_Title) \
+    RECORD(Prestress_Details) \
     RECORD(Program_Options) \
     RECORD(Pushover_Control) \
     RECORD(Pushover_Results) \

@@ -21,8 +21,10 @@
 namespace {
 
 using case_test::Case_Input;
+using case_test::Expect_Same_Lines;
 using case_test::Replace_Block;
 using case_test::Replace_Line;
+using case_test::Section_Analysis_Part;
 using case_test::Solved_Pile;
 using test_support::Contains;
 
@@ -30,36 +32,7 @@ constexpr const char* Folder = "steel-sections";
 
 class SteelSections : public case_test::Case_Run_Test {};
 
-// The part of a report that section analysis writes: from the rule above the heading of the computations to
-// the end message of the run.
-std::vector<std::string> Section_Analysis_Part(const std::vector<std::string>& report) {
-    std::size_t first = 0;
-    while (first < report.size() &&
-           report[first].find("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness") ==
-               std::string::npos)
-        ++first;
-    std::size_t last = first;
-    while (last < report.size() && report[last].rfind("The analysis ended normally.", 0) != 0) ++last;
-    if (first == 0 || first == report.size()) return {};
-    return {report.begin() + static_cast<std::ptrdiff_t>(first) - 1,
-            report.begin() + static_cast<std::ptrdiff_t>(last)};
-}
-
-// Line by line, naming the first line that differs.
-void Expect_Same_Lines(const std::vector<std::string>& actual, const std::vector<std::string>& expected,
-                       const std::string& what) {
-    for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i) {
-        if (actual[i] == expected[i]) continue;
-        ADD_FAILURE() << what << ": line " << i + 1 << " differs\n  got:      [" << actual[i] << "]\n  expected: ["
-                      << expected[i] << "]";
-        return;
-    }
-    EXPECT_EQ(actual.size(), expected.size()) << what << ": number of lines";
-}
-
-std::vector<std::string> Case_Lines(const std::string& name) {
-    return test_support::Read_Lines(std::string(RAMLO_TEST_CASES_DIR) + "/" + Folder + "/" + name);
-}
+std::vector<std::string> Case_Lines(const std::string& name) { return case_test::Case_Lines(Folder, name); }
 
 TEST_F(SteelSections, ReportsAndPlotRecordsOfAPipeAndAnHPileInWideAndNarrowForm) {
     for (const char* pile : {"steel-pipe-us", "steel-h-us"}) {

@@ -1,0 +1,3 @@
+#include "state/prestress_details.h"
+
+Prestress_Details_Record Prestress_Details;

@@ -1,0 +1,245 @@
+// Prestressed piles analysed into moment-curvature curves end to end: the dimension, strand and prestress blocks of
+// a square pile character for character, the strain that the prestress leaves at zero load, the gross areas of
+// the round, square, chamfered and octagonal outlines with and without a void, and every prestressed type in US
+// customary and SI units for bending properties only and in lateral runs in equilibrium.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cases/case_support.h"
+#include "state/m_ei_curvature_tables.h"
+#include "state/pile_nodes.h"
+#include "state/reinforcement_steel.h"
+#include "state/section_ei_tables.h"
+
+namespace {
+
+using case_test::Case_Input;
+using case_test::Replace_Block;
+using case_test::Replace_Line;
+using test_support::Contains;
+
+constexpr const char* Folder = "prestressed-piles";
+constexpr double Pi = 3.141592653589793;
+
+class PrestressedPiles : public case_test::Case_Run_Test {};
+
+// The 14 in square pile of the input file: 8 strands of 0.153 sq. in. (As = 1.224) of PCI 270 (fpu 270 ksi, the
+// catalogue's prestrain modulus 28,000 ksi), f'c = 6 ksi (Ec = 57 sqrt(6000) = 4415.2 ksi), 247.86 kips less 0.2:
+// Pe = 198.288 kips, Ac = 196 - 1.224 = 194.776, ece = Pe / (Ac Ec) = 2.3057e-4, fpc = 1.018 ksi,
+// eps = -Pe / (As Es) = -5.7857e-3, Pn = (0.85 f'c - 0.6 fpc) 196 = 879.88 kips, N = (0.33 f'c - 0.27 fpc) 196 =
+// 334.21, Nt = -As fpu = -330.48, Mn = 0.37 D As fpu = 1711.89 in-kip; the cracking strain of the strand
+// sections (fr = 4 sqrt(f'c)) is -6.0442e-5 and Pcr = Ac Ec ecr + (ecr + eps) As Es = -252.34 kips. Layout 1
+// puts the strands on the square of half-side (14 - 0.5) / 2 - 2 = 4.75 at the corners and mid-sides.
+TEST_F(PrestressedPiles, SquarePileReportsItsDimensionsStrandsAndPrestress) {
+    const auto run = test_support::Run_Input(Case_Input(Folder, "prestressed-square-us.inp"));
+    ASSERT_EQ(run.status, 0) << run.messages;
+    case_test::Expect_Same_Lines(case_test::Report_Part(run.Report_Lines(), "Dimensions of Square Prestressed Pile Section:",
+                                                        "Input Axial Thrust Forces:"),
+                                 case_test::Case_Lines(Folder, "prestressed-square-us.report"), "square pile");
+    EXPECT_NEAR(Reinforcement_Steel.Strand_Prestrain, -5.7857e-3, 1e-7);
+    EXPECT_NEAR(Reinforcement_Steel.Prestressed_Steel_Area, 1.224, 1e-9);
+}
+
+// At zero load the section is in equilibrium under the prestress alone: the concrete shortens by s with
+// Ac fc (2r - r^2) = As 28500 (5.7857e-3 - s), r = s / eps0, which gives s = 2.013e-4 at mid-depth; the first,
+// tiny curvature (1.25e-6 rad/in) adds 7 in of it at the top: 2.10e-4. The strain reported is that total
+// strain, not the prestrain added to it once more (4.41e-4).
+TEST_F(PrestressedPiles, ZeroLoadStrainCountsThePrestressOnce) {
+    const auto run = test_support::Run_Input(Case_Input(Folder, "prestressed-square-us.inp"));
+    ASSERT_EQ(run.status, 0) << run.messages;
+    const double ec = 57.0 * std::sqrt(6000.0);
+    const double eps0 = 1.7 * 6.0 / ec;
+    const double ac = 196.0 - 1.224;
+    auto residual = [&](double s) {
+        const double r = s / eps0;
+        return ac * 6.0 * (2.0 * r - r * r) - 1.224 * 28500.0 * (5.7857e-3 - s);
+    };
+    double low = 0.0;
+    double high = 1e-3;
+    for (int i = 0; i < 60; ++i) (residual(0.5 * (low + high)) > 0.0 ? high : low) = 0.5 * (low + high);
+    EXPECT_NEAR(low, 2.013e-4, 0.001e-4);
+    const M_EI_Curvature_Tables_Record& t = M_EI_Curvature_Tables;
+    const double mid_depth_strain = t.MC_Compression_Strain(1, 1) - t.MC_Curvature(1, 1) * 7.0;
+    EXPECT_NEAR(mid_depth_strain, low, 0.002 * low);
+    EXPECT_NEAR(t.MC_Compression_Strain(1, 1), 2.10e-4, 0.01e-4);
+}
+
+// The square pile of the input file with four small strands (size code 0, 0.058 sq. in.) and 20 kips of prestress.
+std::string Lightly_Prestressed_Input() {
+    const std::string input = Replace_Line(Case_Input(Folder, "prestressed-square-us.inp"), "247860.0", "20000.0");
+    return Replace_Line(Replace_Line(input, "3", "0"), "8", "4");
+}
+
+// Four small strands (0.058 sq. in.) lightly prestressed: the neutral axis rises to the top as the strands
+// stretch, and the curve stops with "Z" at the first point whose neutral axis lies within 1.4 in (a tenth of
+// the depth) of the compression edge, before the concrete crushes.
+TEST_F(PrestressedPiles, LightlyPrestressedPileStopsWhenItsNeutralAxisNearsTheTop) {
+    const auto run = test_support::Run_Input(Lightly_Prestressed_Input());
+    ASSERT_EQ(run.status, 0) << run.messages;
+    const M_EI_Curvature_Tables_Record& t = M_EI_Curvature_Tables;
+    const int n = t.MC_Point_Count(1);
+    EXPECT_EQ(t.MC_Point_Flags(n, 1)[1], 'Z');
+    EXPECT_LT(t.MC_Neutral_Axis(n, 1), 1.4);
+    EXPECT_GE(t.MC_Neutral_Axis(n - 1, 1), 1.4);
+    EXPECT_LT(t.MC_Compression_Strain(n, 1), 0.0038);
+    EXPECT_NE(t.MC_Point_Flags(n - 1, 1)[1], 'Z');
+}
+
+// When the lightly prestressed pile cracks, its moment falls (from 177 to 162 and 85 in-kip) before the strands
+// take over. Without the softening adjustment the curve shows the fall; with it each point holds at least the
+// moment of the point before, and its stiffness is that moment over its own curvature.
+TEST_F(PrestressedPiles, SofteningAdjustmentHoldsTheMomentWhereTheSectionCracks) {
+    const std::string light = Lightly_Prestressed_Input();
+    const M_EI_Curvature_Tables_Record& t = M_EI_Curvature_Tables;
+    auto falls = [&]() {
+        int count = 0;
+        for (int k = 2; k <= t.MC_Point_Count(1); ++k) count += t.MC_Moment(k, 1) < t.MC_Moment(k - 1, 1);
+        return count;
+    };
+    const auto plain = test_support::Run_Input(Replace_Line(light, "Adjust Softening of Moment Curvature",
+                                                            "Do not Adjust Softening of Moment Curvature"));
+    ASSERT_EQ(plain.status, 0) << plain.messages;
+    EXPECT_GE(falls(), 1);
+    int crack = 0;
+    for (int k = 2; k <= t.MC_Point_Count(1) && crack == 0; ++k)
+        if (t.MC_Moment(k, 1) < t.MC_Moment(k - 1, 1)) crack = k;
+    const double before_crack = t.MC_Moment(crack - 1, 1);
+
+    const auto adjusted = test_support::Run_Input(light);
+    ASSERT_EQ(adjusted.status, 0) << adjusted.messages;
+    EXPECT_EQ(falls(), 0);
+    EXPECT_DOUBLE_EQ(t.MC_Moment(crack, 1), before_crack);
+    EXPECT_DOUBLE_EQ(t.MC_EI(crack, 1), before_crack / t.MC_Curvature(crack, 1));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Every prestressed type in both unit systems
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+struct Units {
+    const char* file;  // the steel pipe of the soil cases in these units
+    double length;     // per inch
+    double stress;     // per psi
+    double force;      // per pound
+};
+const Units US = {"steel-pipe-api-sand-us.inp", 1.0, 1.0, 1.0};
+const Units SI = {"steel-pipe-api-sand-si.inp", 25.4, 6.894757293168361, 4.4482216152605e-3};
+
+struct Prestressed_Type {
+    const char* what;
+    int type;
+    double width, void_diameter, chamfer;  // in
+    int strands, layout;
+    double gross_area;  // in^2, of the outline less the void
+};
+constexpr double Octagon = 2.0 * (1.0 - 2.0 * (0.5 - 0.2071) * (0.5 - 0.2071)) / 2.0;  // area / D^2
+const Prestressed_Type Prestressed_Types[] = {
+    {"round", 5, 18.0, 0.0, 0.0, 8, 0, Pi * 81.0},
+    {"hollow round", 6, 36.0, 26.0, 0.0, 16, 0, Pi * (324.0 - 169.0)},
+    {"square", 7, 14.0, 0.0, 0.0, 8, 1, 196.0},
+    {"chamfered square", 7, 14.0, 0.0, 1.0, 8, 1, 196.0 - 2.0},
+    {"hollow square", 8, 24.0, 11.0, 0.0, 12, 2, 576.0 - Pi * 30.25},
+    {"hollow chamfered square", 8, 24.0, 11.0, 1.5, 12, 2, 576.0 - 4.5 - Pi * 30.25},
+    {"octagonal", 9, 18.0, 0.0, 0.0, 8, 0, Octagon * 324.0},
+    {"hollow octagonal", 10, 24.0, 11.0, 0.0, 12, 0, Octagon * 576.0 - Pi * 30.25},
+};
+
+// The section lines of the type: f'c = 6000 psi, PCI 270 strands of 0.153 sq. in. at 2.5 in cover (2 in on
+// the squares' layouts), prestressed to about 700 psi over the gross area after 20 % loss.
+std::string Prestressed_Section(const Prestressed_Type& p, const Units& u) {
+    auto length = [&](double inches) { return Number(inches * u.length) + "\n"; };
+    std::string lines = "SECTIONS\n1\n1\n" + std::to_string(p.type) + "\n" + (u.length == 1.0 ? "60.0" : "18.288") +
+                        "\n0.0\n" + length(p.width);
+    if (p.type == 6 || p.type == 8 || p.type == 10) lines += length(p.void_diameter);
+    if (p.type == 7 || p.type == 8) lines += length(p.chamfer);
+    lines += Number(6000.0 * u.stress) + "\n" + length(0.75) +
+             "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+    lines += "Autoposition strands\n1\n3\n" + std::to_string(p.strands) + "\n" +
+             Number(875.0 * p.gross_area * u.force) + "\n0.2\n" + length(p.layout == 0 ? 2.5 : 2.0) +
+             std::to_string(p.layout) + "\n";
+    return lines + "Do not Compute ElastoPlastic Moment Curvature\nAdjust Softening of Moment Curvature\n";
+}
+
+std::string Prestressed_Pile(const Prestressed_Type& p, const Units& u) {
+    return Replace_Block(Case_Input("steel-pipe-soils", u.file), "SECTIONS", "SOIL LAYERS", Prestressed_Section(p, u));
+}
+
+// The value of the report line that begins with `label`, 0 when there is none.
+double Report_Value(const std::string& report, const std::string& label) {
+    const std::size_t at = report.find(label);
+    if (at == std::string::npos) return 0.0;
+    return std::stod(report.substr(report.find("= ", at) + 2, 13));
+}
+
+// The slices of every outline add up to its gross area, less the void, in both unit systems; the first curve at
+// zero thrust bends with its concrete uncracked and reaches its capacity; SI gives the US capacity.
+TEST_F(PrestressedPiles, EveryTypeRunsForBendingPropertiesAloneInBothUnitSystems) {
+    for (const Prestressed_Type& p : Prestressed_Types) {
+        double us_capacity = 0.0;
+        for (const Units* u : {&US, &SI}) {
+            const std::string what = std::string(p.what) + (u == &US ? " US" : " SI");
+            std::string input = Replace_Line(Prestressed_Pile(p, *u), "ComputePileBuckling NO",
+                                             "ComputePileBuckling NO\nComputeEIOnly YES");
+            input = Replace_Block(input, "LOADING", "END",
+                                  "AXIAL THRUST LOADING\n2\n2\n0.0\n0.0\n0.0\n1  0.0\n2  " +
+                                      Number(100000.0 * u->force) + "\n");
+            const auto run = test_support::Run_Input(input);
+            ASSERT_EQ(run.status, 0) << what << "\n" << run.messages;
+            const double area_unit = u == &US ? 1.0 : 0.0254 * 0.0254;
+            const double gross = Report_Value(run.report, "Area of Concrete, Ac") +
+                                 Report_Value(run.report, "Area of Steel, As");
+            EXPECT_NEAR(gross / area_unit, p.gross_area, 2e-3 * p.gross_area) << what;
+            EXPECT_NEAR(Reinforcement_Steel.Prestressed_Steel_Area / area_unit, 0.153 * p.strands, 1e-6) << what;
+            const Section_EI_Tables_Record& t = Section_EI_Tables;
+            EXPECT_GT(t.Curve_Point_Count(1, 1), 30) << what;
+            const double capacity = t.Nominal_Moment_Capacity(1, 1) / (u == &US ? 1000.0 : 0.1129848290276167);
+            EXPECT_GT(capacity, 0.0) << what;
+            if (u == &US) us_capacity = capacity;
+            else EXPECT_NEAR(capacity, us_capacity, 1e-4 * us_capacity) << what;
+        }
+    }
+}
+
+// Under 10 kips of shear and 50 kips of thrust every type bends with its nonlinear stiffness, and the solution
+// balances the soil reactions.
+TEST_F(PrestressedPiles, EveryTypeRunsALateralAnalysisInEquilibrium) {
+    for (const Prestressed_Type& p : Prestressed_Types) {
+        for (const Units* u : {&US, &SI}) {
+            const std::string what = std::string(p.what) + (u == &US ? " US" : " SI");
+            std::string input = Replace_Line(Prestressed_Pile(p, *u), "ComputePileBuckling NO",
+                                             "ComputePileBuckling NO\nComputeEIOnly NO");
+            input = Replace_Block(input, "LOADING", "END",
+                                  "LOADING\n1\n1  1  " + Number(10000.0 * u->force) + "  0.0  " +
+                                      Number(50000.0 * u->force) + "  1\n");
+            const auto run = test_support::Run_Input(input);
+            ASSERT_EQ(run.status, 0) << what << "\n" << run.messages;
+            const case_test::Solved_Pile solved = case_test::Evaluate_Solution();
+            EXPECT_GT(solved.head_deflection, 0.0) << what;
+            case_test::Expect_Equilibrium(solved, 1, what);
+        }
+    }
+}
+
+// A hollow round pile whose void is as wide as the pile has no concrete in its slices: Runtime Error 14 ends the
+// run with the (negative) area that remains once the strands are taken out too.
+TEST_F(PrestressedPiles, PileWithoutConcreteEndsWithRuntimeError14) {
+    Prestressed_Type hollow = Prestressed_Types[1];
+    hollow.void_diameter = hollow.width;
+    const auto run = test_support::Run_Input(Replace_Line(Prestressed_Pile(hollow, US), "ComputePileBuckling NO",
+                                                          "ComputePileBuckling NO\nComputeEIOnly NO"));
+    EXPECT_EQ(run.status, 214);
+    EXPECT_TRUE(Contains(run.report, "The computed area of concrete in the section is less than 0.0."));
+    EXPECT_TRUE(Contains(run.report, "The computed value is -2.44800"));  // 16 strands of 0.153 sq. in.
+}
+
+}  // namespace
