@@ -2,6 +2,7 @@
 # Configures, builds (warnings are errors) and runs the whole test suite.
 # ./test.sh            the normal build, in build/test
 # ./test.sh --sanitize  the same tests with AddressSanitizer and UndefinedBehaviorSanitizer, in build/sanitize
+# Both then run the benchmark once, briefly.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 "$root/scripts/ensure-dependencies.sh"
@@ -16,3 +17,5 @@ fi
 cmake -S "$root" -B "$build" "${options[@]}"
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# The benchmark, briefly: it must run; its figures come from ./bench.sh.
+"$build/bench/ramlo_bench" --benchmark_min_time=0.01 --benchmark_repetitions=1

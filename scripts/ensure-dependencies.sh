@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs when any is missing (a fresh machine needs them once): the
-# compiler, CMake and make, GoogleTest (its CMake files also need GoogleMock) and nm for the export check.
+# compiler, CMake and make, GoogleTest (its CMake files also need GoogleMock), nm for the export check, and
+# Google Benchmark and Python for the benchmark and its generated input.
 set -euo pipefail
-packages=(g++ cmake make libgtest-dev libgmock-dev binutils)
+packages=(g++ cmake make libgtest-dev libgmock-dev binutils libbenchmark-dev python3)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/lrfd_nodal_loads.h"
 #include "engine/output/messages.h"
@@ -11,6 +12,7 @@
 #include "engine/pile/section_properties_at_depth.h"
 #include "engine/pile/solver.h"
 #include "soil/py_dispatcher.h"
+#include "state/layer_node_ranges.h"
 #include "state/node_response.h"
 #include "state/pile_nodes.h"
 #include "state/pile_sections.h"
@@ -87,14 +89,34 @@ void Set_Factored_Load_Terms(int32_t combination) {
     }
 }
 
-// Es of every node before the first pass. The rock layers' models run once for every node, and the rock
-// count goes on from where the last update pass left it.
+double Initial_Modulus_At(int k) {
+    return Solver_State.Ground_Surface_Depth > Pile_Nodes.X_Vertical(k) ? 0.0 : Initial_Soil_Modulus;
+}
+
+// Es of every node before the first pass: the initial modulus, set node by node, with the rock layers'
+// set-up models run once after each node, the rock count going on from where the last update pass left it.
+// Before any deflection those models read neither the moduli they write nor the rock count, so every run
+// writes the same moduli and records the same warnings; only the first run sees the count before it. The
+// second run, made once all nodes hold their initial modulus, stands for all the later ones: their rock
+// counts and warnings are added without running them again.
 void Set_Initial_Soil_Moduli(bool massive_rock) {
-    for (int k = 1; k <= Solver_State.Num_Nodes; ++k) {
-        Pile_Nodes.Es(k) = Solver_State.Ground_Surface_Depth > Pile_Nodes.X_Vertical(k) ? 0.0 : Initial_Soil_Modulus;
+    const int n = Solver_State.Num_Nodes;
+    if (n < 1) return;
+    Pile_Nodes.Es(1) = Initial_Modulus_At(1);
+    Run_Set_Up_Rock_Models(massive_rock);
+    if (Run_Has_Error() || n < 2) return;
+    for (int k = 2; k <= n; ++k) Pile_Nodes.Es(k) = Initial_Modulus_At(k);
+    const int32_t count_before = Layer_Node_Ranges.Rock_Layer_Count;
+    std::vector<int32_t> warnings;
+    {
+        Warning_Recording recording;
         Run_Set_Up_Rock_Models(massive_rock);
-        if (Run_Has_Error()) return;
+        warnings = recording.Codes();
     }
+    if (Run_Has_Error()) return;
+    const int later_runs = n - 2;
+    Layer_Node_Ranges.Rock_Layer_Count += later_runs * (Layer_Node_Ranges.Rock_Layer_Count - count_before);
+    Record_Warnings_Again(warnings, later_runs);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -51,8 +51,10 @@ constexpr Block_Reader Block_Readers[] = {
 };
 
 const Block_Reader* Find_Block_Reader(std::string_view line) {
+    // The line is blank-padded to its full length: the blanks are dropped once, not per header.
+    const std::string_view header = Trim_Right(line);
     for (const Block_Reader& block : Block_Readers)
-        if (Same_Text(line, block.header)) return &block;
+        if (Same_Text(header, block.header)) return &block;
     return nullptr;
 }
 

@@ -50,23 +50,29 @@ const Flag_Option Flag_Options[] = {
 
 bool Is(std::string_view line, std::string_view option) { return Same_Text(line, option); }
 
-bool Set_Flag_Option(std::string_view line) {
+// The line, without its trailing blanks, is "keyword value".
+bool Is_Keyword_Value(std::string_view text, std::string_view keyword, std::string_view value) {
+    return text.size() == keyword.size() + 1 + value.size() && text.starts_with(keyword) &&
+           text[keyword.size()] == ' ' && text.ends_with(value);
+}
+
+// `text` is the line without its trailing blanks.
+bool Set_Flag_Option(std::string_view text) {
     for (const Flag_Option& option : Flag_Options) {
-        const std::string keyword(option.keyword);
-        if (Is(line, keyword + " YES")) Program_Options.*option.flag = true;
-        else if (Is(line, keyword + " NO")) Program_Options.*option.flag = false;
+        if (Is_Keyword_Value(text, option.keyword, "YES")) Program_Options.*option.flag = true;
+        else if (Is_Keyword_Value(text, option.keyword, "NO")) Program_Options.*option.flag = false;
         else continue;
         return true;
     }
     return false;
 }
 
-// The pair of flags of "UseDistributedLoading" and "UseSoilMovement": ONE, ALL or NO.
-bool Set_One_All_Option(std::string_view line, std::string_view keyword, bool& one, bool& all) {
-    const std::string prefix = std::string(keyword) + " ";
-    if (Is(line, prefix + "ONE")) one = true, all = false;
-    else if (Is(line, prefix + "ALL")) one = false, all = true;
-    else if (Is(line, prefix + "NO")) one = false, all = false;
+// The pair of flags of "UseDistributedLoading" and "UseSoilMovement": ONE, ALL or NO. `text` is the line
+// without its trailing blanks.
+bool Set_One_All_Option(std::string_view text, std::string_view keyword, bool& one, bool& all) {
+    if (Is_Keyword_Value(text, keyword, "ONE")) one = true, all = false;
+    else if (Is_Keyword_Value(text, keyword, "ALL")) one = false, all = true;
+    else if (Is_Keyword_Value(text, keyword, "NO")) one = false, all = false;
     else return false;
     return true;
 }
@@ -153,53 +159,55 @@ void Read_Interaction_Code(const std::string& option_line) {
 // Applies one line of the block; a line that is no option line changes nothing.
 void Apply_Option_Line(const std::string& line) {
     Program_Options_Record& options = Program_Options;
-    if (Set_Flag_Option(line)) return;
-    if (Set_One_All_Option(line, "UseDistributedLoading", options.Distributed_Loading_One,
+    // Input lines are blank-padded to their full length: the blanks are dropped once, not per comparison.
+    const std::string_view text = Trim_Right(line);
+    if (Set_Flag_Option(text)) return;
+    if (Set_One_All_Option(text, "UseDistributedLoading", options.Distributed_Loading_One,
                            options.Distributed_Loading_All))
         return;
-    if (Set_One_All_Option(line, "UseSoilMovement", options.Soil_Movement_One, options.Soil_Movement_All)) return;
+    if (Set_One_All_Option(text, "UseSoilMovement", options.Soil_Movement_One, options.Soil_Movement_All)) return;
 
-    if (Is(line, "Units USCS")) options.IUNITS = Units_Code_USCS;
-    else if (Is(line, "Units SI")) options.IUNITS = Units_Code_SI;
-    else if (Is(line, "ComputeEIOnly YES")) options.i_Analysis_Type = Analysis_Type_EI_Only;
-    else if (Is(line, "ComputeEIOnly NO")) options.i_Analysis_Type = Analysis_Type_Lateral;
-    else if (Is(line, "Loading STATIC")) options.Cyclic_Loading = false;
-    else if (Is(line, "Loading CYCLIC")) {
+    if (Is(text, "Units USCS")) options.IUNITS = Units_Code_USCS;
+    else if (Is(text, "Units SI")) options.IUNITS = Units_Code_SI;
+    else if (Is(text, "ComputeEIOnly YES")) options.i_Analysis_Type = Analysis_Type_EI_Only;
+    else if (Is(text, "ComputeEIOnly NO")) options.i_Analysis_Type = Analysis_Type_Lateral;
+    else if (Is(text, "Loading STATIC")) options.Cyclic_Loading = false;
+    else if (Is(text, "Loading CYCLIC")) {
         options.Cyclic_Loading = true;
         Read_Real(Solver_State.Number_Of_Cycles, "the number of load cycles after Loading CYCLIC");
-    } else if (Is(line, "UsePYModifiers YES")) {
+    } else if (Is(text, "UsePYModifiers YES")) {
         options.UsePYModifiers = true;
         PY_Modifier_Table.Num_PY_Modifiers = 1;
-    } else if (Is(line, "UsePYModifiers NO")) {
+    } else if (Is(text, "UsePYModifiers NO")) {
         options.UsePYModifiers = false;
         PY_Modifier_Table.Num_PY_Modifiers = 0;
-    } else if (Is(line, "PrintPYCurves YES")) {
+    } else if (Is(text, "PrintPYCurves YES")) {
         options.PrintPYCurves = true;
         PY_Output_Depths.PY_Print_Mode = 1;
-    } else if (Is(line, "PrintPYCurves NO")) {
+    } else if (Is(text, "PrintPYCurves NO")) {
         options.PrintPYCurves = false;
         PY_Output_Depths.PY_Print_Mode = 0;
-    } else if (Is(line, "ExtendPYCurvesMaximumDisp YES")) {
+    } else if (Is(text, "ExtendPYCurvesMaximumDisp YES")) {
         PY_Output_Depths.Extend_PY_Curves = 1;
-    } else if (Is(line, "PrintSummaryOnly YES")) {
+    } else if (Is(text, "PrintSummaryOnly YES")) {
         options.PrintSummaryOnly = true;
         options.Print_Full_Report = false;
-    } else if (Is(line, "PrintSummaryOnly NO")) {
+    } else if (Is(text, "PrintSummaryOnly NO")) {
         options.PrintSummaryOnly = false;
         options.Print_Full_Report = true;
         Read_Int(Solver_State.Print_Increment, "the print increment after PrintSummaryOnly NO");
-    } else if (Is(line, "ComputeInteraction YES")) {
+    } else if (Is(text, "ComputeInteraction YES")) {
         options.ComputeInteraction = true;
         Read_Interaction_Code(line);
-    } else if (Is(line, "ComputeInteraction NO")) {
+    } else if (Is(text, "ComputeInteraction NO")) {
         options.ComputeInteraction = false;
-    } else if (Is(line, "NumberPileIncrements")) {
+    } else if (Is(text, "NumberPileIncrements")) {
         Read_Number_Of_Pile_Increments();
-    } else if (Is(line, "IterationsLimit")) {
+    } else if (Is(text, "IterationsLimit")) {
         Read_Iterations_Limit();
-    } else if (Is(line, "MaxDeflectionLimit")) {
+    } else if (Is(text, "MaxDeflectionLimit")) {
         Read_Deflection_Limit();
-    } else if (Is(line, "ConvergenceTolerance")) {
+    } else if (Is(text, "ConvergenceTolerance")) {
         Read_Convergence_Tolerance();
     }
 }

@@ -29,9 +29,21 @@ bool Read_Section_Area(double& value) { return Read_Scaled(value, 1.0e6); }
 bool Read_Section_Inertia(double& value) { return Read_Scaled(value, 1.0e12); }
 bool Read_Section_Plastic_Modulus(double& value) { return Read_Scaled(value, 1.0e9); }
 
+namespace {
+
+// A text line of an AISC shape, kept as read (blank-padded), also when the file ends before it.
+bool Read_AISC_Text(Fixed_Text<AISC_Text_Length>& text) {
+    std::string line;
+    const bool read = Read_Section_Text(line);
+    text = line;
+    return read;
+}
+
+}  // namespace
+
 bool Read_AISC_Identity(Pile_Section& section) {
     return Read_Section_Int(section.AISC_Family_Code) && Read_Section_Int(section.AISC_Shape_Code) &&
-           Read_Section_Text(section.AISC_Section_Type) && Read_Section_Text(section.AISC_Section_Name);
+           Read_AISC_Text(section.AISC_Section_Type) && Read_AISC_Text(section.AISC_Section_Name);
 }
 
 bool Read_Steel_Shape_Dimensions(Pile_Section& section, double& flange_width, double& depth) {

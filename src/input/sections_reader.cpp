@@ -396,11 +396,14 @@ bool Read_One_Section(int k) {
     return true;
 }
 
-// The records this block fills start afresh: nothing of an earlier call or block stays in them.
-void Clear_Pile_Records() {
+// The records this block fills start afresh: nothing of an earlier call or block stays in them. Only the
+// section records filled before (1 .. the earlier count) or about to be filled are cleared: the others are
+// blank already, and each is large.
+void Clear_Pile_Records(int sections) {
+    const int used = std::clamp(std::max(Pile_Sections.Number_Of_Sections, sections), 0, Max_Sections);
     Pile_Sections.Number_Of_Sections = 0;
     Pile_Sections.Pile_Length = 0.0;
-    for (int k = 1; k <= Max_Sections; ++k) Clear_Record(Pile_Sections.Section(k));
+    for (int k = 1; k <= used; ++k) Clear_Record(Pile_Sections.Section(k));
     Pile_Sections.Section_Shear_Capacity.Fill(0.0);
     Clear_Record(Section_End_Points);
 }
@@ -412,8 +415,8 @@ void Read_Sections() {
     if (!Read_Int(count, "the number of sections of the SECTIONS block")) return;
     // A count of 0 or less gives a pile without sections.
     if (count > 0 && !Check_Count(count, Max_Sections, "pile sections")) return;
-    Clear_Pile_Records();
     const int sections = std::max(count, 0);
+    Clear_Pile_Records(sections);
     Pile_Sections.Number_Of_Sections = sections;
     Section_End_Points.Number_Of_Section_End_Points = 2 * sections;
     for (int k = 1; k <= sections; ++k) {

@@ -3,7 +3,10 @@
 
 #include "soil/py_reese_sand.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/output/messages.h"
@@ -21,6 +24,7 @@
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
 #include "state/solver_state.h"
+#include "state/table.h"
 #include "state/text.h"
 
 const Table_10 Sand_Depth_Ratios = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
@@ -170,6 +174,28 @@ void Print_Curve(int layer, const Py_Point& point, Curve_Direction direction, co
         Report_File.Blank_Lines(2);
 }
 
+// A point's curve is built again on every pass from the same values: the last curve of each point index is
+// kept with the values it came from, which gives the very same curve without its powers.
+struct Kept_Curve {
+    std::array<std::uint64_t, 6> inputs{};
+    Reese_Sand_Curve curve;
+};
+
+Reese_Sand_Curve Reese_Sand_Curve_Of_Point(int index, double ps, double A, double B, double b, double kx,
+                                          bool below_ground) {
+    static Node_Array<Kept_Curve> kept;
+    const std::array<std::uint64_t, 6> inputs = {std::bit_cast<std::uint64_t>(ps), std::bit_cast<std::uint64_t>(A),
+                                                 std::bit_cast<std::uint64_t>(B), std::bit_cast<std::uint64_t>(b),
+                                                 std::bit_cast<std::uint64_t>(kx), below_ground ? 1u : 2u};
+    if (!Node_Array<Kept_Curve>::Contains(index)) return Make_Reese_Sand_Curve(ps, A, B, b, kx, below_ground);
+    Kept_Curve& entry = kept(index);
+    if (entry.inputs != inputs) {
+        entry.inputs = inputs;
+        entry.curve = Make_Reese_Sand_Curve(ps, A, B, b, kx, below_ground);
+    }
+    return entry.curve;
+}
+
 // Secant modulus of the node; false after a modulus that is not a number.
 bool Set_Node_Modulus(int layer, const Py_Point& point, const Curve_Values& v, double pm, double ym) {
     const double y = Relative_Deflection(point.index, ym);
@@ -226,6 +252,7 @@ double Reese_Sand_Resistance(const Reese_Sand_Curve& curve, double y) {
 
 void Py_Reese_Sand(int layer, Py_Mode mode, Node_Range nodes) {
     const double theta = std::fabs(Pile_Batter_And_Slope.Effective_Slope_Angle);
+    const double cos_theta_squared = std::pow(std::cos(theta), 2);
     const bool cyclic = Program_Options.Cyclic_Loading;
     For_Each_Curve(mode, nodes, [&](const Py_Point& point, Curve_Direction d) {
         Curve_Values v;
@@ -240,7 +267,7 @@ void Py_Reese_Sand(int layer, Py_Mode mode, Node_Range nodes) {
         }
         if (v.phi_degrees < 20.0 || v.phi_degrees > 48.0) Warn_Reese_Sand_Unreasonable_Friction();
         if (v.default_k && (v.phi_degrees < 29.0 || v.phi_degrees > 41.0)) Record_Warning(-3020);
-        if (std::pow(std::cos(theta), 2) - std::pow(std::cos(angles.phi), 2) < 1.0e-10) {
+        if (cos_theta_squared - angles.cos_phi_squared < 1.0e-10) {
             Report_Reese_Sand_Slope_Too_Steep(layer, v.phi_degrees);
             return false;
         }
@@ -250,7 +277,8 @@ void Py_Reese_Sand(int layer, Py_Mode mode, Node_Range nodes) {
         v.ps = v.pst < v.psd ? v.pst : v.psd;
         v.A = Interpolate_Table_10(v.z, v.b, cyclic ? Sand_A_Cyclic : Sand_A_Static, Sand_Depth_Ratios);
         v.B = Interpolate_Table_10(v.z, v.b, cyclic ? Sand_B_Cyclic : Sand_B_Static, Sand_Depth_Ratios);
-        v.curve = Make_Reese_Sand_Curve(v.ps, v.A, v.B, v.b, v.k * v.below_ground, v.below_ground > 0.0);
+        v.curve = Reese_Sand_Curve_Of_Point(point.index, v.ps, v.A, v.B, v.b, v.k * v.below_ground,
+                                            v.below_ground > 0.0);
 
         if (mode != Py_Mode::Compute) Print_Curve(layer, point, d, v, pm, ym);
         else if (!Set_Node_Modulus(layer, point, v, pm, ym)) return false;

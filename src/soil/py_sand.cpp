@@ -23,16 +23,33 @@ constexpr double Quarter_Pi = 0.7853981633974483;
 constexpr double Degrees_Per_Radian = 180.0 / 3.14159265358979323846;
 constexpr double Radians_Per_Degree = 3.14159265358979323846 / 180.0;
 
-}  // namespace
-
-Sand_Angles Make_Sand_Angles(double phi) {
+Sand_Angles Compute_Sand_Angles(double phi) {
     Sand_Angles angles;
     angles.phi = phi;
     angles.alpha = phi / 2.0;
     angles.beta = Quarter_Pi + phi / 2.0;
     angles.ka = std::pow(std::tan(Quarter_Pi - phi / 2.0), 2);
     angles.kp = std::pow(std::tan(Quarter_Pi + phi / 2.0), 2);
+    angles.tan_phi = std::tan(angles.phi);
+    angles.tan_alpha = std::tan(angles.alpha);
+    angles.tan_beta = std::tan(angles.beta);
+    angles.tan_beta_minus_phi = std::tan(angles.beta - angles.phi);
+    angles.sin_beta = std::sin(angles.beta);
+    angles.cos_alpha = std::cos(angles.alpha);
+    angles.cos_phi_squared = std::pow(std::cos(angles.phi), 2);
+    angles.tan_beta_4 = std::pow(angles.tan_beta, 4);
+    angles.tan_beta_8 = std::pow(angles.tan_beta, 8);
     return angles;
+}
+
+}  // namespace
+
+Sand_Angles Make_Sand_Angles(double phi) {
+    // A layer's friction angle is mostly the same from node to node and pass to pass: the angles of the last
+    // one asked for are kept, which gives the very same values without their trigonometry.
+    static Sand_Angles last = Compute_Sand_Angles(0.0);
+    if (!(last.phi == phi && std::signbit(last.phi) == std::signbit(phi))) last = Compute_Sand_Angles(phi);
+    return last;
 }
 
 void Keep_Sand_Angles(const Sand_Angles& angles) {
@@ -52,9 +69,8 @@ double Sloping_Active_Coefficient(double theta, double phi) {
 }
 
 double Sand_Deep_Resistance(const Sand_Angles& angles, double gamma, double x, double b) {
-    const double tan_beta = std::tan(angles.beta);
     return b * gamma * x *
-           (Sand_K0 * std::tan(angles.phi) * std::pow(tan_beta, 4) + angles.ka * (std::pow(tan_beta, 8) - 1.0));
+           (Sand_K0 * angles.tan_phi * angles.tan_beta_4 + angles.ka * (angles.tan_beta_8 - 1.0));
 }
 
 double Sand_Wedge_Resistance(const Sand_Angles& angles, double gamma, double z, double b, double ka_slope, double g,
@@ -64,12 +80,12 @@ double Sand_Wedge_Resistance(const Sand_Angles& angles, double gamma, double z, 
 
 double Sand_Wedge_Bracket(const Sand_Angles& angles, double z, double b, double ka_slope, double g, double width_factor,
                           double depth_factor) {
-    const double tan_phi = std::tan(angles.phi);
-    const double tan_beta = std::tan(angles.beta);
-    const double tan_alpha = std::tan(angles.alpha);
-    const double sin_beta = std::sin(angles.beta);
-    const double tan_beta_phi = std::tan(angles.beta - angles.phi);
-    return Sand_K0 * z * tan_phi * sin_beta * g / (tan_beta_phi * std::cos(angles.alpha)) +
+    const double tan_phi = angles.tan_phi;
+    const double tan_beta = angles.tan_beta;
+    const double tan_alpha = angles.tan_alpha;
+    const double sin_beta = angles.sin_beta;
+    const double tan_beta_phi = angles.tan_beta_minus_phi;
+    return Sand_K0 * z * tan_phi * sin_beta * g / (tan_beta_phi * angles.cos_alpha) +
            tan_beta / tan_beta_phi * (width_factor * b + depth_factor * z * tan_beta * tan_alpha) +
            g * Sand_K0 * z * tan_beta * (tan_phi * sin_beta - tan_alpha) - ka_slope * b;
 }

@@ -15,6 +15,10 @@ struct Sand_Angles {
     double beta = 0.0;   // pi / 4 + phi / 2
     double ka = 0.0;     // tan^2(pi / 4 - phi / 2)
     double kp = 0.0;     // tan^2(pi / 4 + phi / 2)
+    // The functions of the angles that the resistances use, each computed once with the angles.
+    double tan_phi = 0.0, tan_alpha = 0.0, tan_beta = 0.0, tan_beta_minus_phi = 0.0;
+    double sin_beta = 0.0, cos_alpha = 0.0, cos_phi_squared = 0.0;
+    double tan_beta_4 = 0.0, tan_beta_8 = 0.0;  // tan(beta)^4 and ^8
 };
 Sand_Angles Make_Sand_Angles(double phi);
 // Keeps the angles in Py_Curve_Context for the curve being built.

@@ -9,8 +9,8 @@ void Clear_Load_Case_Results() {
                         &r.Case_Top_Deflection, &r.Case_Top_Rotation, &r.Case_Top_Shear, &r.Case_Max_Moment,
                         &r.Case_Max_Shear})
         table->Fill(0.0);
-    r.Case_Node_Moment.Fill(0.0);
-    r.Case_Node_Shear.Fill(0.0);
+    r.Case_Node_Moment.Zero();
+    r.Case_Node_Shear.Zero();
     r.Case_Section_Max_Moment.Fill(0.0);
     r.Case_Section_Max_Moment_Node.Fill(0);
     r.Case_Section_Max_Shear.Fill(0.0);

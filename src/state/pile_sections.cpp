@@ -1,3 +1,3 @@
 #include "state/pile_sections.h"
 
-Pile_Sections_Record Pile_Sections;
+constinit Pile_Sections_Record Pile_Sections;

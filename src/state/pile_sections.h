@@ -1,13 +1,16 @@
 #pragma once
 // The pile as a column of sections from the pile head down, one record per section. Filled by the SECTIONS
 // reader and its sub-readers (section analysis adds the axial capacities, the echo one flag). Survives between
-// calls: a field that a later input does not set keeps its value.
+// calls: a field that a later input does not set keeps its value. It is large (every section has room for the
+// largest bar layout and user curves), so it has no constructor: it starts as zero pages that cost nothing
+// until a call fills a section, and the SECTIONS reader clears only the sections a call uses.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "state/table.h"
+#include "state/text.h"
 
 constexpr int Max_Sections = 20;
 constexpr int Max_Bars = 300;                   // bars, or strands, per section (the bar arrays)
@@ -118,8 +121,8 @@ struct Pile_Section {
     bool b_FillCoreWithConcrete = false;
     int32_t AISC_Family_Code = 0;       // AISC_Family_Pipe = round pipe
     int32_t AISC_Shape_Code = 0;        // kept as read; no computation uses it
-    std::string AISC_Section_Type;      // as read, AISC_Text_Length characters
-    std::string AISC_Section_Name;
+    Fixed_Text<AISC_Text_Length> AISC_Section_Type;  // as read, padded to AISC_Text_Length characters
+    Fixed_Text<AISC_Text_Length> AISC_Section_Name;
     double Area_Top = 0.0;              // AISC section area; top area of elastic sections
     double Inertia_Top = 0.0;           // AISC section inertia about the axis of its type; top of elastic
     double Plastic_Modulus = 0.0;       // AISC section
@@ -230,4 +233,4 @@ struct Pile_Sections_Record {
     Table<Pile_Section, Max_Sections> Section;      // section 1 at the pile head
     Table<double, Max_Sections> Section_Shear_Capacity;  // Shear_Capacity_Top when above 0, else unchanged
 };
-extern Pile_Sections_Record Pile_Sections;
+extern constinit Pile_Sections_Record Pile_Sections;

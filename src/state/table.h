@@ -3,10 +3,27 @@
 // default, as the records are numbered); the per-node arrays run from -2 to 505. An index out of range is a
 // defect: it never touches memory, it raises Index_Out_Of_Range, which LGO turns into internal error 999.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <exception>
 #include <string>
+#include <type_traits>
+
+// Sets the values to zero, leaving unwritten the blocks that are all zero already: the pages of a large table
+// that no call has used are never touched, and a table that a call used a little costs little to clear.
+template <typename T, std::size_t N>
+void Zero_Written_Blocks(std::array<T, N>& values) {
+    static_assert(std::is_arithmetic_v<T>, "zero is all bits zero");
+    constexpr std::size_t Block = 512 / sizeof(T);
+    for (std::size_t first = 0; first < N; first += Block) {
+        const std::size_t count = std::min(Block, N - first);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(values.data() + first);
+        unsigned char set = 0;
+        for (std::size_t k = 0; k < count * sizeof(T); ++k) set |= bytes[k];
+        if (set != 0) std::fill_n(values.data() + first, count, T{});
+    }
+}
 
 class Index_Out_Of_Range : public std::exception {
 public:
@@ -32,6 +49,7 @@ public:
     const T& operator()(int i) const { return data_[Offset(i)]; }
 
     void Fill(const T& value) { data_.fill(value); }
+    void Zero() { Zero_Written_Blocks(data_); }  // Fill(0) that skips what is zero already
     static constexpr bool Contains(int i) { return i >= Lo && i <= Hi; }
 
 private:
@@ -52,6 +70,7 @@ public:
     T& operator()(int i, int j) { return data_[Offset(i, j)]; }
     const T& operator()(int i, int j) const { return data_[Offset(i, j)]; }
     void Fill(const T& value) { data_.fill(value); }
+    void Zero() { Zero_Written_Blocks(data_); }  // Fill(0) that skips what is zero already
 
 private:
     static constexpr int N1 = Hi1 - Lo1 + 1;

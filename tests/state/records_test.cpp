@@ -2,6 +2,9 @@
 // memory, and the tables have the room that the input and plot file formats require.
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +25,7 @@
 #include "state/soil_layers.h"
 #include "state/soil_movement_profiles.h"
 #include "state/soil_property_profile.h"
+#include "state/table.h"
 #include "state/working_curve.h"
 #include "support/shared_records.h"
 
@@ -64,6 +68,26 @@ TEST(SharedRecords, IndexOutsideTableRaisesIndexOutOfRange) {
         else
             EXPECT_THROW(c.touch(), Index_Out_Of_Range) << c.access;
     }
+}
+
+// Zeroing a table leaves every entry with all bits zero, a negative zero and a NaN too, whichever block of
+// the storage they lie in; a table that is zero already stays so.
+TEST(SharedRecords, ZeroingATableClearsEveryEntryItHolds) {
+    static Table2<double, 505, 100> table;
+    const int entries[][2] = {{1, 1}, {505, 1}, {64, 2}, {300, 57}, {505, 100}};
+    for (const auto& e : entries) table(e[0], e[1]) = 1.5;
+    table(2, 3) = -0.0;
+    table(3, 3) = std::nan("");
+    table.Zero();
+    for (int j = 1; j <= 100; ++j)
+        for (int i = 1; i <= 505; ++i)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(table(i, j)), 0u) << i << ", " << j;
+    table.Zero();
+    EXPECT_EQ(table(505, 100), 0.0);
+    Table<int32_t, 10000> counts;
+    counts(9999) = -7;
+    counts.Zero();
+    EXPECT_EQ(counts(9999), 0);
 }
 
 TEST(SharedRecords, TablesHaveTheRoomTheFileFormatsRequire) {

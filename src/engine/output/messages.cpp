@@ -1,5 +1,6 @@
 #include "engine/output/messages.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <vector>
@@ -176,7 +177,15 @@ void Record_Internal_Failure(std::string_view problem) {
 
 void Clear_Run_Error() { Run_Control.Error_Number = 0; }
 
+namespace {
+Warning_Recording* Current_Warning_Recording = nullptr;
+}  // namespace
+
+Warning_Recording::Warning_Recording() : outer_(Current_Warning_Recording) { Current_Warning_Recording = this; }
+Warning_Recording::~Warning_Recording() { Current_Warning_Recording = outer_; }
+
 void Record_Warning(int32_t code) {
+    if (Current_Warning_Recording) Current_Warning_Recording->Keep(code);
     const int index = std::abs(code);
     if (index < 1 || index > Max_Warning_Code) return;  // outside the log: a caller's defect, never a write
     int32_t& count = Warning_Log.Warning_Count(index);
@@ -186,6 +195,19 @@ void Record_Warning(int32_t code) {
         Warning_Log.Warning_List(count) = code;
     } else {
         Warning_Log.Warning_Kinds = Max_Warning_Count;
+    }
+}
+
+void Record_Warnings_Again(const std::vector<int32_t>& codes, int times) {
+    const auto capped = [](int32_t code) {
+        const int index = std::abs(code);
+        return index < 1 || index > Max_Warning_Code || Warning_Log.Warning_Count(index) >= Max_Warning_Count;
+    };
+    for (int repetition = 1; repetition <= times; ++repetition) {
+        // Once every count has reached its limit, one more repetition leaves the log as all later ones would.
+        const bool last = std::all_of(codes.begin(), codes.end(), capped);
+        for (const int32_t code : codes) Record_Warning(code);
+        if (last) return;
     }
 }
 

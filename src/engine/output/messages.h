@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Text_Output;
 
@@ -75,6 +76,26 @@ void Clear_Run_Error();
 
 void Record_Warning(int32_t code);
 void Write_Warning_Summary();
+
+// Keeps, while it lives, the codes Record_Warning receives, in order, so that a computation known to repeat
+// exactly can record its warnings again without being run again. Recordings nest; the innermost keeps them.
+class Warning_Recording {
+public:
+    Warning_Recording();
+    ~Warning_Recording();
+    Warning_Recording(const Warning_Recording&) = delete;
+    Warning_Recording& operator=(const Warning_Recording&) = delete;
+
+    void Keep(int32_t code) { codes_.push_back(code); }
+    const std::vector<int32_t>& Codes() const { return codes_; }
+
+private:
+    std::vector<int32_t> codes_;
+    Warning_Recording* outer_;
+};
+
+// Records the codes, in order, `times` times over: the warnings of that many more repetitions.
+void Record_Warnings_Again(const std::vector<int32_t>& codes, int times);
 
 // The run status that the warning log gives after the summary: the code when exactly one code was counted,
 // -300 when more were, 0 when none.

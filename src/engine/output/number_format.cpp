@@ -1,77 +1,203 @@
 #include "engine/output/number_format.h"
 
-#include <cmath>
+#include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "state/text.h"
 
 namespace {
 
-// Decimal digits beyond the requested ones that decide the rounding. A double that is not exactly a tie lies
-// further from it than 1e-40 in the units of the last digit kept, so forty guard digits decide every case.
-constexpr int Guard_Digits = 40;
+// Room for a number's characters: on the stack, or on the heap for the rare text that is longer (the fixed
+// form of a huge value, or a form asked for hundreds of digits).
+class Char_Buffer {
+public:
+    Char_Buffer() = default;
+    Char_Buffer(const Char_Buffer&) = delete;
+    Char_Buffer& operator=(const Char_Buffer&) = delete;
 
-// The decimal expansion of a non-negative value, correctly rounded to `precision` digits; independent of the
-// process locale.
-std::string Print_Exact(std::chars_format format, int precision, double magnitude) {
-    std::string text(static_cast<std::size_t>(precision) + 400, '\0');
-    const std::to_chars_result result =
-        std::to_chars(text.data(), text.data() + text.size(), magnitude, format, precision);
-    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
-    return text;
+    // At least `size` characters; the content is not kept.
+    char* Room(std::size_t size) {
+        if (size <= sizeof stack_) return stack_;
+        heap_.resize(size);
+        return heap_.data();
+    }
+
+private:
+    char stack_[400];
+    std::string heap_;
+};
+
+// Beyond the digits asked for: up to 309 integer digits of a fixed value, the point and the exponent.
+constexpr std::size_t Digits_Margin = 330;
+
+// The text std::to_chars gives a non-negative finite value at `precision` digits: correctly rounded (ties to
+// even) and independent of the process locale.
+std::string_view Print_Digits(Char_Buffer& buffer, std::chars_format format, int precision, double magnitude) {
+    const std::size_t size = static_cast<std::size_t>(precision) + Digits_Margin;
+    char* const first = buffer.Room(size);
+    const std::to_chars_result result = std::to_chars(first, first + size, magnitude, format, precision);
+    return {first, static_cast<std::size_t>(result.ptr - first)};
 }
 
-// Adds one to the last digit of a string of decimal digits; returns true when the carry leaves the front.
-bool Increment_Digits(std::string& digits) {
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        if (digits[i] != '9') {
-            ++digits[i];
+// A positive finite value as odd * 2^exponent, exactly.
+struct Binary_Form {
+    std::uint64_t odd;
+    int exponent;
+};
+
+Binary_Form Binary_Form_Of(double magnitude) {
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);  // in [0.5, 1): 53 significant bits at most
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int zeros = std::countr_zero(mantissa);
+    return {mantissa >> zeros, exponent - 53 + zeros};
+}
+
+// True when the value lies exactly halfway between two multiples of 10^-q. For q >= 0 that needs
+// 2 v 10^q = odd 5^q 2^(e+1+q) to be an odd integer: e = -(q+1). For q < 0 it needs 2 v / 10^-q =
+// odd 2^(e+1+q) / 5^-q to be one: the same e, and 5^-q dividing the odd part.
+bool Is_Halfway(const Binary_Form& v, int q) {
+    if (v.exponent != -(q + 1)) return false;
+    std::uint64_t power = 1;
+    for (int i = 0; i < -q; ++i) {
+        if (power > v.odd / 5) return false;  // 5^-q is larger than the odd part
+        power *= 5;
+    }
+    return v.odd % power == 0;
+}
+
+// Adds one to the last digit of a run of decimal digits; returns true when the carry leaves the front.
+bool Increment_Digits(char* first, char* last) {
+    while (last != first) {
+        --last;
+        if (*last != '9') {
+            ++*last;
             return false;
         }
-        digits[i] = '0';
+        *last = '0';
     }
     return true;
 }
 
-bool All_Zero(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
+// The text of a number as it is composed, before it is placed in its field.
+class Number_Text {
+public:
+    explicit Number_Text(std::size_t capacity) : first_(buffer_.Room(capacity)) {}
 
-std::string Fill(int width, char c) { return std::string(static_cast<std::size_t>(width), c); }
+    void Push(char c) { first_[length_++] = c; }
+    void Append(std::string_view text) {
+        std::copy(text.begin(), text.end(), first_ + length_);
+        length_ += text.size();
+    }
+    int Length() const { return static_cast<int>(length_); }
 
-std::string Right_Justify(const std::string& text, int width) {
-    if (width <= 0) return text;
-    if (static_cast<int>(text.size()) > width) return Fill(width, '*');
-    return Fill(width - static_cast<int>(text.size()), ' ') + text;
+    // Right-justified in `width` characters, asterisks when it does not fit; as it is for a width of 0.
+    std::string In_Field(int width) const {
+        if (width > 0 && Length() > width) return std::string(static_cast<std::size_t>(width), '*');
+        std::string field(static_cast<std::size_t>(std::max(width - Length(), 0)), ' ');
+        field.append(first_, length_);
+        return field;
+    }
+
+private:
+    Char_Buffer buffer_;
+    char* first_;
+    std::size_t length_ = 0;
+};
+
+std::string Right_Justify(std::string_view text, int width) {
+    Number_Text number(text.size());
+    number.Append(text);
+    return number.In_Field(width);
 }
 
 std::string Non_Finite_Text(double value, int width) {
     if (std::isnan(value)) return Right_Justify("NaN", width);
-    const std::string text = value < 0 ? "-Infinity" : "Infinity";
+    const std::string_view text = value < 0 ? "-Infinity" : "Infinity";
     if (width <= 0 || static_cast<int>(text.size()) <= width) return Right_Justify(text, width);
     return Right_Justify(value < 0 ? "-Inf" : "Inf", width);
 }
 
 char Mark_Char(Decimal_Mark mark) { return mark == Decimal_Mark::Comma ? ',' : '.'; }
 
-// |value| rounded half away from zero to `decimals` digits, as integer digits and fraction digits.
-void Round_Fixed(double magnitude, int decimals, std::string& integer_digits, std::string& fraction_digits) {
-    const std::string exact = Print_Exact(std::chars_format::fixed, decimals + Guard_Digits, magnitude);
-    const std::size_t point = exact.find('.');
-    std::string digits = exact.substr(0, point) + exact.substr(point + 1, static_cast<std::size_t>(decimals));
-    const char next = exact[point + 1 + static_cast<std::size_t>(decimals)];
-    if (next >= '5' && Increment_Digits(digits)) digits.insert(digits.begin(), '1');
+// The fixed form of a finite value with `decimals` >= 0, rounded half away from zero on the exact binary
+// value. A value exactly halfway is printed exactly with one decimal more, a 5, and rounded up by hand; any
+// other value is printed correctly rounded, which is then the same thing. Returns whether a sign was
+// written (a value that rounds to zero has none).
+bool Compose_Fixed(double value, int decimals, Decimal_Mark mark, Number_Text& text) {
+    const double magnitude = std::fabs(value);
+    const bool halfway = magnitude != 0.0 && Is_Halfway(Binary_Form_Of(magnitude), decimals);
+    Char_Buffer printed_buffer;
+    const std::string_view printed =
+        Print_Digits(printed_buffer, std::chars_format::fixed, halfway ? decimals + 1 : decimals, magnitude);
+    // The digits without the point, after one spare place for a carry; the last `decimals` are the fraction.
+    Char_Buffer digit_buffer;
+    char* const spare = digit_buffer.Room(printed.size() + 1);
+    char* last = spare + 1;
+    for (const char c : printed)
+        if (c != '.') *last++ = c;
+    char* first = spare + 1;
+    if (halfway) {
+        --last;  // the 5
+        if (Increment_Digits(first, last)) *--first = '1';
+    }
+    const std::string_view digits(first, static_cast<std::size_t>(last - first));
     const std::size_t integer_count = digits.size() - static_cast<std::size_t>(decimals);
-    integer_digits = digits.substr(0, integer_count);
-    fraction_digits = digits.substr(integer_count);
-    const std::size_t first_nonzero = integer_digits.find_first_not_of('0');
-    integer_digits = first_nonzero == std::string::npos ? "0" : integer_digits.substr(first_nonzero);
+    const bool negative = value < 0 && digits.find_first_not_of('0') != std::string_view::npos;
+    if (negative) text.Push('-');
+    text.Append(digits.substr(0, integer_count));
+    text.Push(Mark_Char(mark));
+    text.Append(digits.substr(integer_count));
+    return negative;
 }
 
-std::string Fixed_Text(double value, int decimals, Decimal_Mark mark) {
-    std::string integer_digits, fraction_digits;
-    Round_Fixed(std::fabs(value), decimals, integer_digits, fraction_digits);
-    const bool negative = value < 0 && !(integer_digits == "0" && All_Zero(fraction_digits));
-    return (negative ? "-" : "") + integer_digits + Mark_Char(mark) + fraction_digits;
+// Room for the fixed form: the digits asked for, the integer digits, sign, point and carry.
+std::size_t Fixed_Capacity(int decimals) { return static_cast<std::size_t>(decimals) + Digits_Margin; }
+
+// Significant digits (one before the point, then the decimals) and the decimal exponent, from the
+// "d.ddde+XX" (or "de+XX") of std::to_chars; `digits` has room for all of them.
+int Read_Printed_Scientific(std::string_view printed, char* digits, int& exponent) {
+    const std::size_t e_position = printed.find('e', 1);
+    digits[0] = printed[0];
+    const std::size_t decimals = e_position > 2 ? e_position - 2 : 0;
+    std::copy_n(printed.data() + 2, decimals, digits + 1);
+    exponent = 0;
+    for (std::size_t i = e_position + 2; i < printed.size(); ++i) exponent = 10 * exponent + (printed[i] - '0');
+    if (printed[e_position + 1] == '-') exponent = -exponent;
+    return static_cast<int>(decimals) + 1;
+}
+
+// The significant digits of a positive finite value rounded half away from zero to `decimals` decimals,
+// written to `digits` (room for decimals + 2), and its decimal exponent.
+void Round_Scientific(double magnitude, int decimals, char* digits, int& exponent) {
+    Char_Buffer printed_buffer;
+    Read_Printed_Scientific(Print_Digits(printed_buffer, std::chars_format::scientific, decimals, magnitude),
+                            digits, exponent);
+    // At its own decimal exponent p the value is halfway only at the scale 10^(p - decimals), which its
+    // binary exponent fixes. Rounding may have raised the printed exponent by one above p; one digit more,
+    // which is then exact, tells.
+    const Binary_Form binary = Binary_Form_Of(magnitude);
+    const int p = decimals + binary.exponent + 1;
+    if ((p != exponent && p != exponent - 1) || !Is_Halfway(binary, decimals - p)) return;
+    int longer_exponent = 0;
+    const int count = Read_Printed_Scientific(
+        Print_Digits(printed_buffer, std::chars_format::scientific, decimals + 1, magnitude), digits,
+        longer_exponent);
+    if (longer_exponent != p) {
+        // Not halfway after all: the first print stands.
+        Read_Printed_Scientific(Print_Digits(printed_buffer, std::chars_format::scientific, decimals, magnitude),
+                                digits, exponent);
+        return;
+    }
+    exponent = p;
+    if (Increment_Digits(digits, digits + count - 1)) {  // drops the 5
+        digits[0] = '1';  // 9.99..95 became 10.0..0: the exponent rises by one
+        ++exponent;
+    }
 }
 
 }  // namespace
@@ -79,58 +205,52 @@ std::string Fixed_Text(double value, int decimals, Decimal_Mark mark) {
 std::string Format_Fixed(double value, int width, int decimals, Decimal_Mark mark) {
     if (!std::isfinite(value)) return Non_Finite_Text(value, width);
     if (decimals < 0) decimals = 0;
-    std::string text = Fixed_Text(value, decimals, mark);
-    if (width > 0 && static_cast<int>(text.size()) > width && text[0] == '-' && decimals > 0) {
-        const std::string shorter = Fixed_Text(value, decimals - 1, mark);
-        if (static_cast<int>(shorter.size()) <= width) text = shorter;
+    Number_Text text(Fixed_Capacity(decimals));
+    const bool negative = Compose_Fixed(value, decimals, mark, text);
+    if (width > 0 && text.Length() > width && negative && decimals > 0) {
+        Number_Text shorter(Fixed_Capacity(decimals));
+        Compose_Fixed(value, decimals - 1, mark, shorter);
+        if (shorter.Length() <= width) return shorter.In_Field(width);
     }
-    return Right_Justify(text, width);
+    return text.In_Field(width);
 }
 
 std::string Format_Scientific(double value, int width, int decimals, Decimal_Mark mark) {
     if (!std::isfinite(value)) return Non_Finite_Text(value, width);
     if (decimals < 0) decimals = 0;
     const double magnitude = std::fabs(value);
-    std::string mantissa;
+    Char_Buffer digit_buffer;
+    char* const digits = digit_buffer.Room(static_cast<std::size_t>(decimals) + 2);
     int exponent = 0;
-    if (magnitude == 0.0) {
-        mantissa = Fill(decimals + 1, '0');
-    } else {
-        const std::string exact = Print_Exact(std::chars_format::scientific, decimals + Guard_Digits, magnitude);
-        const std::size_t e_position = exact.find('e');
-        exponent = std::stoi(exact.substr(e_position + 1));
-        mantissa = exact.substr(0, 1) + exact.substr(2, static_cast<std::size_t>(decimals));
-        const char next = exact[2 + static_cast<std::size_t>(decimals)];
-        if (next >= '5' && Increment_Digits(mantissa)) {
-            mantissa.insert(mantissa.begin(), '1');
-            mantissa.pop_back();
-            ++exponent;
-        }
-    }
-    std::string text = value < 0 ? "-" : "";
-    text += mantissa.substr(0, 1);
-    text += Mark_Char(mark);
-    text += mantissa.substr(1);
-    const char exponent_sign = exponent < 0 ? '-' : '+';
+    if (magnitude == 0.0) std::fill(digits, digits + decimals + 1, '0');
+    else Round_Scientific(magnitude, decimals, digits, exponent);
+    Number_Text text(static_cast<std::size_t>(decimals) + 8);
+    if (value < 0) text.Push('-');
+    text.Push(digits[0]);
+    text.Push(Mark_Char(mark));
+    text.Append(std::string_view(digits + 1, static_cast<std::size_t>(decimals)));
     const int exponent_magnitude = std::abs(exponent);
-    if (exponent_magnitude <= 99) {
-        text += 'E';
-        text += exponent_sign;
-        if (exponent_magnitude < 10) text += '0';
-    } else {
-        text += exponent_sign;
-    }
-    text += std::to_string(exponent_magnitude);
-    return Right_Justify(text, width);
+    // Beyond two exponent digits the E gives its place to the third.
+    if (exponent_magnitude <= 99) text.Push('E');
+    text.Push(exponent < 0 ? '-' : '+');
+    if (exponent_magnitude < 10) text.Push('0');
+    char exponent_digits[4];
+    const std::to_chars_result result = std::to_chars(exponent_digits, exponent_digits + 4, exponent_magnitude);
+    text.Append(std::string_view(exponent_digits, static_cast<std::size_t>(result.ptr - exponent_digits)));
+    return text.In_Field(width);
 }
 
-std::string Format_Integer(long long value, int width) { return Right_Justify(std::to_string(value), width); }
+std::string Format_Integer(long long value, int width) {
+    char digits[24];
+    const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, value);
+    return Right_Justify(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)), width);
+}
 
 std::string Format_Text_Field(std::string_view text, int width) {
     if (width <= 0) return {};
     const int length = static_cast<int>(text.size());
     if (width <= length) return std::string(text.substr(0, static_cast<std::size_t>(width)));
-    return Fill(width - length, ' ') + std::string(text);
+    return std::string(static_cast<std::size_t>(width - length), ' ') + std::string(text);
 }
 
 std::string Format_Fixed_Trimmed(double value, int width, int decimals) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/output/run_files.h"
 #include "state/run_control.h"
 #include "state/warning_log.h"
@@ -140,6 +142,45 @@ TEST_F(MessagesTest, CountStopsAtTenThousand) {
     Write_Warning_Summary();
     EXPECT_EQ(Warning_Status(), -330);
     EXPECT_TRUE(Contains(output.Report(), "The following warning was reported 10000 times"));
+}
+
+// Warnings recorded again leave the log as recording them that many times over would: counts, the list of
+// the code that last reached each count, and the count reached, up to and past the limit.
+TEST_F(MessagesTest, WarningsRecordedAgainLeaveTheLogOfTheRepeatedRecording) {
+    const std::vector<int32_t> run = {-308, -330, -308, -331, -308};
+    struct Case {
+        int times;
+        int32_t count_308, count_330;
+    };
+    for (const Case& c : {Case{0, 3, 1}, Case{1, 6, 2}, Case{40, 123, 41}, Case{4000, 10000, 4001},
+                          Case{9999, 10000, 10000}}) {
+        Clear_Warning_Log();
+        std::vector<int32_t> recorded;
+        {
+            Warning_Recording outer;
+            {
+                Warning_Recording recording;
+                for (const int32_t code : run) Record_Warning(code);
+                recorded = recording.Codes();
+            }
+            EXPECT_TRUE(outer.Codes().empty()) << "the innermost recording keeps the codes";
+        }
+        EXPECT_EQ(recorded, run);
+        Record_Warnings_Again(recorded, c.times);
+        const Warning_Log_Record replayed = Warning_Log;
+
+        Clear_Warning_Log();
+        for (int i = 0; i <= c.times; ++i)
+            for (const int32_t code : run) Record_Warning(code);
+        EXPECT_EQ(replayed.Warning_Count(308), c.count_308) << c.times;
+        EXPECT_EQ(replayed.Warning_Count(330), c.count_330) << c.times;
+        EXPECT_EQ(replayed.Warning_Count(308), Warning_Log.Warning_Count(308)) << c.times;
+        EXPECT_EQ(replayed.Warning_Count(330), Warning_Log.Warning_Count(330)) << c.times;
+        EXPECT_EQ(replayed.Warning_Count(331), Warning_Log.Warning_Count(331)) << c.times;
+        EXPECT_EQ(replayed.Warning_Kinds, Warning_Log.Warning_Kinds) << c.times;
+        for (int j = 1; j <= Max_Warning_Count; ++j)
+            ASSERT_EQ(replayed.Warning_List(j), Warning_Log.Warning_List(j)) << c.times << " entry " << j;
+    }
 }
 
 TEST_F(MessagesTest, CodeWithoutTextGetsOnlyItsCountLine) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -40,6 +41,50 @@ TEST(NumberFormat, TiesRoundHalfAwayFromZero) {
     // The double nearest 0.145 lies below the tie, so it rounds down.
     EXPECT_EQ(Format_Fixed(0.145, 0, 2), "0.14");
     EXPECT_EQ(Format_Scientific(1.25, 0, 1), "1.3E+00");
+}
+
+// Only a value exactly halfway in binary is a tie; it goes away from zero in both forms, also where the
+// rounding carries into a new digit or the exponent. Its neighbouring doubles round to the nearer side.
+TEST(NumberFormat, ExactTiesRoundAwayFromZeroAndTheirNeighboursToTheNearerSide) {
+    struct Case {
+        bool scientific;
+        double value;
+        int decimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {false, 0.5, 0, "1."},
+        {false, -0.5, 0, "-1."},
+        {false, 9.5, 0, "10."},                       // carries into a new integer digit
+        {false, 0.0625, 3, "0.063"},                  // 2^-4
+        {false, -1.0625, 3, "-1.063"},
+        {false, std::nextafter(0.0625, 0.0), 3, "0.062"},
+        {false, std::nextafter(0.0625, 1.0), 3, "0.063"},
+        {true, 15.0, 0, "2.E+01"},                    // halfway between 1.E+01 and 2.E+01
+        {true, 125.0, 1, "1.3E+02"},                  // halfway at the scale of tens
+        {true, -0.125, 1, "-1.3E-01"},
+        {true, 9.5, 0, "1.E+01"},                     // carries into the exponent
+        {true, 0.0625, 1, "6.3E-02"},
+        {true, std::nextafter(1.25, 0.0), 1, "1.2E+00"},
+        {true, std::nextafter(125.0, 1000.0), 1, "1.3E+02"},
+        {true, 150.0, 1, "1.5E+02"},                  // exact, no rounding
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            c.scientific ? Format_Scientific(c.value, 0, c.decimals) : Format_Fixed(c.value, 0, c.decimals);
+        EXPECT_EQ(text, c.expected) << c.value << " with " << c.decimals << " decimals";
+    }
+}
+
+// Digits past the seventeenth are those of the exact binary value (Python's Decimal gives them), and a text
+// longer than the usual buffer is written whole.
+TEST(NumberFormat, LongFormsCarryTheExactBinaryDigits) {
+    EXPECT_EQ(Format_Fixed(0.1, 0, 60), "0.100000000000000005551115123125782702118158340454101562500000");
+    const std::string huge = Format_Fixed(1.0e308, 0, 100);
+    EXPECT_EQ(huge.size(), 410u);
+    EXPECT_EQ(huge.substr(0, 20), "10000000000000000109");
+    EXPECT_EQ(huge.substr(huge.size() - 102), "6." + std::string(100, '0'));
+    EXPECT_EQ(Format_Scientific(-1.5e-300, 0, 3), "-1.500-300");
 }
 
 TEST(NumberFormat, NegativeValueMissingItsFieldByTheSignLosesOneDecimal) {
