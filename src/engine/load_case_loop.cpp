@@ -34,9 +34,13 @@ void Write_Zero_Length_Study_Record(int32_t load_case) {
     Write_Plot_Record("    0", label + std::to_string(load_case));
 }
 
+// The node goes with its maximum: a section whose moments are all zero has no node of largest moment.
 void Clear_Section_Maxima(int32_t load_case) {
     if (load_case > Max_Input_Load_Cases) return;
-    for (int s = 1; s <= Max_Sections; ++s) Load_Case_Results.Case_Section_Max_Moment(s, load_case) = 0.0;
+    for (int s = 1; s <= Max_Sections; ++s) {
+        Load_Case_Results.Case_Section_Max_Moment(s, load_case) = 0.0;
+        Load_Case_Results.Case_Section_Max_Moment_Node(s, load_case) = 0;
+    }
 }
 
 void Complete_Converged_Case(int32_t load_case, int32_t iterations, int32_t& converged_case_count) {

@@ -1,5 +1,7 @@
 #include "input/input_reader.h"
 
+#include <array>
+#include <iterator>
 #include <string_view>
 
 #include "engine/output/run_files.h"
@@ -8,6 +10,7 @@
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/load_readers.h"
+#include "input/lrfd_preparation.h"
 #include "input/options_reader.h"
 #include "input/sections_reader.h"
 #include "input/soil_layers_reader.h"
@@ -55,12 +58,22 @@ const Block_Reader* Find_Block_Reader(std::string_view line) {
     return nullptr;
 }
 
+// Which blocks the input data file holds, by their place in Block_Readers.
+using Blocks_Read = std::array<bool, std::size(Block_Readers)>;
+
+bool Was_Read(const Blocks_Read& read, std::string_view header) {
+    for (std::size_t i = 0; i < read.size(); ++i)
+        if (Block_Readers[i].header == header) return read[i];
+    return false;
+}
+
 // Reads blocks until END; false when the reading stopped at an error.
-bool Read_Blocks() {
+bool Read_Blocks(Blocks_Read& read) {
     std::string line;
     while (Read_Text_Line(line, "the next block header (or END)")) {
         // Compared with every header, the line is cut of its trailing blanks once.
         if (const Block_Reader* block = Find_Block_Reader(Trim_Right(line))) {
+            read[static_cast<std::size_t>(block - Block_Readers)] = true;
             block->read();
             if (Run_Has_Error()) return false;
         } else if (Same_Text(line, "END")) {
@@ -96,9 +109,14 @@ void Read_Input_File() {
     Run_Message_File.Line("Input of data begun");
     Run_Message_File.End_Line();
     Program_Options.UseOpppositeDirectionLoadforBatterandSoilMovement = true;
-    if (!Read_Blocks()) return;
+    Blocks_Read read{};
+    if (!Read_Blocks(read)) return;
     Check_Required_Options();
     if (Run_Has_Error()) return;
+    if (Program_Options.UseLRFD) {
+        Check_LRFD_Input(Was_Read(read, "LRFD LOADS"), Was_Read(read, "LRFD FACTORS AND CASES"));
+        if (Run_Has_Error()) return;
+    }
     Check_Sections_Have_Elastic_Stiffness();
     if (Run_Has_Error()) return;
     if (!Program_Options.UseLRFD && !Program_Options.ComputeInteraction && Pile_Sections.Number_Of_Sections >= 1)

@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int Most_LRFD_Dist_Load_Points = 100;  // the range the input may state; the room is smaller
+constexpr int LRFD_Depth_Order_Error = 79;
 constexpr double Metres_Per_Millimetre = 0.001;
 
 bool Is_US_Customary() { return Program_Options.IUNITS == Units_Code_USCS; }
@@ -44,6 +45,18 @@ bool Read_LRFD_Distributed_Load(int group, int points) {
                  "Input distributed load point is " + std::to_string(index),
                  " and the expected point number is " + std::to_string(i), "", ""},
                 {.blank_lines = 2, .title = Error_Title::Wide, .files = Error_Files::Report});
+            return false;
+        }
+        // The profile is a line through its points from the top down; a point above the one before it
+        // would fold the profile back on itself.
+        const double depth = LRFD_Load_Groups.LRFD_Dist_Load_Depth(i, group);
+        if (i > 1 && depth < LRFD_Load_Groups.LRFD_Dist_Load_Depth(i - 1, group)) {
+            Record_Input_Error(LRFD_Depth_Order_Error,
+                               {"",
+                                "Problem:  Point " + std::to_string(i) + " of the distributed load of LRFD load " +
+                                    std::to_string(group) + " lies above point " + std::to_string(i - 1) + ".",
+                                "Solution: Enter the points of a distributed load in order of increasing depth.", ""},
+                               {.blank_lines = 1});
             return false;
         }
     }

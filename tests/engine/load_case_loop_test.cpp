@@ -95,6 +95,16 @@ TEST_F(LoadCaseLoopTest, ElasticCaseConvergesAtTheSixthPass) {
     EXPECT_TRUE(test_support::Is_Balanced(e)) << test_support::Equilibrium_Text(e);
 }
 
+// A case without load has no moment anywhere: no node of largest moment is kept from an earlier case.
+TEST_F(LoadCaseLoopTest, UnloadedCaseKeepsNoNodeOfLargestMoment) {
+    Set_Load_Case(1, Loading_Shear_And_Moment, 0.0, 0.0);
+    Load_Case_Results.Case_Section_Max_Moment_Node(1, 1) = 9;
+    Run();
+    ASSERT_EQ(converged_, 1);
+    EXPECT_EQ(Load_Case_Results.Case_Section_Max_Moment(1, 1), 0.0);
+    EXPECT_EQ(Load_Case_Results.Case_Section_Max_Moment_Node(1, 1), 0);
+}
+
 TEST_F(LoadCaseLoopTest, CaseConvergingInItsLastPassesIsNotReportedAsFailed) {
     Program_Options.IterationsLimit = 8;  // converges at pass 6, one of the last five
     Set_Load_Case(1, Loading_Shear_And_Moment, 1.0e4, 0.0);

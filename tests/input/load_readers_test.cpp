@@ -82,6 +82,11 @@ TEST_F(LoadBlocks, LRFDLoadErrors) {
         {"1\n1 0 0 0 0 0\n",
          193,
          {"Problem:  The LRFD load type 0 is not known or is not supported. The LRFD load types are 1 to 13."}},
+        {"1\n1 1 0 0 0 3\n1 0 1\n2 120 1\n3 60 1\n",
+         179,
+         {"**** Input Data Error No. 79 ****",
+          "Problem:  Point 3 of the distributed load of LRFD load 1 lies above point 2.",
+          "Solution: Enter the points of a distributed load in order of increasing depth."}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -91,6 +96,14 @@ TEST_F(LoadBlocks, LRFDLoadErrors) {
         const std::string report = input.Report();
         for (const std::string& line : c.lines) EXPECT_TRUE(Contains(report, "\n" + line + "\n")) << line << report;
     }
+}
+
+// Two points at one depth are a step of the profile, not a reversal.
+TEST_F(LoadBlocks, LRFDDistributedLoadMayStepAtOneDepth) {
+    Input_Text input("1\n1 1 0 0 0 3\n1 0 10\n2 60 10\n3 60 30\n");
+    Read_LRFD_Loads();
+    EXPECT_EQ(Error_Number(), 0) << input.Report();
+    EXPECT_EQ(LRFD_Load_Groups.LRFD_Dist_Load(3, 1), 30.0);
 }
 
 TEST_F(LoadBlocks, LoadCasesAndTheirLengthStudyFlag) {

@@ -198,16 +198,10 @@ TEST_F(PileHeadSummaryTest, LRFDTablesOfFixedHeadings) {
         std::string(80, '-'),
         "",
     };
-    // The checks themselves come with the LRFD capacity checks; till then the first table ends the run.
-    const std::vector<std::string> checks_not_built = {
-        "", "", "**** Internal Error ****", "",
-        "Problem:  The LRFD performance check of the load combinations is not available in this build of Ramlo.",
-        "Solution: Run this input with a build that includes it.", ""};
-    std::vector<std::string> expected_wide_with_checks = expected_wide;
-    expected_wide_with_checks.insert(expected_wide_with_checks.end(), checks_not_built.begin(), checks_not_built.end());
-    EXPECT_EQ(wide.report, expected_wide_with_checks);
-    EXPECT_EQ(Run_Control.Error_Number, Internal_Error_Number);
-    Clear_Run_Error();
+    // The checks that follow are the LRFD checks' own (tests/results/lrfd_checks_test.cpp).
+    ASSERT_GE(wide.report.size(), expected_wide.size());
+    EXPECT_EQ(std::vector<std::string>(wide.report.begin(), wide.report.begin() + expected_wide.size()),
+              expected_wide);
 
     Program_Options.PrintNarrowReport = true;
     Program_Options.IUNITS = Units_Code_SI;
@@ -224,9 +218,8 @@ TEST_F(PileHeadSummaryTest, LRFDTablesOfFixedHeadings) {
     const std::vector<std::string> table = From(narrow.report, expected_narrow[0]);
     ASSERT_GE(table.size(), expected_narrow.size());
     EXPECT_EQ(std::vector<std::string>(table.begin(), table.begin() + 7), expected_narrow);
-    EXPECT_EQ(From(narrow.report, "                    LRFD Performance by Load Case Combination").size(),
-              3 + checks_not_built.size() + 1)
-        << "the narrow checks end with an empty line";
+    EXPECT_FALSE(From(narrow.report, "                    LRFD Performance by Load Case Combination").empty())
+        << "the narrow summary is followed by the checks";
 }
 
 }  // namespace

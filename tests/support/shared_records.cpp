@@ -22,6 +22,7 @@
 #include "state/load_case_results.h"
 #include "state/load_cases.h"
 #include "state/lrfd_axial_thrust_list.h"
+#include "state/lrfd_check_results.h"
 #include "state/lrfd_factored_loads.h"
 #include "state/lrfd_factors.h"
 #include "state/lrfd_load_groups.h"
@@ -90,6 +91,7 @@ namespace {
     RECORD(EI_Unit_Label) \
     RECORD(Hinge_Curves_Present) \
     RECORD(LRFD_Axial_Thrust_List) \
+    RECORD(LRFD_Check_Results) \
     RECORD(LRFD_Factored_Loads) \
     RECORD(LRFD_Factors) \
     RECORD(LRFD_Load_Groups) \

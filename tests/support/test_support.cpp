@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -139,6 +140,13 @@ int Count_Occurrences(const std::string& text, const std::string& part) {
     int count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
     return count;
+}
+
+std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const std::string& first,
+                                    std::size_t count) {
+    const auto start = std::find(lines.begin(), lines.end(), first);
+    const std::size_t available = static_cast<std::size_t>(lines.end() - start);
+    return {start, start + static_cast<std::ptrdiff_t>(std::min(count, available))};
 }
 
 }  // namespace test_support

@@ -75,4 +75,8 @@ std::vector<std::string> Labelled_Records(const std::vector<std::string>& plot_l
 bool Contains(const std::string& text, const std::string& part);
 int Count_Occurrences(const std::string& text, const std::string& part);
 
+// The lines from the first one equal to `first`, at most `count` of them; none when no line is `first`.
+std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const std::string& first,
+                                    std::size_t count = static_cast<std::size_t>(-1));
+
 }  // namespace test_support
