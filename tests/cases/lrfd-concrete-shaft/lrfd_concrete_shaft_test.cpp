@@ -145,4 +145,39 @@ TEST_F(LRFDConcreteShaft, ShaftIsCheckedAtItsStressBlockCapacityUnderEachCombina
     case_test::Expect_Equilibrium(solved, 1, "Strength I");
 }
 
+// The same shaft, soil and loads in SI units: the thrusts stay in kN (not divided by 1000) and the capacities,
+// fractions and verdicts are those of the US customary run converted (1 kip = 4.4482216 kN, 1 in-lb =
+// 1.12984829e-4 kN-m), to the rounding of the SI input.
+TEST_F(LRFDConcreteShaft, ShaftInSIUnitsReproducesTheUSChecks) {
+    struct Checked {
+        double thrust[3], capacity[3], fraction[3];
+        std::string report;
+    };
+    auto run_checks = [](const char* file, Checked& checked) {
+        const auto run = test_support::Run_Input(case_test::Case_Input("lrfd-concrete-shaft", file));
+        ASSERT_EQ(run.status, -400) << file << "\n" << run.messages;
+        ASSERT_EQ(Section_EI_Tables.Curve_Thrust_Count(1), 3) << file;
+        for (int c = 1; c <= 3; ++c) {
+            checked.thrust[c - 1] = LRFD_Axial_Thrust_List.LRFD_Thrust(c);
+            checked.capacity[c - 1] = LRFD_Check_Results.Factored_Moment_Capacity(1, c);
+            checked.fraction[c - 1] = LRFD_Check_Results.Moment_Fraction(1, c);
+        }
+        checked.report = run.report;
+    };
+    Checked us{}, si{};
+    run_checks("lrfd-concrete-shaft-us.inp", us);
+    run_checks("lrfd-concrete-shaft-si.inp", si);
+    const double phi[3] = {0.90, 1.00, 0.75};
+    const char* verdict[3] = {"FAIL", "Pass", "Pass"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string what = "combination " + std::to_string(i + 1);
+        EXPECT_NEAR(si.thrust[i], 4.4482216 * us.thrust[i], 1e-6 * si.thrust[i]) << what;
+        EXPECT_NEAR(si.capacity[i], 1.12984829e-4 * us.capacity[i], 3e-4 * si.capacity[i]) << what;
+        EXPECT_NEAR(si.fraction[i], us.fraction[i], 3e-4 * us.fraction[i]) << what;
+        EXPECT_TRUE(Contains(Performance_Row(si.report, i + 1, phi[i]), std::string("     ") + verdict[i] + "  "))
+            << what << "\n" << si.report;
+    }
+    EXPECT_TRUE(Contains(si.report, "\n1 LRFD load combinations have failed.\n"));
+}
+
 }  // namespace
