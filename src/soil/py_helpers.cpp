@@ -90,12 +90,12 @@ std::span<const Curve_Direction> Curve_Directions(Py_Mode mode) {
 
 double Pile_Width_At(double x) {
     // Kept while a trial iterates (see depth_memo.h).
-    static Depth_Memo width_memo;
-    if (const Depth_Memo::Kept* kept = width_memo.Find(x)) {
+    static Depth_Memo<> width_memo;
+    if (const Depth_Value* kept = width_memo.Find(x)) {
         Py_Curve_Context.Current_Diameter = kept->value;
     } else {
         Py_Curve_Context.Current_Diameter = Section_Properties_At_Depth(x).Current_Width;
-        width_memo.Keep(x, Py_Curve_Context.Current_Diameter);
+        width_memo.Keep(x, {Py_Curve_Context.Current_Diameter, false});
     }
     return Py_Curve_Context.Current_Diameter;
 }

@@ -13,6 +13,7 @@
 #include "engine/output/messages.h"
 #include "engine/output/report_primitives.h"
 #include "engine/output/run_files.h"
+#include "engine/pile/depth_memo.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/soil_properties.h"
@@ -343,6 +344,36 @@ void Write_Note(Hybrid_Arrangement arrangement) {
     }
 }
 
+// A node's curve, kept by the node's depth along the pile while a trial runs (see depth_memo.h). It is built
+// from the layer, the depth and the point's basics, which a kept curve must share.
+struct Node_Curve {
+    int layer = 0;
+    double depth = 0.0;
+    Point_Curve v;
+};
+Depth_Memo<Node_Curve> Node_Curves;
+
+bool Same_Basics(const Py_Point_Basics& a, const Py_Point_Basics& b) {
+    return a.pm == b.pm && a.ym == b.ym && a.b == b.b && a.gamma == b.gamma;
+}
+
+// The curve of a node; false after an error, which has been recorded.
+bool Read_Node(int layer, const Py_Point& point, Point_Curve& v) {
+    const Node_Curve* kept = Node_Curves.Find(point.x);
+    if (kept && kept->layer == layer && kept->depth == point.depth) {
+        // Read again: they are cheap, and reading keeps the pile width in the context as building does.
+        Py_Point_Basics basics;
+        if (!Read_Py_Point_Basics(point, basics)) return false;
+        if (Same_Basics(basics, kept->v)) {
+            v = kept->v;
+            return true;
+        }
+    }
+    if (!Read_Point(layer, point, v)) return false;
+    Node_Curves.Keep(point.x, {layer, point.depth, v});
+    return true;
+}
+
 void Set_Node_Modulus(const Py_Point& point, const Point_Curve& v) {
     const double y = Relative_Deflection(point.index, v.ym);
     // At rest the dilative branch, which leaves the origin level, gives no resistance.
@@ -358,7 +389,7 @@ void Py_Hybrid_Liquefied_Sand(int layer, Py_Mode mode, Node_Range nodes) {
     for (int i = nodes.first; !nodes.Empty() && i <= nodes.last; ++i) {
         const Py_Point point = Py_Point_At(i, mode);
         Point_Curve v;
-        if (!Read_Point(layer, point, v)) return;
+        if (!(mode == Py_Mode::Compute ? Read_Node(layer, point, v) : Read_Point(layer, point, v))) return;
         if (mode != Py_Mode::Compute) {
             const Hybrid_Layout layout = Arrange_Hybrid_Curve(v.curve);
             Print_Curve(layer, point, v, layout);

@@ -5,11 +5,13 @@
 #include "soil/py_massive_rock.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/output/messages.h"
 #include "engine/output/report_primitives.h"
 #include "engine/output/run_files.h"
+#include "engine/pile/depth_memo.h"
 #include "engine/pile/section_properties_at_depth.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
@@ -55,6 +57,7 @@ struct Curve_Values {
     Massive_Rock_Shallow shallow;
     Massive_Rock_Deep deep;
     double pu = 0.0, ki = 0.0;
+    int32_t warning = 0;  // the modulus warning that building the curve counted, if any
 };
 
 // Poisson's ratio of the layer at `depth`, interpolated between its top and bottom points; false after Input
@@ -98,10 +101,12 @@ bool Rock_Moduli(int layer, double depth, Curve_Values& v) {
     v.modulus_from_input = erm_input > 0.0;
     if (v.modulus_from_input) {
         v.erm = erm_input;
-        if (Outside_Usual_Ratio(erm_input, v.qu, Low_Mass_Ratio)) Record_Warning(-330);
+        if (Outside_Usual_Ratio(erm_input, v.qu, Low_Mass_Ratio)) v.warning = -330;
+        if (v.warning != 0) Record_Warning(v.warning);
         return true;
     }
-    if (Outside_Usual_Ratio(v.ei, v.qu, Low_Intact_Ratio)) Record_Warning(-331);
+    if (Outside_Usual_Ratio(v.ei, v.qu, Low_Intact_Ratio)) v.warning = -331;
+    if (v.warning != 0) Record_Warning(v.warning);
     if (v.ei <= 0.0) {
         Report_Massive_Rock_Without_Modulus();
         return false;
@@ -252,6 +257,38 @@ bool Build_Curve(int layer, const Py_Point& point, Curve_Values& v) {
     return true;
 }
 
+// What a node's curve gives in computation mode, kept by the node's depth along the pile while a trial runs
+// (see depth_memo.h). Besides the depth it depends on the layer, the width and the pile's stiffness there,
+// which a kept curve must share; the context values, the interface flag and the warning that building it
+// counted come again with it, so that every pass counts what it always counted.
+struct Node_Curve {
+    int layer = 0;
+    double depth = 0.0, b = 0.0, eip = 0.0;
+    double pu = 0.0, ki = 0.0, gamma = 0.0, beta = 0.0;
+    bool at_node = false;
+    int32_t warning = 0;
+};
+Depth_Memo<Node_Curve> Node_Curves;
+
+// pu and ki of a node's curve; false after an error, which has been recorded.
+bool Node_Curve_At(int layer, const Py_Point& point, Curve_Values& v) {
+    const Node_Curve* kept = Node_Curves.Find(point.x);
+    if (kept && kept->layer == layer && kept->depth == point.depth && kept->b == v.b && kept->eip == v.eip) {
+        Py_Curve_Context_Record& context = Py_Curve_Context;
+        context.b_AtNode = kept->at_node;
+        context.Current_Average_Unit_Weight = kept->gamma;
+        context.Current_Beta = kept->beta;
+        if (kept->warning != 0) Record_Warning(kept->warning);
+        v.pu = kept->pu;
+        v.ki = kept->ki;
+        return true;
+    }
+    if (!Build_Curve(layer, point, v)) return false;
+    Node_Curves.Keep(point.x, {layer, point.depth, v.b, v.eip, v.pu, v.ki, v.gamma, v.deep.beta,
+                               Py_Curve_Context.b_AtNode, v.warning});
+    return true;
+}
+
 }  // namespace
 
 Hoek_Brown_Parameters Make_Hoek_Brown_Parameters(double mi, double gsi) {
@@ -390,11 +427,12 @@ void Py_Massive_Rock(int layer, Py_Mode mode, Node_Range nodes) {
         if (mode != Py_Mode::Compute) eip = Printed_Curve_EI(point.x);
         else if (!std::isnan(Pile_Nodes.EI_Elastic(i))) eip = Pile_Nodes.EI_Elastic(i);
         v.eip = eip;
-        if (!Build_Curve(layer, point, v)) return;
         if (mode != Py_Mode::Compute) {
+            if (!Build_Curve(layer, point, v)) return;
             Print_Curve(layer, point, v, pm, ym);
             continue;
         }
+        if (!Node_Curve_At(layer, point, v)) return;
         Pile_Nodes.Es(i) = Massive_Rock_Secant_Modulus(v.ki, v.pu, Relative_Deflection(i, ym), pm, ym);
     }
 }

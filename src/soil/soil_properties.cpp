@@ -166,29 +166,29 @@ Average_Result Average_To_Depth(const Column& depths, const Column& values, int 
 
 // The value at each depth, kept while a trial iterates (see depth_memo.h). A lookup that reports an error keeps
 // nothing, so the report comes again at every call as it always has.
-Depth_Memo Cohesion_Memo, Rock_Strength_Memo, Friction_Angle_Memo, J_Factor_Memo, Eps50_Memo, RQD_Memo,
+Depth_Memo<> Cohesion_Memo, Rock_Strength_Memo, Friction_Angle_Memo, J_Factor_Memo, Eps50_Memo, RQD_Memo,
     Unit_Weight_Memo;
 
 // The value of `find` at x (none: it reported an error, and the value is 0), kept when found.
 template <typename Find>
-double Kept_Value(Depth_Memo& memo, double x, Find find) {
-    if (const Depth_Memo::Kept* kept = memo.Find(x)) return kept->value;
+double Kept_Value(Depth_Memo<>& memo, double x, Find find) {
+    if (const Depth_Value* kept = memo.Find(x)) return kept->value;
     const std::optional<double> value = find(x);
     if (!value) return 0.0;
-    memo.Keep(x, *value);
+    memo.Keep(x, {*value, false});
     return *value;
 }
 
 // The same for a lookup that also tells, in Py_Curve_Context.b_AtNode, whether x lies on a profile point.
 template <typename Find>
-double Kept_Value_And_Point_Flag(Depth_Memo& memo, double x, Find find) {
-    if (const Depth_Memo::Kept* kept = memo.Find(x)) {
+double Kept_Value_And_Point_Flag(Depth_Memo<>& memo, double x, Find find) {
+    if (const Depth_Value* kept = memo.Find(x)) {
         Py_Curve_Context.b_AtNode = kept->flag;
         return kept->value;
     }
     const std::optional<double> value = find(x);
     if (!value) return 0.0;
-    memo.Keep(x, *value, Py_Curve_Context.b_AtNode);
+    memo.Keep(x, {*value, Py_Curve_Context.b_AtNode});
     return *value;
 }
 
@@ -347,7 +347,7 @@ double Average_Shear_Strength_To_Depth(double x) {
 }
 
 double Average_Unit_Weight_To_Depth(double x) {
-    if (const Depth_Memo::Kept* kept = Unit_Weight_Memo.Find(x)) return kept->value;
+    if (const Depth_Value* kept = Unit_Weight_Memo.Find(x)) return kept->value;
     if (Solver_State.Ground_Surface_Depth > x) return 0.0;
     const int m = Profile().Num_Unit_Weight_Points;
     const Column& gamma = Profile().Effective_Unit_Weight;
@@ -359,6 +359,6 @@ double Average_Unit_Weight_To_Depth(double x) {
     const double last_depth = m >= 1 ? Depth(m) : 0.0;
     const Average_Result average = Average_To_Depth(Profile().Unit_Weight_Depth, gamma, m, x, last_depth);
     if (average.beyond_data) Report_Unit_Weight_Below_Profile(x);
-    else Unit_Weight_Memo.Keep(x, average.value);
+    else Unit_Weight_Memo.Keep(x, {average.value, false});
     return average.value;
 }

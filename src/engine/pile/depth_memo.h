@@ -68,26 +68,28 @@ private:
     std::array<std::array<Entry, 4>, std::size_t{1} << Set_Bits> sets_{};
 };
 
-// The kept values of one function of depth while a trial iterates: a value and a flag (a second result of the
-// function, such as "the depth lies on a profile point") for each depth.
+// A value of depth and a flag that comes with it (a second result of the function, such as "the depth lies on
+// a profile point").
+struct Depth_Value {
+    double value;
+    bool flag;
+};
+
+// The kept values of one function of depth while a Fixed_Depth_Values lives.
+template <typename Value = Depth_Value>
 class Depth_Memo {
 public:
-    struct Kept {
-        double value;
-        bool flag;
-    };
-
-    const Kept* Find(double x) const {
+    const Value* Find(double x) const {
         const std::uint32_t generation = Fixed_Depth_Generation();
         return generation == 0 ? nullptr : kept_.Find(x, generation);
     }
 
-    void Keep(double x, double value, bool flag = false) {
+    void Keep(double x, const Value& value) {
         const std::uint32_t generation = Fixed_Depth_Generation();
-        if (generation != 0) kept_.Keep(x, generation, {value, flag});
+        if (generation != 0) kept_.Keep(x, generation, value);
     }
 
 private:
     // 512 sets of 4: the nodes of the longest pile and the printed depths.
-    Kept_Values<Kept, 9> kept_;
+    Kept_Values<Value, 9> kept_;
 };

@@ -12,8 +12,8 @@ namespace {
 using Start = Fixed_Depth_Values::Start;
 
 TEST(DepthMemo, KeepsNothingOutsideAScope) {
-    Depth_Memo memo;
-    memo.Keep(12.0, 3.0);
+    Depth_Memo<> memo;
+    memo.Keep(12.0, {3.0, false});
     EXPECT_EQ(memo.Find(12.0), nullptr);
     const Fixed_Depth_Values fixed(Start::Fresh);
     EXPECT_EQ(memo.Find(12.0), nullptr);
@@ -21,9 +21,9 @@ TEST(DepthMemo, KeepsNothingOutsideAScope) {
 
 TEST(DepthMemo, FindsAValueByTheExactDepthWithItsFlag) {
     const Fixed_Depth_Values fixed(Start::Fresh);
-    Depth_Memo memo;
-    memo.Keep(12.0, 3.0, true);
-    memo.Keep(0.0, 5.0);
+    Depth_Memo<> memo;
+    memo.Keep(12.0, {3.0, true});
+    memo.Keep(0.0, {5.0, false});
     ASSERT_NE(memo.Find(12.0), nullptr);
     EXPECT_EQ(memo.Find(12.0)->value, 3.0);
     EXPECT_TRUE(memo.Find(12.0)->flag);
@@ -34,13 +34,13 @@ TEST(DepthMemo, FindsAValueByTheExactDepthWithItsFlag) {
 }
 
 TEST(DepthMemo, AFreshScopeForgetsAndGivesTheEnclosingValuesBack) {
-    Depth_Memo memo;
+    Depth_Memo<> memo;
     const Fixed_Depth_Values outer(Start::Fresh);
-    memo.Keep(24.0, 1.0);
+    memo.Keep(24.0, {1.0, false});
     {
         const Fixed_Depth_Values inner(Start::Fresh);
         EXPECT_EQ(memo.Find(24.0), nullptr);
-        memo.Keep(36.0, 2.0);
+        memo.Keep(36.0, {2.0, false});
         EXPECT_EQ(memo.Find(36.0)->value, 2.0);
     }
     EXPECT_EQ(memo.Find(36.0), nullptr);
@@ -50,28 +50,28 @@ TEST(DepthMemo, AFreshScopeForgetsAndGivesTheEnclosingValuesBack) {
 }
 
 TEST(DepthMemo, AJoiningScopeSharesTheEnclosingValuesAndStartsItsOwnWithoutOne) {
-    Depth_Memo memo;
+    Depth_Memo<> memo;
     {
         const Fixed_Depth_Values outer(Start::Fresh);
-        memo.Keep(24.0, 1.0);
+        memo.Keep(24.0, {1.0, false});
         const Fixed_Depth_Values joined(Start::Join_Enclosing);
         EXPECT_EQ(memo.Find(24.0)->value, 1.0);
     }
     const Fixed_Depth_Values alone(Start::Join_Enclosing);
     EXPECT_EQ(memo.Find(24.0), nullptr);
-    memo.Keep(24.0, 7.0);
+    memo.Keep(24.0, {7.0, false});
     EXPECT_EQ(memo.Find(24.0)->value, 7.0);
 }
 
 TEST(DepthMemo, EveryNodeOfALongPileIsFoundOrComputedAgainNeverMistaken) {
     const Fixed_Depth_Values fixed(Start::Fresh);
-    Depth_Memo memo;
+    Depth_Memo<> memo;
     constexpr int Nodes = 505;
     const double h = 1200.0 / 500.0;
-    for (int i = 0; i < Nodes; ++i) memo.Keep(i * h, 2.0 * i);
+    for (int i = 0; i < Nodes; ++i) memo.Keep(i * h, {2.0 * i, false});
     int found = 0;
     for (int i = 0; i < Nodes; ++i) {
-        const Depth_Memo::Kept* kept = memo.Find(i * h);
+        const Depth_Value* kept = memo.Find(i * h);
         if (!kept) continue;
         ++found;
         EXPECT_EQ(kept->value, 2.0 * i) << i;
