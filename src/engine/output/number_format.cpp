@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "state/run_control.h"
@@ -25,15 +26,15 @@ public:
     // At least `size` characters; the content is not kept.
     char* Room(std::size_t size) {
         if (size <= sizeof stack_) return stack_;
-        heap_.resize(size);
-        return heap_.data();
+        heap_ = std::make_unique<char[]>(size);
+        return heap_.get();
     }
 
     static constexpr int Stack_Size = 400;
 
 private:
     char stack_[Stack_Size];
-    std::string heap_;
+    std::unique_ptr<char[]> heap_;
 };
 
 // Beyond the digits asked for: up to 309 integer digits of a fixed value, the point and the exponent.
@@ -88,6 +89,20 @@ bool Increment_Digits(char* first, char* last) {
     return true;
 }
 
+// A field of `width` characters fills with asterisks when the text is longer; a width of 0 takes any text.
+bool Misses_Field(int length, int width) { return width > 0 && length > width; }
+
+// Right-justified in `width` characters, asterisks when it does not fit; as it is for a width of 0.
+void Append_Right_Justified(std::string& field, std::string_view text, int width) {
+    const int length = static_cast<int>(text.size());
+    if (Misses_Field(length, width)) {
+        field.append(static_cast<std::size_t>(width), '*');
+        return;
+    }
+    if (width > length) field.append(static_cast<std::size_t>(width - length), ' ');
+    field.append(text);
+}
+
 // The text of a number as it is composed, before it is placed in its field.
 class Number_Text {
 public:
@@ -100,18 +115,9 @@ public:
     }
     int Length() const { return static_cast<int>(length_); }
 
-    // Right-justified in `width` characters, asterisks when it does not fit; as it is for a width of 0.
-    void Append_In_Field(std::string& field, int width) const {
-        if (width > 0 && Length() > width) {
-            field.append(static_cast<std::size_t>(width), '*');
-            return;
-        }
-        field.append(static_cast<std::size_t>(std::max(width - Length(), 0)), ' ');
-        field.append(first_, length_);
-    }
     std::string In_Field(int width) const {
         std::string field;
-        Append_In_Field(field, width);
+        Append_Right_Justified(field, std::string_view(first_, length_), width);
         return field;
     }
 
@@ -120,12 +126,6 @@ private:
     char* first_;
     std::size_t length_ = 0;
 };
-
-void Append_Right_Justified(std::string& field, std::string_view text, int width) {
-    Number_Text number(text.size());
-    number.Append(text);
-    number.Append_In_Field(field, width);
-}
 
 std::string Right_Justify(std::string_view text, int width) {
     std::string field;
@@ -260,10 +260,7 @@ constexpr auto Digit_Pairs = [] {
     return pairs;
 }();
 
-void Write_Digit_Pair(std::uint32_t pair, char* first) {
-    first[0] = Digit_Pairs[2 * pair];
-    first[1] = Digit_Pairs[2 * pair + 1];
-}
+void Write_Digit_Pair(std::uint32_t pair, char* first) { std::memcpy(first, &Digit_Pairs[2 * pair], 2); }
 
 // The eight decimal digits of a number below 10^8, with leading zeros, in 32-bit arithmetic.
 void Write_Eight_Digits(std::uint32_t number, char* first) {
@@ -277,6 +274,10 @@ void Write_Eight_Digits(std::uint32_t number, char* first) {
 
 // The decimal digits of `number`, `count` of them with leading zeros.
 void Write_Decimal_Digits(std::uint64_t number, char* first, int count) {
+    if (count == 8) {  // the plot form's 7 decimals
+        Write_Eight_Digits(static_cast<std::uint32_t>(number), first);
+        return;
+    }
     for (; count >= 8; count -= 8, number /= 100000000)
         Write_Eight_Digits(static_cast<std::uint32_t>(number % 100000000), first + count - 8);
     auto rest = static_cast<std::uint32_t>(number);
@@ -386,7 +387,7 @@ void Append_Scientific(std::string& text, double value, int width, int decimals,
     }
     if (decimals < 0) decimals = 0;
     const int length = Scientific_Length(value, decimals);
-    if (width > 0 && length > width) {
+    if (Misses_Field(length, width)) {
         text.append(static_cast<std::size_t>(width), '*');
         return;
     }
