@@ -290,7 +290,7 @@ void Write_Decimal_Digits(std::uint64_t number, char* first, int count) {
 // The value is scaled to decimals + 1 integer digits by one multiplication or division by an exact power of
 // ten, hence one correctly rounded operation, then rounded half away from zero.
 bool Round_Scientific_Fast(double magnitude, int decimals, char* digits, int& exponent) {
-    if (decimals > Fast_Scientific_Decimals) return false;
+    if (decimals < 0 || decimals > Fast_Scientific_Decimals) return false;
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biased_exponent = static_cast<int>(bits >> 52) & 0x7ff;
     if (biased_exponent == 0) return false;  // subnormal
