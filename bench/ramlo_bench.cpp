@@ -1,6 +1,7 @@
 // Timings of whole runs and of the two passes that a run repeats most: the typical run (the US example of a
 // layered soil), the largest run the built features allow (its input written by make_input.py), one pass of
-// the finite-difference solver at 501 nodes and one update pass of the p-y curves over 40 layers.
+// the finite-difference solver at 501 nodes, and the first and a later update pass of the p-y curves over 40
+// layers.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/pile/depth_memo.h"
 #include "engine/pile/solver.h"
 #include "ramlo.h"
 #include "soil/py_dispatcher.h"
@@ -87,11 +89,28 @@ void Solver_Pass_501_Nodes(benchmark::State& state) {
     state.counters["nodes"] = Solver_State.Num_Nodes;
 }
 
-void Py_Update_Pass_40_Layers(benchmark::State& state) {
-    if (!Leave_Largest_Run_In_Records(state)) return;
-    for (auto _ : state) Update_Py_Curves(2, false);
+void Count_Nodes_And_Layers(benchmark::State& state) {
     state.counters["nodes"] = Solver_State.Num_Nodes;
     state.counters["layers"] = Soil_Layers.i_Number_of_Layers;
+}
+
+// A pass after the first of a trial: the values that depend on depth alone are those the first pass found.
+void Py_Update_Pass_40_Layers(benchmark::State& state) {
+    if (!Leave_Largest_Run_In_Records(state)) return;
+    const Fixed_Depth_Values trial(Fixed_Depth_Values::Start::Fresh);
+    Update_Py_Curves(2, false);
+    for (auto _ : state) Update_Py_Curves(2, false);
+    Count_Nodes_And_Layers(state);
+}
+
+// The first pass of a trial, which finds them.
+void Py_First_Pass_40_Layers(benchmark::State& state) {
+    if (!Leave_Largest_Run_In_Records(state)) return;
+    for (auto _ : state) {
+        const Fixed_Depth_Values trial(Fixed_Depth_Values::Start::Fresh);
+        Update_Py_Curves(2, false);
+    }
+    Count_Nodes_And_Layers(state);
 }
 
 }  // namespace
@@ -100,5 +119,6 @@ BENCHMARK(Typical_Run)->Unit(benchmark::kMillisecond);
 BENCHMARK(Largest_Run)->Unit(benchmark::kMillisecond);
 BENCHMARK(Solver_Pass_501_Nodes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Py_Update_Pass_40_Layers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Py_First_Pass_40_Layers)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

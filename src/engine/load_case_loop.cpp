@@ -5,6 +5,7 @@
 #include "engine/length_study.h"
 #include "engine/load_case_failures.h"
 #include "engine/output/messages.h"
+#include "engine/pile/depth_memo.h"
 #include "engine/pile_trial.h"
 #include "engine/output/plot_records.h"
 #include "engine/output/run_files.h"
@@ -90,6 +91,9 @@ void Run_Load_Case(int32_t load_case, double pile_length, int32_t& converged_cas
 void Run_Load_Cases(int32_t& converged_case_count) {
     converged_case_count = 0;
     const double pile_length = Pile_Sections.Pile_Length;
+    // Every case runs on this pile in this soil, so what depends on depth alone is found once for all of them;
+    // a length study within a case keeps its own.
+    const Fixed_Depth_Values fixed_depth_values(Fixed_Depth_Values::Start::Fresh);
     for (int32_t j = 1; j <= Run_Control.Number_Of_Load_Cases_In_Run; ++j) {
         Run_Control.Current_Load_Case = j;
         Run_Load_Case(j, pile_length, converged_case_count);

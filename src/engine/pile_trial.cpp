@@ -6,6 +6,7 @@
 
 #include "engine/lrfd_nodal_loads.h"
 #include "engine/output/messages.h"
+#include "engine/pile/depth_memo.h"
 #include "engine/pile/nodal_bending_stiffness.h"
 #include "engine/pile/pile_discretisation.h"
 #include "engine/pile/pile_stability.h"
@@ -39,12 +40,12 @@ constexpr Soil_Movement_Source Profile_0 = Soil_Movement_Source::Profile_0_When_
 // By Trial_Kind, in its order.
 constexpr Pile_Trial_Switches Switches_By_Kind[] = {
     // elastic EI, factored, soil movement, clear log, massive rock, initial p-y, not a number, iteration lines,
-    // deflection limit from pass, layers without nodes
-    {true, true, By_Option, true, true, true, true, true, 11, true},           // Load_Case
-    {false, false, By_Option, false, false, true, false, false, 11, false},    // Length_Study
-    {false, false, Profile_0, false, false, false, true, false, 11, false},    // Pushover_Step
-    {false, false, Profile_0, false, false, false, true, false, 6, false},     // Stiffness_Step
-    {false, false, Profile_0, false, false, true, false, false, 11, false},    // Buckling_Step
+    // deflection limit from pass, layers without nodes, joins caller's depth values
+    {true, true, By_Option, true, true, true, true, true, 11, true, true},           // Load_Case
+    {false, false, By_Option, false, false, true, false, false, 11, false, false},   // Length_Study
+    {false, false, Profile_0, false, false, false, true, false, 11, false, false},   // Pushover_Step
+    {false, false, Profile_0, false, false, false, true, false, 6, false, false},    // Stiffness_Step
+    {false, false, Profile_0, false, false, true, false, false, 11, false, false},   // Buckling_Step
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -164,7 +165,6 @@ void Set_Up_Pile_Trial(const Pile_Trial& trial, const Pile_Trial_Switches& switc
         Update_Node_EI_At_Axial_Load();
         if (Run_Has_Error()) return;
     }
-    if (switches.initial_py_curves) Compute_Py_Curves(1);
 }
 
 // `check_stability`: end a trial that settles above the buckling load without solution.
@@ -246,8 +246,17 @@ void Clear_Load_Terms_And_Deflections() {
 Trial_Result Run_Pile_Trial(const Pile_Trial& trial) {
     const Pile_Trial_Switches& switches = Switches_For(trial.kind);
     Trial_Result result;
+    // The caller has set the pile; from here to the end of the trial the soil, the sections and the node depths
+    // stay as they are.
+    const Fixed_Depth_Values fixed_depth_values(switches.joins_caller_depth_values
+                                                    ? Fixed_Depth_Values::Start::Join_Enclosing
+                                                    : Fixed_Depth_Values::Start::Fresh);
     Set_Up_Pile_Trial(trial, switches);
     if (Run_Has_Error()) return result;
+    if (switches.initial_py_curves) {
+        Compute_Py_Curves(1);
+        if (Run_Has_Error()) return result;
+    }
     // The buckling analysis tabulates its trials above the buckling load itself (their deflection reverses) and
     // leaves them out of its fit.
     Iterate_Pile_Trial(switches, trial.kind != Trial_Kind::Buckling_Step, result);

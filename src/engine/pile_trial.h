@@ -57,6 +57,9 @@ struct Pile_Trial_Switches {
     bool write_iteration_lines;       // one runtime message line per pass
     int32_t deflection_limit_from_pass;  // first pass at which the deflection limit ends the trial
     bool check_layers_without_nodes;  // Runtime Error 29 for a layer above the tip without nodes, first pass
+    // The values that depend on depth alone (depth_memo.h) may be those of the caller's scope: the load-case
+    // loop runs every case on the same pile in the same soil. Any other kind may follow a change of the pile.
+    bool joins_caller_depth_values;
 };
 
 // The switches of a kind of trial.

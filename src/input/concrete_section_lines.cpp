@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int Confinement_Data_Error = 33;
+constexpr int Confinement_Legs_Error = 54;
 
 void Write_Progress(std::string_view what) {
     Run_Message_File.Line(std::string(what) + std::to_string(Run_Control.Current_Section_Number));
@@ -215,6 +216,25 @@ bool Check_Confinement_Data(const Pile_Section& s) {
     return false;
 }
 
+// A rectangular section is confined by the transverse legs across its width and depth, and the input gives
+// them only with a rectangular bar layout; bars on a circle confine a circular core and need none. Any other
+// bars (placed by hand, or none) would leave the confinement silently without effect.
+bool Check_Confinement_Legs(const Pile_Section& s) {
+    if (s.Section_Type != Section_Type_Rectangular_Concrete || s.Rebar_Rectangular_Layout || s.Rebar_Circular_Layout)
+        return true;
+    Record_Input_Error(
+        Confinement_Legs_Error,
+        {"",
+         "Problem:  Section " + std::to_string(Run_Control.Current_Section_Number) +
+             " is a confined rectangular section, but its bars are not in a rectangular layout,",
+         "          so the input gives no transverse legs across its width and depth to confine it.",
+         "Solution: Place the bars in a rectangular layout and enter its transverse legs, place them in a circle,",
+         "          or make it an unconfined section.",
+         ""},
+        {.blank_lines = 1});
+    return false;
+}
+
 bool Read_Strain_Hardening(Pile_Section& s) {
     std::string line;
     if (!Read_Section_Text(line)) return false;
@@ -283,6 +303,7 @@ void Read_Confinement() {
         return;
     }
     s.Confined = true;
+    if (!Check_Confinement_Legs(s)) return;
     if (!Read_Section_Int(s.Confinement_Type) || !Read_Section_Int(s.Confinement_Code_2) ||
         !Read_Section_Int(s.Transverse_Bars_Per_Spacing))
         return;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/pile/depth_memo.h"
 #include "engine/pile/section_properties_at_depth.h"
 #include "soil/py_dispatcher.h"
 #include "soil/soil_properties.h"
@@ -88,7 +89,14 @@ std::span<const Curve_Direction> Curve_Directions(Py_Mode mode) {
 }
 
 double Pile_Width_At(double x) {
-    Py_Curve_Context.Current_Diameter = Section_Properties_At_Depth(x).Current_Width;
+    // Kept while a trial iterates (see depth_memo.h).
+    static Depth_Memo width_memo;
+    if (const Depth_Memo::Kept* kept = width_memo.Find(x)) {
+        Py_Curve_Context.Current_Diameter = kept->value;
+    } else {
+        Py_Curve_Context.Current_Diameter = Section_Properties_At_Depth(x).Current_Width;
+        width_memo.Keep(x, Py_Curve_Context.Current_Diameter);
+    }
     return Py_Curve_Context.Current_Diameter;
 }
 

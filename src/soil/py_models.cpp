@@ -1,8 +1,10 @@
 #include "soil/py_models.h"
 
+#include <array>
+#include <cstdint>
+
 #include "state/soil_layers.h"
 #include "state/soil_model_keys.h"
-#include "state/text.h"
 
 namespace {
 
@@ -31,11 +33,23 @@ constexpr Py_Model_Info Py_Models[] = {
     {"Elast SG", Py_Elastic_Subgrade,        Rock_Role::Rock_Like,       Soil_Kind::Elastic_Subgrade, One},
 };
 
+constexpr std::string_view Without_Trailing_Blanks(std::string_view text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// The entry of each soil-model code, found once by its key: the dispatch asks at every point of every pass.
+constexpr auto Py_Models_By_Code = [] {
+    std::array<const Py_Model_Info*, Number_Of_Soil_Model_Codes + 1> by_code{};
+    for (int code = 1; code <= Number_Of_Soil_Model_Codes; ++code)
+        for (const Py_Model_Info& info : Py_Models)
+            if (Without_Trailing_Blanks(Soil_Model_Key_Texts[code - 1]) == info.key) by_code[code] = &info;
+    return by_code;
+}();
+
 }  // namespace
 
 const Py_Model_Info* Py_Model_Of_Layer(int layer) {
-    const std::string_view key = Soil_Model_Key(Soil_Layers.i_SoilLayer_py_Type(layer));
-    for (const Py_Model_Info& info : Py_Models)
-        if (Same_Text(key, info.key)) return &info;
-    return nullptr;
+    const int32_t code = Soil_Layers.i_SoilLayer_py_Type(layer);
+    if (code < 1 || code > Number_Of_Soil_Model_Codes) return nullptr;
+    return Py_Models_By_Code[static_cast<std::size_t>(code)];
 }

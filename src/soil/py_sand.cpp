@@ -1,10 +1,12 @@
 #include "soil/py_sand.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/output/messages.h"
 #include "engine/output/number_format.h"
 #include "engine/output/run_files.h"
+#include "engine/pile/depth_memo.h"
 #include "soil/py_helpers.h"
 #include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
@@ -45,11 +47,14 @@ Sand_Angles Compute_Sand_Angles(double phi) {
 }  // namespace
 
 Sand_Angles Make_Sand_Angles(double phi) {
-    // A layer's friction angle is mostly the same from node to node and pass to pass: the angles of the last
-    // one asked for are kept, which gives the very same values without their trigonometry.
-    static Sand_Angles last = Compute_Sand_Angles(0.0);
-    if (!(last.phi == phi && std::signbit(last.phi) == std::signbit(phi))) last = Compute_Sand_Angles(phi);
-    return last;
+    // The angles depend on the friction angle alone, and the nodes ask for the same few from pass to pass: each
+    // one found is kept for the process, which gives the very same values without their trigonometry.
+    constexpr std::uint32_t Forever = 1;
+    static Kept_Values<Sand_Angles, 8> kept;
+    if (const Sand_Angles* angles = kept.Find(phi, Forever)) return *angles;
+    const Sand_Angles angles = Compute_Sand_Angles(phi);
+    kept.Keep(phi, Forever, angles);
+    return angles;
 }
 
 void Keep_Sand_Angles(const Sand_Angles& angles) {

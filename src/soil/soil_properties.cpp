@@ -6,9 +6,10 @@
 #include <string>
 
 #include "engine/output/messages.h"
-#include "soil/soil_messages.h"
 #include "engine/output/number_format.h"
 #include "engine/output/run_files.h"
+#include "engine/pile/depth_memo.h"
+#include "soil/soil_messages.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
 #include "state/py_curve_context.h"
@@ -163,47 +164,63 @@ Average_Result Average_To_Depth(const Column& depths, const Column& values, int 
     return result;
 }
 
-}  // namespace
+// The value at each depth, kept while a trial iterates (see depth_memo.h). A lookup that reports an error keeps
+// nothing, so the report comes again at every call as it always has.
+Depth_Memo Cohesion_Memo, Rock_Strength_Memo, Friction_Angle_Memo, J_Factor_Memo, Eps50_Memo, RQD_Memo,
+    Unit_Weight_Memo;
 
-Soil_Kind Layer_Soil_Kind(int layer, double c_at_interface) {
-    const Py_Model_Info* info = Py_Model_Of_Layer(layer);
-    if (!info) return Soil_Kind::None;
-    if (info->key == "Cem Silt") return c_at_interface > 0.0 ? Soil_Kind::Cohesive : Soil_Kind::Cohesionless;
-    return info->kind;
+// The value of `find` at x (none: it reported an error, and the value is 0), kept when found.
+template <typename Find>
+double Kept_Value(Depth_Memo& memo, double x, Find find) {
+    if (const Depth_Memo::Kept* kept = memo.Find(x)) return kept->value;
+    const std::optional<double> value = find(x);
+    if (!value) return 0.0;
+    memo.Keep(x, *value);
+    return *value;
 }
 
-double fn_c(double x) {
+// The same for a lookup that also tells, in Py_Curve_Context.b_AtNode, whether x lies on a profile point.
+template <typename Find>
+double Kept_Value_And_Point_Flag(Depth_Memo& memo, double x, Find find) {
+    if (const Depth_Memo::Kept* kept = memo.Find(x)) {
+        Py_Curve_Context.b_AtNode = kept->flag;
+        return kept->value;
+    }
+    const std::optional<double> value = find(x);
+    if (!value) return 0.0;
+    memo.Keep(x, *value, Py_Curve_Context.b_AtNode);
+    return *value;
+}
+
+std::optional<double> Cohesion_At(double x) {
     const Column& c = Profile().Undrained_Cohesion;
     Py_Curve_Context.b_AtNode = On_Interior_Point(x);
     const bool tip = x == Pile_Sections.Pile_Length;
     const int k = First_Point_At_Or_Below(x);
     if (k == 0) {
         Report_Shear_Strength_Below_Profile(x, Deepest_Depth());
-        return 0.0;
+        return std::nullopt;
     }
     if (std::fabs(x - Depth(Points())) <= Interface_Tolerance) return c(Points());
     if (!Py_Curve_Context.b_AtNode) {
         if (Depth(k) - Depth(k - 1) <= 0.0) {
             Report_Strength_Layer_Without_Thickness(x, false);
-            return 0.0;
+            return std::nullopt;
         }
         return Between_Points(c, k, x);
     }
     const Layer_Interface at = Find_Interface(x, c(k), c(k + 1));
     if (at.upper == 0) {
         Report_Interface_Not_Found(x, tip, false);
-        return 0.0;
+        return std::nullopt;
     }
     if (tip) return c(k);
     const std::optional<double> value = Interface_Cohesion(at.upper_kind, at.lower_kind, c(k), c(k + 1));
-    if (!value) {
-        Report_Interface_Kinds_Not_Covered(x, at, k, tip, false);
-        return 0.0;
-    }
-    return *value;
+    if (!value) Report_Interface_Kinds_Not_Covered(x, at, k, tip, false);
+    return value;
 }
 
-double fn_HB_qu_at_Depth_X(double x) {
+std::optional<double> Rock_Strength_At(double x) {
     const Column& qu = Profile().Intact_Strength;
     const Column& c = Profile().Undrained_Cohesion;
     Py_Curve_Context.b_AtNode = On_Interior_Point(x);
@@ -212,40 +229,34 @@ double fn_HB_qu_at_Depth_X(double x) {
     if (k == 0) k = Points();
     if (Points() < 1 || x > Depth(Points()) + Interface_Tolerance) {
         Report_Rock_Strength_Below_Profile(x, Deepest_Depth());
-        return 0.0;
+        return std::nullopt;
     }
     if (std::fabs(x - Depth(Points())) <= Interface_Tolerance) return qu(Points());
     if (!Py_Curve_Context.b_AtNode) {
         if (k < 2 || Depth(k) - Depth(k - 1) <= 0.0) {
             Report_Strength_Layer_Without_Thickness(x, true);
-            return 0.0;
+            return std::nullopt;
         }
         return Between_Points(qu, k, x);
     }
     const Layer_Interface at = Find_Interface(x, c(k), c(k + 1));
     if (at.upper == 0) {
         Report_Interface_Not_Found(x, tip, true);
-        return 0.0;
+        return std::nullopt;
     }
     if (tip) return qu(k);
     const std::optional<double> value = Interface_Rock_Strength(at.upper_kind, at.lower_kind, k);
-    if (!value) {
-        Report_Interface_Kinds_Not_Covered(x, at, k, tip, true);
-        return 0.0;
-    }
-    return *value;
+    if (!value) Report_Interface_Kinds_Not_Covered(x, at, k, tip, true);
+    return value;
 }
 
-double Friction_Angle_At_Depth(double x) {
+std::optional<double> Friction_Angle_Lookup(double x) {
     const std::optional<double> value = Point_Lookup(Profile().Friction_Angle, x, true);
-    if (value) return *value;
-    Report_Friction_Angle_Below_Profile(x);
-    return 0.0;
+    if (!value) Report_Friction_Angle_Below_Profile(x);
+    return value;
 }
 
-double Soil_Property_At_Depth(double x) { return Point_Lookup(Profile().J_Factor, x, true).value_or(0.0); }
-
-double Eps50_At_Depth(double x) {
+std::optional<double> Eps50_Lookup(double x) {
     const Column& eps50 = Profile().Epsilon_50;
     if (Points() < 1) return 0.0;
     if (x == Deepest_Depth()) return eps50(Points());
@@ -253,18 +264,43 @@ double Eps50_At_Depth(double x) {
     return Point_Lookup(eps50, x, true).value_or(eps50(Points()));
 }
 
-double RQD_At_Depth(double x) {
+std::optional<double> RQD_Lookup(double x) {
     const std::optional<double> value = Point_Lookup(Profile().RQD, x, false);
     if (!value) {
         Report_RQD_Below_Profile(x);
-        return 0.0;
+        return std::nullopt;
     }
     if (*value < 0.0 || *value > 100.0) {
         Report_RQD_Out_Of_Range(*value);
-        return 0.0;
+        return std::nullopt;
     }
-    return *value;
+    return value;
 }
+
+}  // namespace
+
+Soil_Kind Layer_Soil_Kind(int layer, double c_at_interface) {
+    const Py_Model_Info* info = Py_Model_Of_Layer(layer);
+    if (!info) return Soil_Kind::None;
+    if (Soil_Layers.i_SoilLayer_py_Type(layer) == Cemented_Silt_Code) return c_at_interface > 0.0 ? Soil_Kind::Cohesive : Soil_Kind::Cohesionless;
+    return info->kind;
+}
+
+double fn_c(double x) { return Kept_Value_And_Point_Flag(Cohesion_Memo, x, Cohesion_At); }
+
+double fn_HB_qu_at_Depth_X(double x) { return Kept_Value_And_Point_Flag(Rock_Strength_Memo, x, Rock_Strength_At); }
+
+double Friction_Angle_At_Depth(double x) { return Kept_Value(Friction_Angle_Memo, x, Friction_Angle_Lookup); }
+
+double Soil_Property_At_Depth(double x) {
+    return Kept_Value(J_Factor_Memo, x, [](double depth) {
+        return std::optional<double>(Point_Lookup(Profile().J_Factor, depth, true).value_or(0.0));
+    });
+}
+
+double Eps50_At_Depth(double x) { return Kept_Value(Eps50_Memo, x, Eps50_Lookup); }
+
+double RQD_At_Depth(double x) { return Kept_Value(RQD_Memo, x, RQD_Lookup); }
 
 double Krm_At_Depth(double x, int layer) {
     const Column& krm = Profile().k_rm;
@@ -311,6 +347,7 @@ double Average_Shear_Strength_To_Depth(double x) {
 }
 
 double Average_Unit_Weight_To_Depth(double x) {
+    if (const Depth_Memo::Kept* kept = Unit_Weight_Memo.Find(x)) return kept->value;
     if (Solver_State.Ground_Surface_Depth > x) return 0.0;
     const int m = Profile().Num_Unit_Weight_Points;
     const Column& gamma = Profile().Effective_Unit_Weight;
@@ -322,5 +359,6 @@ double Average_Unit_Weight_To_Depth(double x) {
     const double last_depth = m >= 1 ? Depth(m) : 0.0;
     const Average_Result average = Average_To_Depth(Profile().Unit_Weight_Depth, gamma, m, x, last_depth);
     if (average.beyond_data) Report_Unit_Weight_Below_Profile(x);
+    else Unit_Weight_Memo.Keep(x, average.value);
     return average.value;
 }

@@ -5,12 +5,8 @@
 Soil_Model_Keys_Record Soil_Model_Keys;
 
 void Set_Soil_Model_Keys() {
-    static const char* const keys[Number_Of_Soil_Model_Codes] = {
-        "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand    ", "API Sand",
-        "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
-        "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
     for (int code = 1; code <= Number_Of_Soil_Model_Codes; ++code)
-        Soil_Model_Keys.Key(code) = Pad_Text(keys[code - 1], Soil_Model_Key_Length);
+        Soil_Model_Keys.Key(code) = Pad_Text(Soil_Model_Key_Texts[code - 1], Soil_Model_Key_Length);
 }
 
 std::string_view Soil_Model_Key(int code) {

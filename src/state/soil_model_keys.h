@@ -32,6 +32,12 @@ enum Soil_Model_Code : int {
     Frozen_Soil_Code = 18,
 };
 
+// The key of each code, 1 to 20, as Set_Soil_Model_Keys pads it into the record.
+constexpr std::string_view Soil_Model_Key_Texts[Number_Of_Soil_Model_Codes] = {
+    "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand    ", "API Sand",
+    "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
+    "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
+
 struct Soil_Model_Keys_Record {
     Table<std::string, Number_Of_Soil_Model_Codes> Key;
 };

@@ -8,6 +8,11 @@
 //                             (odd: comma), the rest is the input data file
 // Every ordered pair of the inputs runs (a = b included) when there are at most Most_Inputs_For_All_Pairs of
 // them, else a fixed sample of pairs. Exits with 1 when any call differs from the fresh run of its input.
+//
+// With --golden DIR the fresh runs of the --point and --comma inputs must also equal the outputs recorded in DIR,
+// one folder per input (its path below the parent of the input folder, then "points" or "commas"): a change
+// that moves any number of any example or end-to-end case is seen. --record-golden DIR writes them instead;
+// run it only for a change that is meant to alter the outputs, and review the difference.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,6 +44,7 @@ constexpr const char* Output_Names[] = {"report.out", "plot.plt", "run.msg"};
 
 struct Input {
     std::string label;
+    std::string golden_key;  // where its recorded outputs lie below the golden folder; empty: none are kept
     int32_t mode = Point_Mode;
     std::string text;
 };
@@ -115,7 +121,8 @@ Outcome Fresh_Outcome(const std::string& program, const fs::path& folder, const 
     return Outcome_In(folder, std::stoi(Read_File(folder / "status")));
 }
 
-std::vector<Input> Inputs_Of(const std::string& kind, const fs::path& folder) {
+std::vector<Input> Inputs_Of(const std::string& kind, const fs::path& given_folder) {
+    const fs::path folder = fs::canonical(given_folder);
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
         if (entry.is_regular_file() && (kind == "--fuzz" || entry.path().extension() == ".inp"))
@@ -123,13 +130,19 @@ std::vector<Input> Inputs_Of(const std::string& kind, const fs::path& folder) {
     std::sort(files.begin(), files.end());
     std::vector<Input> inputs;
     for (const fs::path& file : files) {
-        Input input{file.filename().string(), kind == "--comma" ? Comma_Mode : Point_Mode, Read_File(file)};
+        Input input{file.filename().string(), "", kind == "--comma" ? Comma_Mode : Point_Mode, Read_File(file)};
         if (kind == "--fuzz") {
             if (input.text.empty()) continue;
             input.mode = (static_cast<unsigned char>(input.text[0]) & 1) ? Comma_Mode : Point_Mode;
             input.text.erase(0, 1);
         }
-        input.label += input.mode == Comma_Mode ? " (commas)" : " (points)";
+        const char* mode_word = input.mode == Comma_Mode ? "commas" : "points";
+        input.label += std::string(" (") + mode_word + ")";
+        if (kind != "--fuzz") {
+            fs::path key = fs::relative(file, folder.parent_path());
+            key.replace_extension();
+            input.golden_key = (key / mode_word).string();
+        }
         inputs.push_back(input);
     }
     return inputs;
@@ -175,11 +188,52 @@ std::string First_Difference(const Outcome& got, const Outcome& fresh) {
     return "";
 }
 
-int Check_Pairs(const std::string& program, const fs::path& scratch, const std::vector<Input>& inputs) {
+std::vector<Outcome> Fresh_Outcomes(const std::string& program, const fs::path& scratch,
+                                    const std::vector<Input>& inputs) {
     std::vector<Outcome> fresh;
     for (std::size_t i = 0; i < inputs.size(); ++i)
         fresh.push_back(Fresh_Outcome(program, scratch / ("fresh-" + std::to_string(i)), inputs[i]));
+    return fresh;
+}
 
+// The outputs recorded for an input: its status and its three files, as Outcome_In gives them.
+Outcome Recorded_Outcome(const fs::path& folder) {
+    if (!fs::exists(folder / "status")) return {-1, {}};
+    Outcome recorded{std::stoi(Read_File(folder / "status")), {}};
+    for (const char* name : Output_Names) recorded.files.push_back(Read_File(folder / name));
+    return recorded;
+}
+
+void Record_Outcome(const fs::path& folder, const Outcome& outcome) {
+    fs::create_directories(folder);
+    Write_File(folder / "status", std::to_string(outcome.status) + "\n");
+    for (std::size_t f = 0; f < outcome.files.size(); ++f) Write_File(folder / Output_Names[f], outcome.files[f]);
+}
+
+int Check_Golden(const fs::path& golden, bool record, const std::vector<Input>& inputs,
+                 const std::vector<Outcome>& fresh) {
+    int differing = 0, compared = 0;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        if (inputs[i].golden_key.empty()) continue;
+        const fs::path folder = golden / inputs[i].golden_key;
+        ++compared;
+        if (record) {
+            Record_Outcome(folder, fresh[i]);
+            continue;
+        }
+        const Outcome recorded = Recorded_Outcome(folder);
+        const std::string difference =
+            recorded.files.empty() ? "no recorded outputs in " + folder.string() : First_Difference(fresh[i], recorded);
+        if (difference.empty()) continue;
+        ++differing;
+        std::printf("DIFFERS FROM THE RECORDED OUTPUTS: %s: %s\n", inputs[i].label.c_str(), difference.c_str());
+    }
+    std::printf("%d inputs %s, %d differing from the recorded outputs\n", compared,
+                record ? "recorded" : "compared with their recorded outputs", differing);
+    return differing == 0 ? 0 : 1;
+}
+
+int Check_Pairs(const fs::path& scratch, const std::vector<Input>& inputs, const std::vector<Outcome>& fresh) {
     const std::vector<std::size_t> sequence =
         inputs.size() <= Most_Inputs_For_All_Pairs ? All_Pairs_Sequence(inputs.size()) : Sampled_Sequence(inputs.size());
     const fs::path folder = scratch / "calls";
@@ -209,14 +263,23 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc < 4 || (argc - 2) % 2 != 0) {
-        std::fprintf(stderr, "usage: lgo_calls SCRATCH_FOLDER [--point DIR] [--comma DIR] [--fuzz DIR]...\n");
+        std::fprintf(stderr,
+                     "usage: lgo_calls SCRATCH_FOLDER [--golden DIR | --record-golden DIR] [--point DIR] "
+                     "[--comma DIR] [--fuzz DIR]...\n");
         return 2;
     }
     const fs::path scratch = fs::absolute(argv[1]);
     fs::remove_all(scratch);
     std::vector<Input> inputs;
+    fs::path golden;
+    bool record = false;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string kind = argv[i];
+        if (kind == "--golden" || kind == "--record-golden") {
+            golden = fs::absolute(argv[i + 1]);
+            record = kind == "--record-golden";
+            continue;
+        }
         if (kind != "--point" && kind != "--comma" && kind != "--fuzz") {
             std::fprintf(stderr, "lgo_calls: unknown option %s\n", kind.c_str());
             return 2;
@@ -227,7 +290,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lgo_calls: no inputs\n");
         return 2;
     }
-    const int result = Check_Pairs(program, scratch, inputs);
+    const std::vector<Outcome> fresh = Fresh_Outcomes(program, scratch, inputs);
+    const int golden_result = golden.empty() ? 0 : Check_Golden(golden, record, inputs, fresh);
+    const int result = std::max(Check_Pairs(scratch, inputs, fresh), golden_result);
     if (result == 0) fs::remove_all(scratch);
     return result;
 }

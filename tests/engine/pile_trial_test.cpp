@@ -24,7 +24,8 @@ constexpr Soil_Movement_Source Profile_0 = Soil_Movement_Source::Profile_0_When_
 // shorter pile; the pushover and stiffness-matrix steps start from the initial moduli alone; the stiffness steps
 // give up at the deflection limit from the sixth pass on; only a load
 // case writes iteration lines, clears the warning log, sets the elastic stiffness, applies factored LRFD loads,
-// runs the massive-rock layers in its set-up and checks for layers without nodes.
+// runs the massive-rock layers in its set-up, checks for layers without nodes and keeps the depth values of the
+// load-case loop (every other kind may follow a change of the pile).
 TEST(PileTrialKinds, EachKindHasTheSwitchesOfItsAnalysis) {
     struct Case {
         Trial_Kind kind;
@@ -32,15 +33,15 @@ TEST(PileTrialKinds, EachKindHasTheSwitchesOfItsAnalysis) {
         Pile_Trial_Switches expected;
     };
     const Case cases[] = {
-        {Trial_Kind::Load_Case, "load case", {true, true, By_Option, true, true, true, true, true, 11, true}},
+        {Trial_Kind::Load_Case, "load case", {true, true, By_Option, true, true, true, true, true, 11, true, true}},
         {Trial_Kind::Length_Study, "length study",
-         {false, false, By_Option, false, false, true, false, false, 11, false}},
+         {false, false, By_Option, false, false, true, false, false, 11, false, false}},
         {Trial_Kind::Pushover_Step, "pushover step",
-         {false, false, Profile_0, false, false, false, true, false, 11, false}},
+         {false, false, Profile_0, false, false, false, true, false, 11, false, false}},
         {Trial_Kind::Stiffness_Step, "stiffness-matrix step",
-         {false, false, Profile_0, false, false, false, true, false, 6, false}},
+         {false, false, Profile_0, false, false, false, true, false, 6, false, false}},
         {Trial_Kind::Buckling_Step, "buckling step",
-         {false, false, Profile_0, false, false, true, false, false, 11, false}},
+         {false, false, Profile_0, false, false, true, false, false, 11, false, false}},
     };
     for (const Case& c : cases) {
         const Pile_Trial_Switches& s = Switches_For(c.kind);
@@ -55,6 +56,7 @@ TEST(PileTrialKinds, EachKindHasTheSwitchesOfItsAnalysis) {
         EXPECT_EQ(s.write_iteration_lines, e.write_iteration_lines) << c.name;
         EXPECT_EQ(s.deflection_limit_from_pass, e.deflection_limit_from_pass) << c.name;
         EXPECT_EQ(s.check_layers_without_nodes, e.check_layers_without_nodes) << c.name;
+        EXPECT_EQ(s.joins_caller_depth_values, e.joins_caller_depth_values) << c.name;
     }
 }
 

@@ -331,4 +331,43 @@ TEST_F(ConcreteSectionLines, ConfinedSectionWithoutTransverseSteelIsAnInputError
     }
 }
 
+// A rectangular section takes its transverse legs from the lines of a rectangular bar layout; bars on a circle
+// confine a circular core without legs. Bars placed by hand, or none, leave nothing to confine the rectangle.
+TEST_F(ConcreteSectionLines, ConfinedRectangleWithoutALayoutThatGivesItsLegsIsAnInputError) {
+    struct Case {
+        int type;
+        bool rectangular, circular;
+        int error;
+    };
+    const Case cases[] = {
+        {Section_Type_Rectangular_Concrete, false, false, 154},  // manual layout or no bars
+        {Section_Type_Rectangular_Concrete, true, false, 0},
+        {Section_Type_Rectangular_Concrete, false, true, 0},
+        {Section_Type_Drilled_Shaft, false, false, 0},  // a shaft is confined as a circle
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Run_Control.Current_Section_Number = 2;
+        Pile_Section& s = Pile_Sections.Section(2);
+        s.Section_Type = c.type;
+        s.Rebar_Rectangular_Layout = c.rectangular;
+        s.Rebar_Circular_Layout = c.circular;
+        const std::string legs = c.rectangular ? "3\n3\n" : "";
+        Input_Text input("Confined Section\n2\n0\n1\n" + legs + "60000\n0.5\n0.2\n3\nNo Strain Hardening\nnext\n");
+        Read_Confinement();
+        const std::string what = "type " + std::to_string(c.type) + (c.rectangular ? ", rectangular" : "") +
+                                 (c.circular ? ", circle" : "");
+        EXPECT_EQ(Error_Number(), c.error) << what;
+        const std::string report = input.Report();
+        if (c.error == 0) {
+            EXPECT_EQ(input.Next_Line(), "next") << what;
+            continue;
+        }
+        EXPECT_TRUE(Contains(report, "**** Input Data Error No. 54 ****")) << report;
+        EXPECT_TRUE(Contains(report, "Problem:  Section 2 is a confined rectangular section, but its bars are not in a "
+                                     "rectangular layout,\n"))
+            << report;
+    }
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/output/messages.h"
+#include "engine/pile/depth_memo.h"
 #include "soil/soil_fixture.h"
 #include "support/test_support.h"
 
@@ -177,6 +179,35 @@ TEST_F(SoilProperties, AverageUnitWeightJustBelowTheDataIsAcceptedFurtherDownIsI
     EXPECT_EQ(Run_Control.Error_Number, 115);
     EXPECT_TRUE(Contains(output.Report(), "Problem:  The value for a pile nodal depth is 20.0000 ft"));
     EXPECT_TRUE(Contains(output.Messages(), "Problem:  The value for a pile nodal depth is 20.0000 feet."));
+}
+
+// While a trial runs, a value found once serves again, with the interface flag it came with; a lookup that ends
+// in an error reports it at every call, as it does outside a trial.
+TEST_F(SoilProperties, KeptValuesGiveTheSameResultsFlagsAndErrorsAsFreshOnes) {
+    Two_Layers(Soft_Clay_Code, Stiff_Clay_Free_Water_Code);
+    Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 1, 4.0, 4.0);
+    Set_Layer_Values(Soil_Property_Profile.Undrained_Cohesion, 2, 8.0, 8.0);
+    Set_Unit_Weight(1, 100.0, 100.0);
+    Set_Unit_Weight(2, 50.0, 50.0);
+    const double fresh_interface = fn_c(120.0);
+    const double fresh_within = fn_c(180.0);
+    const double fresh_weight = Average_Unit_Weight_To_Depth(180.0);
+    const Fixed_Depth_Values fixed(Fixed_Depth_Values::Start::Fresh);
+    for (int pass = 1; pass <= 2; ++pass) {
+        EXPECT_EQ(fn_c(120.0), fresh_interface) << pass;
+        EXPECT_TRUE(Py_Curve_Context.b_AtNode) << pass;
+        EXPECT_EQ(fn_c(180.0), fresh_within) << pass;
+        EXPECT_FALSE(Py_Curve_Context.b_AtNode) << pass;
+        EXPECT_EQ(Average_Unit_Weight_To_Depth(180.0), fresh_weight) << pass;
+    }
+    EXPECT_FALSE(Run_Has_Error());
+    for (int pass = 1; pass <= 2; ++pass) {
+        Captured_Output output;
+        EXPECT_EQ(fn_c(300.0), 0.0) << pass;
+        EXPECT_EQ(Run_Control.Error_Number, 105) << pass;
+        EXPECT_TRUE(Contains(output.Report(), "Input Data Error")) << pass;
+        Clear_Run_Error();
+    }
 }
 
 TEST_F(SoilProperties, AverageShearStrengthAtTheGroundSurfaceIsTheStrengthThere) {

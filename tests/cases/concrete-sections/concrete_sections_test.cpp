@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,63 @@ TEST_F(ConcreteSections, ExampleShaftWithEquivalentElastoplasticCurves) {
             EXPECT_EQ(t.Moment_Table(4, c, 1), t.Moment_Table(3, c, 1)) << what;
         }
         case_test::Expect_Equilibrium(case_test::Evaluate_Solution(), j == 3 ? 2 : 1, what);
+    }
+}
+
+// The rectangular pile of rect-us.inp (24 in deep, 18 in wide, eight #8 bars, 2 in cover) confined by #4 hoops
+// (0.5 in, 0.2 sq. in., 60 ksi) at 3 in. With its bars in a rectangular layout of three legs each way the
+// hoops confine a core bc = 18 + 0.5 - 4 = 14.5 in by dc = 24 + 0.5 - 4 = 20.5 in (Mander, Priestley and Park):
+//   rho_s = 3 x 0.2 / (14.5 x 3) + 3 x 0.2 / (20.5 x 3) = 0.023549,
+//   ke = (1 - 12 / 54) (1 - 2.5 / 29) (1 - 2.5 / 41) / (1 - 6.32 / (14.5 x 20.5)) = 0.681889,
+//   f'l = 0.5 x 60 x rho_s x ke = 0.481738 ksi, f'cc = 4 (2.254 sqrt(1 + 7.94 f'l / 4) - 2 f'l / 4 - 1.254).
+// The same bars placed by hand, or no bars, give no legs: the input is refused rather than reported confined
+// without any confinement. Bars placed by hand are still fine in an unconfined pile.
+TEST_F(ConcreteSections, ConfinedRectangleTakesItsLegsFromARectangularLayoutOrIsRefused) {
+    const std::string input = Case_Input(Folder, "rect-us.inp");
+    const std::string layout = "Rebar in Rectangular Layout\n60000\n29000000\n8\n1\n3\n3\n0\n1.0\n0.79\n2\n0\n";
+    std::string manual = "Rebar in manual layout\n60000\n29000000\n8\n";
+    const double positions[8][2] = {{-6.5, -9.5}, {0, -9.5}, {6.5, -9.5}, {-6.5, 0},
+                                    {6.5, 0},     {-6.5, 9.5}, {0, 9.5},  {6.5, 9.5}};
+    for (int i = 0; i < 8; ++i)
+        manual += std::to_string(i + 1) + " 0 1.0 0.79 " + std::to_string(positions[i][0]) + " " +
+                  std::to_string(positions[i][1]) + "\n";
+    const std::string hoops = "60000\n0.5\n0.2\n3\nNo strain hardening\n";
+    struct Case {
+        const char* what;
+        std::string rebar;  // from the layout line to the confinement lines
+        int status;
+    };
+    const Case cases[] = {
+        {"rectangular layout", layout + "Confined Section\n2\n0\n1\n3\n3\n" + hoops, 0},
+        {"bars placed by hand", manual + "Confined Section\n2\n0\n1\n" + hoops, 154},
+        {"bars placed by hand, unconfined", manual + "Unconfined Section\n", 0},
+    };
+    for (const Case& c : cases) {
+        const auto run = test_support::Run_Input(
+            case_test::Replace_Block(input, "Rebar in Rectangular Layout",
+                                     "Do not Compute ElastoPlastic Moment Curvature", c.rebar));
+        ASSERT_EQ(run.status, c.status) << c.what << "\n" << run.messages;
+        if (c.status != 0) {
+            EXPECT_TRUE(test_support::Contains(run.report, "**** Input Data Error No. 54 ****")) << run.report;
+            EXPECT_TRUE(test_support::Contains(run.report, "Section 1 is a confined rectangular section")) << run.report;
+            EXPECT_FALSE(test_support::Contains(run.report, "Confined Section")) << c.what;
+            continue;
+        }
+        if (c.rebar.find("Unconfined") != std::string::npos) continue;
+        const double rho_s = 3 * 0.2 / (14.5 * 3) + 3 * 0.2 / (20.5 * 3);
+        const double ke = (1.0 - 12.0 / 54.0) * (1.0 - 2.5 / 29.0) * (1.0 - 2.5 / 41.0) / (1.0 - 6.32 / (14.5 * 20.5));
+        const double fl = 0.5 * 60.0 * rho_s * ke;
+        const double fcc = 4.0 * (2.254 * std::sqrt(1.0 + 7.94 * fl / 4.0) - 2.0 * fl / 4.0 - 1.254);
+        EXPECT_NEAR(rho_s, 0.023549, 1e-6);
+        EXPECT_NEAR(ke, 0.681889, 1e-6);
+        auto value_line = [](const std::string& label, const std::string& value) {
+            return "\n" + label + std::string(55 - label.size(), ' ') + "= " + value;
+        };
+        EXPECT_TRUE(test_support::Contains(run.report, value_line("rho_s", "    0.023549\n"))) << run.report;
+        EXPECT_TRUE(test_support::Contains(run.report, value_line("ke", "    0.681889\n"))) << run.report;
+        char fcc_text[32];
+        std::snprintf(fcc_text, sizeof fcc_text, "%11.0f. psi", fcc * 1000.0);
+        EXPECT_TRUE(test_support::Contains(run.report, value_line("f'cc", fcc_text))) << run.report;
     }
 }
 
