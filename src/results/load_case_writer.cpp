@@ -400,11 +400,11 @@ void Write_Node_Plot_Record(int node, std::string_view record, std::string_view 
     const Node_Response_Record& r = Node_Response;
     const char* us_quantities = ") : nodal depth(in), y(in), slope(rad), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)";
     const int hinge = Node_Plastic_Hinges.Node_Hinge_Flag(node) ? 1 : 0;
-    Write_Plot_Record(Plot_Real(Pile_Nodes.X(node)) + Plot_Real(Printed(Pile_Nodes.Y(node))) + Plot_Real(r.S_At_Node) +
-                          Plot_Real(Printed(r.M_At_Node)) + Plot_Real(Printed(r.V_At_Node)) +
-                          Plot_Real(Printed(r.P_At_Node)) + Plot_Real(Pile_Nodes.EI(node)) + Format_Integer(hinge, 3),
-                      std::string(record) + "(" + Format_Integer(node, 3) +
-                          std::string(US_Units() ? us_quantities : si_quantities));
+    Plot_Record plot;
+    plot.Real(Pile_Nodes.X(node)).Real(Printed(Pile_Nodes.Y(node))).Real(r.S_At_Node).Real(Printed(r.M_At_Node));
+    plot.Real(Printed(r.V_At_Node)).Real(Printed(r.P_At_Node)).Real(Pile_Nodes.EI(node)).Int(hinge, 3);
+    plot.Label(record).Text("(").Int(node, 3).Text(US_Units() ? us_quantities : si_quantities);
+    plot.Write();
 }
 
 void Write_Load_Case_Results(int32_t load_case, int32_t iterations, bool converged) {

@@ -1,10 +1,13 @@
 #include "engine/output/number_format.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "state/run_control.h"
@@ -23,13 +26,15 @@ public:
     // At least `size` characters; the content is not kept.
     char* Room(std::size_t size) {
         if (size <= sizeof stack_) return stack_;
-        heap_.resize(size);
-        return heap_.data();
+        heap_ = std::make_unique<char[]>(size);
+        return heap_.get();
     }
 
+    static constexpr int Stack_Size = 400;
+
 private:
-    char stack_[400];
-    std::string heap_;
+    char stack_[Stack_Size];
+    std::unique_ptr<char[]> heap_;
 };
 
 // Beyond the digits asked for: up to 309 integer digits of a fixed value, the point and the exponent.
@@ -84,6 +89,20 @@ bool Increment_Digits(char* first, char* last) {
     return true;
 }
 
+// A field of `width` characters fills with asterisks when the text is longer; a width of 0 takes any text.
+bool Misses_Field(int length, int width) { return width > 0 && length > width; }
+
+// Right-justified in `width` characters, asterisks when it does not fit; as it is for a width of 0.
+void Append_Right_Justified(std::string& field, std::string_view text, int width) {
+    const int length = static_cast<int>(text.size());
+    if (Misses_Field(length, width)) {
+        field.append(static_cast<std::size_t>(width), '*');
+        return;
+    }
+    if (width > length) field.append(static_cast<std::size_t>(width - length), ' ');
+    field.append(text);
+}
+
 // The text of a number as it is composed, before it is placed in its field.
 class Number_Text {
 public:
@@ -96,11 +115,9 @@ public:
     }
     int Length() const { return static_cast<int>(length_); }
 
-    // Right-justified in `width` characters, asterisks when it does not fit; as it is for a width of 0.
     std::string In_Field(int width) const {
-        if (width > 0 && Length() > width) return std::string(static_cast<std::size_t>(width), '*');
-        std::string field(static_cast<std::size_t>(std::max(width - Length(), 0)), ' ');
-        field.append(first_, length_);
+        std::string field;
+        Append_Right_Justified(field, std::string_view(first_, length_), width);
         return field;
     }
 
@@ -111,9 +128,9 @@ private:
 };
 
 std::string Right_Justify(std::string_view text, int width) {
-    Number_Text number(text.size());
-    number.Append(text);
-    return number.In_Field(width);
+    std::string field;
+    Append_Right_Justified(field, text, width);
+    return field;
 }
 
 std::string Non_Finite_Text(double value, int width) {
@@ -174,9 +191,9 @@ int Read_Printed_Scientific(std::string_view printed, char* digits, int& exponen
     return static_cast<int>(decimals) + 1;
 }
 
-// The significant digits of a positive finite value rounded half away from zero to `decimals` decimals,
-// written to `digits` (room for decimals + 2), and its decimal exponent.
-void Round_Scientific(double magnitude, int decimals, char* digits, int& exponent) {
+}  // namespace
+
+void Round_Scientific_Exact(double magnitude, int decimals, char* digits, int& exponent) {
     Char_Buffer printed_buffer;
     Read_Printed_Scientific(Print_Digits(printed_buffer, std::chars_format::scientific, decimals, magnitude),
                             digits, exponent);
@@ -203,6 +220,145 @@ void Round_Scientific(double magnitude, int decimals, char* digits, int& exponen
     }
 }
 
+namespace {
+
+// Powers of ten that a double holds exactly.
+constexpr double Exact_Powers_Of_Ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int Largest_Exact_Power = 22;
+
+// Up to this many decimals the scaled value stays below 10^13 < 2^44: it and its integer part are exact
+// doubles, and one unit in its last place is at most 2^-9.
+constexpr int Fast_Scientific_Decimals = 12;
+
+// One unit in the last place of a double in [2^j, 2^(j+1)) for the largest j with 2^j <= 10^(decimals+1),
+// so at least that of any scaled value below 10^(decimals+1).
+constexpr double Largest_Unit_In_Last_Place(int decimals) {
+    double power = 1.0;
+    for (int i = 0; i <= decimals; ++i) power *= 10.0;
+    double unit = 0x1p-52;
+    for (double binade = 2.0; binade <= power; binade *= 2.0) unit *= 2.0;
+    return unit;
+}
+
+// How far from one half the fraction of the scaled value must lie for the fast rounding to be trusted: the
+// one rounding of the scaling moves the value by at most half a unit in its last place, eight times less.
+constexpr auto Halfway_Margins = [] {
+    std::array<double, Fast_Scientific_Decimals + 1> margins{};
+    for (int d = 0; d <= Fast_Scientific_Decimals; ++d) margins[static_cast<std::size_t>(d)] =
+        4.0 * Largest_Unit_In_Last_Place(d);
+    return margins;
+}();
+
+// "00" to "99": two decimal digits at a time.
+constexpr auto Digit_Pairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+void Write_Digit_Pair(std::uint32_t pair, char* first) { std::memcpy(first, &Digit_Pairs[2 * pair], 2); }
+
+// The eight decimal digits of a number below 10^8, with leading zeros, in 32-bit arithmetic.
+void Write_Eight_Digits(std::uint32_t number, char* first) {
+    const std::uint32_t high = number / 10000;
+    const std::uint32_t low = number % 10000;
+    Write_Digit_Pair(high / 100, first);
+    Write_Digit_Pair(high % 100, first + 2);
+    Write_Digit_Pair(low / 100, first + 4);
+    Write_Digit_Pair(low % 100, first + 6);
+}
+
+// The decimal digits of `number`, `count` of them with leading zeros.
+void Write_Decimal_Digits(std::uint64_t number, char* first, int count) {
+    if (count == 8) {  // the plot form's 7 decimals
+        Write_Eight_Digits(static_cast<std::uint32_t>(number), first);
+        return;
+    }
+    for (; count >= 8; count -= 8, number /= 100000000)
+        Write_Eight_Digits(static_cast<std::uint32_t>(number % 100000000), first + count - 8);
+    auto rest = static_cast<std::uint32_t>(number);
+    for (; count >= 2; count -= 2, rest /= 100) Write_Digit_Pair(rest % 100, first + count - 2);
+    if (count == 1) *first = static_cast<char>('0' + rest % 10);
+}
+
+}  // namespace
+
+// The value is scaled to decimals + 1 integer digits by one multiplication or division by an exact power of
+// ten, hence one correctly rounded operation, then rounded half away from zero.
+bool Round_Scientific_Fast(double magnitude, int decimals, char* digits, int& exponent) {
+    if (decimals < 0 || decimals > Fast_Scientific_Decimals) return false;
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased_exponent = static_cast<int>(bits >> 52) & 0x7ff;
+    if (biased_exponent == 0) return false;  // subnormal
+    // magnitude lies in [2^e, 2^(e+1)), so its decimal exponent is floor(e log10 2) or one more; 78913 / 2^18
+    // is a little below log10 2, and the range of the scaled value below checks the estimate.
+    const int binary_exponent = biased_exponent - 1023;
+    int decimal_exponent = (binary_exponent * 78913) >> 18;
+    const double lower = Exact_Powers_Of_Ten[decimals];
+    const double upper = Exact_Powers_Of_Ten[decimals + 1];
+    double scaled = 0.0;
+    for (int attempt = 0;; ++attempt) {
+        const int scale = decimals - decimal_exponent;
+        if (scale > Largest_Exact_Power || scale < -Largest_Exact_Power) return false;
+        scaled = scale >= 0 ? magnitude * Exact_Powers_Of_Ten[scale] : magnitude / Exact_Powers_Of_Ten[-scale];
+        if (scaled < upper) break;
+        if (attempt == 1) return false;
+        ++decimal_exponent;
+    }
+    // Rounding is monotonic and the bounds are exact doubles, so a scaled value above `lower` and below
+    // `upper` places the exact one in the same range. At `lower` itself the exact value may lie a little
+    // below, at the exponent one lower; it then rounds up to 10.0..0 there, which is printed the same.
+    if (scaled < lower) return false;
+    auto number = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(number);  // exact
+    const double margin = Halfway_Margins[static_cast<std::size_t>(decimals)];
+    if (fraction > 0.5 + margin) ++number;
+    else if (fraction >= 0.5 - margin) return false;
+    if (static_cast<double>(number) == upper) {  // 9.99..95 and above became 10.0..0
+        number /= 10;
+        ++decimal_exponent;
+    }
+    Write_Decimal_Digits(number, digits, decimals + 1);
+    exponent = decimal_exponent;
+    return true;
+}
+
+namespace {
+
+// The length of the scientific form: sign, the digits, the mark and four places of exponent ("E+07", or
+// "+100" beyond two exponent digits, where the E gives its place to the third).
+int Scientific_Length(double value, int decimals) { return (value < 0 ? 1 : 0) + decimals + 6; }
+
+// Writes the scientific form of a finite value, Scientific_Length characters, from `out`.
+void Compose_Scientific(double value, int decimals, Decimal_Mark mark, char* out) {
+    if (value < 0) *out++ = '-';
+    // The significant digits are rounded into place one to the right of the first printed digit (the exact
+    // way needs room for one digit more beyond them): moving the first digit left and putting the mark in
+    // its place leaves the others where they belong.
+    char* const digits = out + 1;
+    const double magnitude = std::fabs(value);
+    int exponent = 0;
+    if (magnitude == 0.0) std::fill(digits, digits + decimals + 1, '0');
+    else if (!Round_Scientific_Fast(magnitude, decimals, digits, exponent))
+        Round_Scientific_Exact(magnitude, decimals, digits, exponent);
+    out[0] = digits[0];
+    out[1] = Mark_Char(mark);
+    out += decimals + 2;
+    int magnitude_of_exponent = std::abs(exponent);
+    if (magnitude_of_exponent <= 99) *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
+    if (magnitude_of_exponent > 99) {
+        *out++ = static_cast<char>('0' + magnitude_of_exponent / 100);
+        magnitude_of_exponent %= 100;
+    }
+    out[0] = static_cast<char>('0' + magnitude_of_exponent / 10);
+    out[1] = static_cast<char>('0' + magnitude_of_exponent % 10);
+}
+
 }  // namespace
 
 std::string Format_Fixed(double value, int width, int decimals, Decimal_Mark mark) {
@@ -219,34 +375,45 @@ std::string Format_Fixed(double value, int width, int decimals, Decimal_Mark mar
 }
 
 std::string Format_Scientific(double value, int width, int decimals, Decimal_Mark mark) {
-    if (!std::isfinite(value)) return Non_Finite_Text(value, width);
+    std::string field;
+    Append_Scientific(field, value, width, decimals, mark);
+    return field;
+}
+
+void Append_Scientific(std::string& text, double value, int width, int decimals, Decimal_Mark mark) {
+    if (!std::isfinite(value)) {
+        text += Non_Finite_Text(value, width);
+        return;
+    }
     if (decimals < 0) decimals = 0;
-    const double magnitude = std::fabs(value);
-    Char_Buffer digit_buffer;
-    char* const digits = digit_buffer.Room(static_cast<std::size_t>(decimals) + 2);
-    int exponent = 0;
-    if (magnitude == 0.0) std::fill(digits, digits + decimals + 1, '0');
-    else Round_Scientific(magnitude, decimals, digits, exponent);
-    Number_Text text(static_cast<std::size_t>(decimals) + 8);
-    if (value < 0) text.Push('-');
-    text.Push(digits[0]);
-    text.Push(Mark_Char(mark));
-    text.Append(std::string_view(digits + 1, static_cast<std::size_t>(decimals)));
-    const int exponent_magnitude = std::abs(exponent);
-    // Beyond two exponent digits the E gives its place to the third.
-    if (exponent_magnitude <= 99) text.Push('E');
-    text.Push(exponent < 0 ? '-' : '+');
-    if (exponent_magnitude < 10) text.Push('0');
-    char exponent_digits[4];
-    const std::to_chars_result result = std::to_chars(exponent_digits, exponent_digits + 4, exponent_magnitude);
-    text.Append(std::string_view(exponent_digits, static_cast<std::size_t>(result.ptr - exponent_digits)));
-    return text.In_Field(width);
+    const int length = Scientific_Length(value, decimals);
+    if (Misses_Field(length, width)) {
+        text.append(static_cast<std::size_t>(width), '*');
+        return;
+    }
+    // The whole field at once: the blanks, then the number.
+    const int blanks = std::max(width - length, 0);
+    Char_Buffer buffer;
+    char* const field = buffer.Room(static_cast<std::size_t>(blanks + length));
+    // The usual few blanks by one store of a fixed size, which the room on the stack always holds.
+    constexpr int Usual_Blanks = 16;
+    static_assert(Usual_Blanks <= Char_Buffer::Stack_Size);
+    if (blanks + length <= Char_Buffer::Stack_Size && blanks <= Usual_Blanks) std::memset(field, ' ', Usual_Blanks);
+    else std::fill(field, field + blanks, ' ');
+    Compose_Scientific(value, decimals, mark, field + blanks);
+    text.append(field, static_cast<std::size_t>(blanks + length));
 }
 
 std::string Format_Integer(long long value, int width) {
+    std::string field;
+    Append_Integer(field, value, width);
+    return field;
+}
+
+void Append_Integer(std::string& text, long long value, int width) {
     char digits[24];
     const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, value);
-    return Right_Justify(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)), width);
+    Append_Right_Justified(text, std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)), width);
 }
 
 std::string Format_Text_Field(std::string_view text, int width) {

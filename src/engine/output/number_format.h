@@ -19,6 +19,19 @@ std::string Format_Fixed(double value, int width, int decimals, Decimal_Mark mar
 std::string Format_Scientific(double value, int width, int decimals, Decimal_Mark mark = Decimal_Mark::Point);
 std::string Format_Integer(long long value, int width);
 
+// The same forms appended to a text, for a writer that composes its lines in a buffer it keeps.
+void Append_Scientific(std::string& text, double value, int width, int decimals,
+                       Decimal_Mark mark = Decimal_Mark::Point);
+void Append_Integer(std::string& text, long long value, int width);
+
+// The significant digits of the scientific form of a positive finite value, rounded half away from zero to
+// `decimals` decimals, written to `digits` (room for decimals + 2), and its decimal exponent (exposed for the
+// tests). The exact way prints the value's exact binary expansion as far as needed; the fast way, for
+// normal values of moderate exponent and up to 12 decimals, declines (returns false) wherever the rounding
+// of its one scaling could decide a digit.
+void Round_Scientific_Exact(double magnitude, int decimals, char* digits, int& exponent);
+bool Round_Scientific_Fast(double magnitude, int decimals, char* digits, int& exponent);
+
 // A text in a field of `width` characters: right-justified when the field is wider, else its first `width`
 // characters.
 std::string Format_Text_Field(std::string_view text, int width);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/test_support.h"
 
 namespace {
@@ -23,6 +25,42 @@ TEST(PlotRecords, LabelStartsInColumn120) {
     EXPECT_EQ(lines[2].substr(0, 35), "    0  0.0000000E+00 -1.2345678E+02");
     EXPECT_EQ(lines[2].substr(119), "Line 18: label");
     EXPECT_EQ(lines[3].substr(120), "Line 14");  // directly after the eight values
+}
+
+// Composed field by field, a record reads as one composed from whole texts: the label from column 120, and
+// what follows the label's start belongs to the label.
+TEST(PlotRecords, RecordComposedFieldByFieldMatchesTheWholeTextForm) {
+    test_support::Captured_Output output;
+    Plot_Record record;
+    record.Real(12.5).Real(-0.000123456785).Int(1, 3).Label("Line 10").Text("(").Int(7, 3).Text(") : y");
+    record.Write();
+    Write_Plot_Record(Plot_Real(12.5) + Plot_Real(-0.000123456785) + "  1", "Line 10(  7) : y");
+    const auto lines = output.Plot_Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], lines[1]);
+    EXPECT_EQ(lines[0], "  1.2500000E+01 -1.2345679E-04  1" + std::string(86, ' ') + "Line 10(  7) : y");
+}
+
+// A record composed while another is open keeps its own text; both come out whole.
+TEST(PlotRecords, RecordComposedWhileAnotherIsOpenKeepsItsOwnText) {
+    test_support::Captured_Output output;
+    Plot_Record outer;
+    outer.Int(1);
+    {
+        Plot_Record inner;
+        inner.Int(2).Label("inner");
+        inner.Write();
+    }
+    outer.Int(3).Label("outer");
+    outer.Write();
+    Plot_Record next;  // the kept buffer is free again, and starts empty
+    next.Int(4);
+    next.Write();
+    const auto lines = output.Plot_Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "    2" + std::string(114, ' ') + "inner");
+    EXPECT_EQ(lines[1], "    1    3" + std::string(109, ' ') + "outer");
+    EXPECT_EQ(lines[2], "    4");
 }
 
 TEST(PlotRecords, RealsAlwaysUseAPoint) {
