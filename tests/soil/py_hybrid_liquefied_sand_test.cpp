@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/pile/depth_memo.h"
 #include "soil/py_hybrid_liquefied_sand.h"
 #include "soil/py_models.h"
 #include "soil/soil_fixture.h"
@@ -197,6 +198,31 @@ TEST_F(HybridModel, NodesTakeTheSecantOfTheLowerCurve) {
     Run_Model(Py_Hybrid_Liquefied_Sand, 1);
     EXPECT_NEAR(Pile_Nodes.Es(3), 28.9798 / 0.1, 1e-3);
     EXPECT_NEAR(Pile_Nodes.W(3), -0.05 * Pile_Nodes.Es(3), 1e-12);
+}
+
+// Within a trial the later passes take each node's curve as the first built it, for every deflection; a node
+// whose p-multiplier changed builds its curve anew.
+TEST_F(HybridModel, KeptCurvesGiveWhatBuildingThemGives) {
+    Use_Layer_Nodes(1);
+    const Fixed_Depth_Values trial(Fixed_Depth_Values::Start::Fresh);
+    for (int pass = 1; pass <= 2; ++pass) {
+        Pile_Nodes.Y(3) = 0.1;
+        Run_Model(Py_Hybrid_Liquefied_Sand, 1);
+        ASSERT_FALSE(Run_Has_Error());
+        EXPECT_NEAR(Pile_Nodes.Es(3), 28.9798 / 0.1, 1e-3) << pass;
+        Pile_Nodes.Y(3) = 0.05;
+        Run_Model(Py_Hybrid_Liquefied_Sand, 1);
+        EXPECT_NEAR(Pile_Nodes.Es(3), 8.3201 / 0.05, 1e-3) << pass;
+    }
+    Program_Options.UsePYModifiers = true;
+    PY_Modifier_Table.Num_PY_Modifiers = 2;
+    for (int k : {1, 2}) {
+        PY_Modifier_Table.PY_Modifier_Depth(k) = k == 1 ? 0.0 : 10.0;
+        PY_Modifier_Table.P_Multiplier(k) = 0.5;
+        PY_Modifier_Table.Y_Multiplier(k) = 1.0;
+    }
+    Run_Model(Py_Hybrid_Liquefied_Sand, 1);
+    EXPECT_NEAR(Pile_Nodes.Es(3), 0.5 * 8.3201 / 0.05, 1e-3);
 }
 
 TEST_F(HybridModel, UsCustomaryNodesGiveTheSameCurveInPoundsAndInches) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/output/messages.h"
+#include "engine/pile/depth_memo.h"
 #include "soil/py_massive_rock.h"
 #include "soil/py_models.h"
 #include "soil/py_vuggy_limestone.h"
@@ -390,6 +391,32 @@ TEST_F(RockModels, MassiveRockNodesFollowTheCriterionAtTheGraniteExample) {
     // Ei / qu = 400 lies outside the usual 75 to 350 at every node.
     EXPECT_EQ(Warnings(-331), Layer_Nodes(2).last - Layer_Nodes(2).first + 1);
     EXPECT_NEAR(Py_Curve_Context.Current_Average_Unit_Weight, 10.0, 1e-12);
+}
+
+// Within a trial the second pass takes each node's curve as the first built it: the same moduli, the same
+// warnings counted again, the same context; a node whose pile stiffness changed builds its curve anew.
+TEST_F(RockModels, MassiveRockKeptCurvesGiveWhatBuildingThemGives) {
+    Granite_Below_Clay();
+    Pile_Nodes.Y(31) = 0.001;
+    Run_Model(Py_Massive_Rock, 2);
+    ASSERT_FALSE(Run_Has_Error());
+    const double es_31 = Pile_Nodes.Es(31);
+    const double es_32 = Pile_Nodes.Es(32);
+    const int nodes = Layer_Nodes(2).last - Layer_Nodes(2).first + 1;
+    const Fixed_Depth_Values trial(Fixed_Depth_Values::Start::Fresh);
+    for (int pass = 2; pass <= 3; ++pass) {
+        Py_Curve_Context.Current_Average_Unit_Weight = 0.0;
+        Run_Model(Py_Massive_Rock, 2);
+        ASSERT_FALSE(Run_Has_Error());
+        EXPECT_EQ(Pile_Nodes.Es(31), es_31) << pass;
+        EXPECT_EQ(Pile_Nodes.Es(32), es_32) << pass;
+        EXPECT_EQ(Warnings(-331), pass * nodes) << pass;
+        EXPECT_NEAR(Py_Curve_Context.Current_Average_Unit_Weight, 10.0, 1e-12) << pass;
+    }
+    // Ki grows with EIp^0.284: twice the stiffness at node 32 gives 2^0.284 times its modulus at rest.
+    Pile_Nodes.EI_Elastic(32) = 4.0e6;
+    Run_Model(Py_Massive_Rock, 2);
+    EXPECT_NEAR(Pile_Nodes.Es(32), es_32 * std::pow(2.0, 0.284), 1e-6 * es_32);
 }
 
 TEST_F(RockModels, MassiveRockTakesTheInputRockMassModulusWhateverTheIntactOne) {
