@@ -89,7 +89,7 @@ std::span<const Curve_Direction> Curve_Directions(Py_Mode mode) {
 }
 
 double Pile_Width_At(double x) {
-    // Kept while a trial iterates (see depth_memo.h).
+    // Kept while the pile stays as it is (see depth_memo.h).
     static Depth_Memo<> width_memo;
     if (const Depth_Value* kept = width_memo.Find(x)) {
         Py_Curve_Context.Current_Diameter = kept->value;

@@ -344,8 +344,8 @@ void Write_Note(Hybrid_Arrangement arrangement) {
     }
 }
 
-// A node's curve, kept by the node's depth along the pile while a trial runs (see depth_memo.h). It is built
-// from the layer, the depth and the point's basics, which a kept curve must share.
+// A node's curve, kept by the node's depth along the pile (see depth_memo.h). It is built from the layer, the
+// depth and the point's basics, which a kept curve must share.
 struct Node_Curve {
     int layer = 0;
     double depth = 0.0;

@@ -257,10 +257,10 @@ bool Build_Curve(int layer, const Py_Point& point, Curve_Values& v) {
     return true;
 }
 
-// What a node's curve gives in computation mode, kept by the node's depth along the pile while a trial runs
-// (see depth_memo.h). Besides the depth it depends on the layer, the width and the pile's stiffness there,
-// which a kept curve must share; the context values, the interface flag and the warning that building it
-// counted come again with it, so that every pass counts what it always counted.
+// What a node's curve gives in computation mode, kept by the node's depth along the pile (see depth_memo.h).
+// Besides the depth it depends on the layer, the width and the pile's stiffness there, which a kept curve must
+// share; the context values, the interface flag and the warning that building it counted come again with it,
+// so that every pass counts what it always counted.
 struct Node_Curve {
     int layer = 0;
     double depth = 0.0, b = 0.0, eip = 0.0;

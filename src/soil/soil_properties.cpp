@@ -164,7 +164,7 @@ Average_Result Average_To_Depth(const Column& depths, const Column& values, int 
     return result;
 }
 
-// The value at each depth, kept while a trial iterates (see depth_memo.h). A lookup that reports an error keeps
+// The value at each depth, kept while the pile stays as it is (see depth_memo.h). A lookup that reports an error keeps
 // nothing, so the report comes again at every call as it always has.
 Depth_Memo<> Cohesion_Memo, Rock_Strength_Memo, Friction_Angle_Memo, J_Factor_Memo, Eps50_Memo, RQD_Memo,
     Unit_Weight_Memo;

@@ -1,8 +1,9 @@
 #pragma once
-// Values that depend only on a depth and the run's input, kept while a pile trial iterates. The profile, the
-// layers and the sections stay fixed then, and every pass asks again for the same node depths, so a value
-// found once serves every later pass of the trial. Outside a trial nothing is kept: callers that change the
-// input between two calls (the readers, the analyses between their trials) always get fresh values.
+// Values that depend only on a depth and the run's input, kept while the pile and the soil stay as they are:
+// through a trial, and through the whole load-case loop, whose cases all run on one pile. Every pass asks
+// again for the same node depths, so a value found once serves every later pass. Outside such a scope nothing
+// is kept: callers that change the input between two calls (the readers, the analyses between their trials)
+// always get fresh values.
 
 #include <array>
 #include <bit>
