@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/pile/depth_memo.h"
-#include "engine/pile/solver.h"
+#include "pile/depth_memo.h"
+#include "pile/solver.h"
 #include "ramlo.h"
 #include "soil/py_dispatcher.h"
 #include "state/soil_layers.h"

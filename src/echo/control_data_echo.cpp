@@ -2,18 +2,18 @@
 
 #include <string>
 
+#include "base/pi_value.h"
+#include "base/text.h"
 #include "echo/echo_lines.h"
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
-#include "state/pi_value.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/problem_title.h"
 #include "state/pushover_control.h"
 #include "state/report_unit_labels.h"
 #include "state/stiffness_control.h"
-#include "state/text.h"
 
 namespace {
 

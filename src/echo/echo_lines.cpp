@@ -6,14 +6,14 @@
 #include <limits>
 #include <vector>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "base/text.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "state/pile_sections.h"
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
-#include "state/text.h"
 
 namespace {
 constexpr std::size_t Value_Label_Columns = 55;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "echo/echo_lines.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "state/pile_sections.h"
 #include "state/report_unit_labels.h"
 

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "base/text.h"
 #include "echo/echo_lines.h"
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "state/distributed_load_profiles.h"
 #include "state/load_cases.h"
 #include "state/program_options.h"
@@ -14,7 +15,6 @@
 #include "state/report_unit_labels.h"
 #include "state/soil_movement_profiles.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace {
 

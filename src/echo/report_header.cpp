@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "base/text.h"
 #include "echo/echo_lines.h"
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "platform/platform.h"
 #include "state/analysis_files.h"
 #include "state/program_options.h"
-#include "state/text.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text.h"
 #include "echo/echo_lines.h"
 #include "echo/layer_echo_lines.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
 #include "state/soil_layers.h"
 #include "state/soil_model_keys.h"
 #include "state/soil_property_profile.h"
-#include "state/text.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "engine/analysis_report_lines.h"
 
-#include "engine/output/number_format.h"
-#include "engine/output/run_files.h"
+#include "base/text.h"
+#include "output/number_format.h"
+#include "output/run_files.h"
 #include "state/report_unit_labels.h"
-#include "state/text.h"
 
 std::string Force_Unit_Word() { return std::string(Trim_Right(Report_Unit_Labels.Force_Unit)); }
 

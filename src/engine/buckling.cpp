@@ -4,15 +4,16 @@
 #include <cmath>
 #include <string>
 
+#include "base/text.h"
 #include "engine/analysis_report_lines.h"
 #include "engine/analysis_steps.h"
 #include "engine/buckling_fit.h"
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/plot_records.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
 #include "engine/pile_trial.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/plot_records.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "results/response_maxima.h"
 #include "state/buckling_control.h"
 #include "state/buckling_results.h"
@@ -23,7 +24,6 @@
 #include "state/run_control.h"
 #include "state/section_ei_tables.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/analysis_report_lines.h"
-#include "engine/output/messages.h"
-#include "engine/output/plot_records.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
 #include "engine/pile_trial.h"
+#include "output/messages.h"
+#include "output/plot_records.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "results/response_maxima.h"
 #include "state/length_study_results.h"
 #include "state/load_cases.h"

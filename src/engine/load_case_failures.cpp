@@ -4,16 +4,16 @@
 #include <cmath>
 #include <string>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/run_files.h"
-#include "engine/pile/pile_stability.h"
+#include "base/text.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/run_files.h"
+#include "pile/pile_stability.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace {
 

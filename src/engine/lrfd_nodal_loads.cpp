@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/run_files.h"
+#include "base/text.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/run_files.h"
 #include "state/lrfd_factors.h"
 #include "state/lrfd_load_groups.h"
 #include "state/lrfd_nodal_loads.h"
@@ -14,7 +15,6 @@
 #include "state/pile_sections.h"
 #include "state/report_unit_labels.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace {
 

@@ -32,9 +32,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/number_format.h"
-#include "engine/pile/pile_head_condition.h"
-#include "state/table.h"
+#include "base/table.h"
+#include "output/number_format.h"
+#include "pile/pile_head_condition.h"
 
 // Where the soil movement at the nodes comes from.
 enum class Soil_Movement_Source {

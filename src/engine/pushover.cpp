@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/analysis_steps.h"
-#include "engine/output/messages.h"
-#include "engine/pile/pile_stability.h"
 #include "engine/pile_trial.h"
+#include "output/messages.h"
+#include "pile/pile_stability.h"
 #include "results/pushover_output.h"
 #include "results/response_maxima.h"
 #include "state/load_cases.h"

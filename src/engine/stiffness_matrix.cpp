@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/analysis_steps.h"
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/run_files.h"
-#include "engine/pile/node_response_from_deflections.h"
-#include "engine/pile/pile_stability.h"
 #include "engine/pile_trial.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/run_files.h"
+#include "pile/node_response_from_deflections.h"
+#include "pile/pile_stability.h"
 #include "state/load_case_results.h"
 #include "state/load_cases.h"
 #include "state/node_response.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/output/messages.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/record_reset.h"
+#include "output/messages.h"
 #include "state/buckling_control.h"
 #include "state/program_options.h"
 #include "state/pushover_control.h"

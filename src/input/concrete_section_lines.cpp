@@ -4,15 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "engine/output/messages.h"
-#include "engine/output/run_files.h"
+#include "base/text.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/section_lines.h"
-#include "engine/pile/bar_layout.h"
+#include "output/messages.h"
+#include "output/run_files.h"
+#include "shapes/bar_layout.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
-#include "state/text.h"
 
 namespace {
 

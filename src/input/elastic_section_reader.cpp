@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/output/run_files.h"
 #include "input/input_lines.h"
 #include "input/section_lines.h"
+#include "output/run_files.h"
 #include "state/run_control.h"
 #include "state/section_end_points.h"
 

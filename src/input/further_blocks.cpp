@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/output/messages.h"
-#include "engine/output/run_files.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/record_reset.h"
+#include "output/messages.h"
+#include "output/run_files.h"
 #include "state/axial_thrust_list.h"
 #include "state/load_cases.h"
 #include "state/lrfd_factors.h"

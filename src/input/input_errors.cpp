@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/output/messages.h"
-#include "engine/output/run_files.h"
+#include "base/text.h"
+#include "output/messages.h"
+#include "output/run_files.h"
 #include "state/analysis_files.h"
 #include "state/run_control.h"
-#include "state/text.h"
 
 void Write_Unrecognized_Line_Error(std::string_view line, Error_Lines preface, bool preface_in_messages) {
     const std::string shown = Pad_Text(line, File_Name_Length);

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/output/messages.h"
+#include "output/messages.h"
 
 // The Input Error 99 block showing an unrecognised or misplaced line (to the report and then the runtime
 // message file), then the error is recorded with number 199. Lines that say what was being read may come

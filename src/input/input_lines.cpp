@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/output/messages.h"
-#include "engine/output/run_files.h"
+#include "base/text.h"
 #include "input/input_errors.h"
-#include "state/text.h"
+#include "output/messages.h"
+#include "output/run_files.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "engine/output/run_files.h"
+#include "base/text.h"
 #include "input/analysis_control_readers.h"
 #include "input/further_blocks.h"
 #include "input/input_errors.h"
@@ -14,11 +14,11 @@
 #include "input/options_reader.h"
 #include "input/sections_reader.h"
 #include "input/soil_layers_reader.h"
+#include "output/run_files.h"
 #include "state/pile_sections.h"
 #include "state/problem_title.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
-#include "state/text.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/output/messages.h"
-#include "engine/output/run_files.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/record_reset.h"
 #include "input/unit_conversion.h"
+#include "output/messages.h"
+#include "output/run_files.h"
 #include "state/axial_thrust_list.h"
 #include "state/buckling_control.h"
 #include "state/distributed_load_profiles.h"

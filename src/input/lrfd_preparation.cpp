@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "base/text.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "state/axial_thrust_list.h"
 #include "state/lrfd_axial_thrust_list.h"
 #include "state/lrfd_factored_loads.h"
@@ -18,7 +19,6 @@
 #include "state/pile_sections.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
-#include "state/text.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "engine/output/messages.h"
-#include "engine/output/run_files.h"
+#include "base/text.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
+#include "output/messages.h"
+#include "output/run_files.h"
 #include "state/program_options.h"
 #include "state/py_modifier_table.h"
 #include "state/py_output_depths.h"
 #include "state/run_control.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace {
 

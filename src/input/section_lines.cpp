@@ -1,8 +1,8 @@
 #include "input/section_lines.h"
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
 #include "input/input_lines.h"
+#include "output/messages.h"
+#include "output/number_format.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
 

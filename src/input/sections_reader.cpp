@@ -6,9 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/output/messages.h"
-#include "engine/output/run_files.h"
-#include "engine/pile/steel_shapes.h"
+#include "base/text.h"
 #include "input/concrete_section_lines.h"
 #include "input/elastic_section_reader.h"
 #include "input/input_errors.h"
@@ -16,10 +14,12 @@
 #include "input/record_reset.h"
 #include "input/section_lines.h"
 #include "input/strand_lines.h"
+#include "output/messages.h"
+#include "output/run_files.h"
+#include "shapes/steel_shapes.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
 #include "state/section_end_points.h"
-#include "state/text.h"
 
 namespace {
 

@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/run_files.h"
+#include "base/text.h"
 #include "input/input_lines.h"
 #include "input/record_reset.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/run_files.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
 #include "state/soil_layers.h"
 #include "state/soil_model_keys.h"
 #include "state/soil_property_profile.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 #include "state/user_py_curves.h"
 
 namespace {

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "engine/output/run_files.h"
+#include "base/text.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/section_lines.h"
 #include "input/strand_catalogue.h"
-#include "engine/pile/bar_layout.h"
-#include "engine/pile/strand_layout.h"
+#include "output/run_files.h"
+#include "shapes/bar_layout.h"
+#include "shapes/strand_layout.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
-#include "state/text.h"
 
 namespace {
 

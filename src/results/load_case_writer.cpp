@@ -5,13 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/pile/pile_head_condition.h"
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/plot_records.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
-#include "engine/pile/node_response_from_deflections.h"
+#include "base/text.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/plot_records.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
+#include "pile/node_response_from_deflections.h"
+#include "pile/pile_head_condition.h"
 #include "results/column_layout.h"
 #include "results/output_verification.h"
 #include "results/response_maxima.h"
@@ -28,7 +29,6 @@
 #include "state/program_options.h"
 #include "state/run_control.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace {
 

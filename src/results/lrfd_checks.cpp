@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "base/text.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "state/load_case_results.h"
 #include "state/load_cases.h"
 #include "state/lrfd_axial_thrust_list.h"
@@ -23,7 +24,6 @@
 #include "state/run_control.h"
 #include "state/section_ei_tables.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace {
 

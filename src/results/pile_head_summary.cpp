@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/plot_records.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/plot_records.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "results/column_layout.h"
 #include "results/lrfd_checks.h"
 #include "results/response_maxima.h"

@@ -5,23 +5,23 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/plot_records.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
-#include "engine/pile/node_response_from_deflections.h"
+#include "base/text.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/plot_records.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
+#include "pile/node_response_from_deflections.h"
 #include "results/column_layout.h"
 #include "results/load_case_writer.h"
+#include "state/hinge_curves_present.h"
 #include "state/load_cases.h"
 #include "state/program_options.h"
 #include "state/pushover_control.h"
 #include "state/pushover_results.h"
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
-#include "state/hinge_curves_present.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace {
 

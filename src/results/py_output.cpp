@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/pile/pile_discretisation.h"
-#include "engine/output/plot_records.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "base/text.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/plot_records.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
+#include "pile/pile_discretisation.h"
 #include "soil/py_dispatcher.h"
 #include "soil/py_models.h"
 #include "state/layer_node_ranges.h"
@@ -24,7 +25,6 @@
 #include "state/run_control.h"
 #include "state/soil_layers.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace {
 

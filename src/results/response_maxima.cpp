@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/pile/node_response_from_deflections.h"
+#include "pile/node_response_from_deflections.h"
 #include "results/output_verification.h"
 #include "state/node_response.h"
 #include "state/pile_nodes.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/number_format.h"
-#include "engine/output/run_files.h"
+#include "base/pi_value.h"
+#include "output/number_format.h"
+#include "output/run_files.h"
 #include "section/concrete_laws.h"
 #include "section/section_report_lines.h"
 #include "state/active_section.h"
 #include "state/concrete_law_parameters.h"
-#include "state/pi_value.h"
 #include "state/program_options.h"
 #include "state/reinforcement_steel.h"
 #include "state/run_control.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/output/number_format.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "output/number_format.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "section/bar_spacing.h"
 #include "state/active_section.h"
 #include "state/pile_sections.h"

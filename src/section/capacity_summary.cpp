@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "base/text.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "state/active_section.h"
 #include "state/m_ei_curvature_tables.h"
 #include "state/program_options.h"
@@ -15,7 +16,6 @@
 #include "state/run_control.h"
 #include "state/section_thrusts.h"
 #include "state/section_unit_labels.h"
-#include "state/text.h"
 
 namespace {
 

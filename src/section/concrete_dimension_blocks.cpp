@@ -5,21 +5,21 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/number_format.h"
-#include "section/confined_concrete.h"
-#include "engine/output/run_files.h"
-#include "engine/pile/bar_layout.h"
+#include "base/pi_value.h"
+#include "base/text.h"
+#include "output/number_format.h"
+#include "output/run_files.h"
 #include "section/axial_capacities.h"
 #include "section/bar_report.h"
+#include "section/confined_concrete.h"
 #include "section/section_report_lines.h"
+#include "shapes/bar_layout.h"
 #include "state/active_section.h"
-#include "state/pi_value.h"
 #include "state/report_unit_labels.h"
-#include "state/section_axial_capacities.h"
 #include "state/run_control.h"
+#include "state/section_axial_capacities.h"
 #include "state/section_unit_code.h"
 #include "state/section_unit_labels.h"
-#include "state/text.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "engine/output/number_format.h"
-#include "engine/output/run_files.h"
+#include "base/pi_value.h"
+#include "output/number_format.h"
+#include "output/run_files.h"
 #include "section/concrete_laws.h"
 #include "section/section_report_lines.h"
 #include "state/active_section.h"
 #include "state/confined_concrete_parameters.h"
-#include "state/pi_value.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
 #include "state/reinforcement_steel.h"

@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/number_format.h"
-#include "engine/output/plot_records.h"
-#include "engine/output/run_files.h"
+#include "base/pi_value.h"
+#include "output/number_format.h"
+#include "output/plot_records.h"
+#include "output/run_files.h"
 #include "section/section_messages.h"
 #include "section/section_plot_records.h"
 #include "state/axial_thrust_list.h"
 #include "state/node_sections.h"
-#include "state/pi_value.h"
 #include "state/pile_nodes.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"

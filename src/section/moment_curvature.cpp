@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/output/messages.h"
-#include "engine/output/run_files.h"
+#include "output/messages.h"
+#include "output/run_files.h"
 #include "section/capacity_summary.h"
 #include "section/moment_curvature_report.h"
 #include "section/neutral_axis.h"

@@ -4,18 +4,18 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/number_format.h"
-#include "engine/output/messages.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "section/section_report_lines.h"
 #include "state/active_section.h"
 #include "state/concrete_law_parameters.h"
 #include "state/m_ei_curvature_tables.h"
 #include "state/mc_column_layout.h"
 #include "state/program_options.h"
-#include "state/run_control.h"
 #include "state/report_unit_labels.h"
+#include "state/run_control.h"
 #include "state/section_model_kind.h"
 #include "state/section_unit_code.h"
 #include "state/section_unit_labels.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "state/pi_value.h"
+#include "base/pi_value.h"
 #include "state/slice_model.h"
 
 namespace {

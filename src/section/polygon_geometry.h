@@ -5,8 +5,8 @@
 // positive towards the compression edge; any consistent length unit. A polygon is a Point_List whose Count
 // vertices run counter-clockwise for a positive area. Nothing here writes to any output.
 
-#include "state/point_list.h"
-#include "state/table.h"
+#include "base/point_list.h"
+#include "base/table.h"
 
 // Vertices an outline may have: clipping one at a level gives at most twice as many, within a Point_List.
 constexpr int Max_Outline_Vertices = 100;

@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/run_files.h"
+#include "base/text.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/run_files.h"
 #include "section/section_report_lines.h"
 #include "state/active_section.h"
 #include "state/concrete_law_parameters.h"
@@ -19,7 +20,6 @@
 #include "state/section_unit_code.h"
 #include "state/section_unit_labels.h"
 #include "state/slice_model.h"
-#include "state/text.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/number_format.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "base/text.h"
+#include "output/number_format.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "section/polygon_geometry.h"
 #include "section/section_report_lines.h"
 #include "section/strand_details.h"
 #include "state/active_section.h"
-#include "state/run_control.h"
 #include "state/report_unit_labels.h"
+#include "state/run_control.h"
 #include "state/section_unit_code.h"
-#include "state/text.h"
 
 namespace {
 

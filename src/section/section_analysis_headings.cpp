@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "state/pile_sections.h"
 
 namespace {

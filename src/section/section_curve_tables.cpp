@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/output/plot_records.h"
+#include "output/plot_records.h"
 #include "section/moment_curvature_report.h"
 #include "section/section_plot_records.h"
 #include "state/active_section.h"

@@ -1,6 +1,6 @@
 #include "section/section_kinds.h"
 
-#include "state/pi_value.h"
+#include "base/pi_value.h"
 #include "state/section_model_kind.h"
 #include "state/section_shape_kind.h"
 #include "state/steel_start_data.h"

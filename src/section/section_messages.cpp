@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/run_files.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/run_files.h"
 #include "state/section_unit_labels.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/output/plot_records.h"
+#include "output/plot_records.h"
 
 Curve_Table_Set Top_Curve_Tables() {
     const Section_EI_Tables_Record& t = Section_EI_Tables;

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/output/not_built.h"
+#include "base/text.h"
+#include "output/not_built.h"
 #include "section/elastic_section_tables.h"
 #include "section/section_kinds.h"
 #include "section/sliced_section.h"
@@ -23,7 +24,6 @@
 #include "state/section_unit_code.h"
 #include "state/section_unit_labels.h"
 #include "state/slice_model.h"
-#include "state/text.h"
 
 namespace {
 

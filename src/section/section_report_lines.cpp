@@ -1,7 +1,7 @@
 #include "section/section_report_lines.h"
 
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "state/run_control.h"
 #include "state/section_unit_code.h"
 

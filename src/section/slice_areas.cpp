@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "base/pi_value.h"
 #include "section/polygon_geometry.h"
-#include "state/pi_value.h"
 
 namespace {
 

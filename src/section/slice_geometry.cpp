@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/output/messages.h"
-#include "engine/output/run_files.h"
+#include "output/messages.h"
+#include "output/run_files.h"
 #include "section/polygon_geometry.h"
 #include "section/slice_areas.h"
 #include "state/active_section.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/output/not_built.h"
+#include "output/not_built.h"
 #include "section/concrete_dimension_blocks.h"
 #include "section/moment_curvature.h"
 #include "section/prestressed_dimension_blocks.h"

@@ -3,10 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/run_files.h"
-#include "engine/pile/steel_shapes.h"
+#include "base/text.h"
+#include "output/run_files.h"
 #include "section/axial_capacities.h"
 #include "section/section_report_lines.h"
+#include "shapes/steel_shapes.h"
 #include "state/active_section.h"
 #include "state/ei_unit_label.h"
 #include "state/report_unit_labels.h"
@@ -14,7 +15,6 @@
 #include "state/section_axial_capacities.h"
 #include "state/section_unit_code.h"
 #include "state/section_unit_labels.h"
-#include "state/text.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/number_format.h"
-#include "engine/output/run_files.h"
+#include "base/text.h"
+#include "output/number_format.h"
+#include "output/run_files.h"
 #include "section/section_report_lines.h"
 #include "section/steel_laws.h"
 #include "state/active_section.h"
@@ -13,7 +14,6 @@
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
 #include "state/section_unit_labels.h"
-#include "state/text.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/output/number_format.h"
-#include "engine/output/plot_records.h"
-#include "engine/output/run_files.h"
+#include "output/number_format.h"
+#include "output/plot_records.h"
+#include "output/run_files.h"
 #include "section/section_messages.h"
 #include "state/axial_thrust_list.h"
 #include "state/buckling_control.h"

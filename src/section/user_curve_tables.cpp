@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/output/plot_records.h"
-#include "engine/output/run_files.h"
+#include "output/plot_records.h"
+#include "output/run_files.h"
 #include "section/section_plot_records.h"
 #include "state/hinge_curves_present.h"
 #include "state/pile_sections.h"

@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
-#include "engine/pile/section_properties_at_depth.h"
+#include "base/text.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
+#include "pile/section_properties_at_depth.h"
 #include "soil/py_api_sand.h"
 #include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
@@ -27,7 +28,6 @@
 #include "state/soil_model_keys.h"
 #include "state/soil_property_profile.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/output/run_files.h"
+#include "output/run_files.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_reese_sand.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/output/messages.h"
-#include "engine/output/run_files.h"
+#include "output/messages.h"
+#include "output/run_files.h"
 #include "soil/soil_messages.h"
 #include "state/layer_node_ranges.h"
 #include "state/layering_correction_results.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/pile/pile_discretisation.h"
+#include "pile/pile_discretisation.h"
 #include "soil/py_models.h"
 
 // Builds the secant soil modulus of every node from its layer's p-y model; `pass` is the caller's iteration
@@ -30,10 +30,6 @@ void Print_Py_Curves(Py_Mode mode, const Layer_Point_Ranges& curves);
 // after a rock-like layer is marked Layer_Below_Rock, and a rock-like layer adds to Rock_Layer_Count (a weak
 // rock layer counts itself first, so it always carries the mark). User p-y layers take no part.
 void Update_Rock_Layer_Bookkeeping(int layer);
-
-// The distributed lateral load of profile `profile` (0 the profile of all cases) over the pile increment at
-// depth x along the pile (force per length).
-double Distributed_Load_At_Depth(double x, int32_t profile);
 
 // Tests only: `hook` runs in place of every layer's p-y model (nullptr restores the models).
 void Set_Py_Model_Test_Hook(void (*hook)(int layer, Py_Mode mode, Node_Range points));

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "engine/pile/depth_memo.h"
-#include "engine/pile/section_properties_at_depth.h"
+#include "pile/depth_memo.h"
+#include "pile/distributed_load.h"
+#include "pile/section_properties_at_depth.h"
 #include "soil/py_dispatcher.h"
 #include "soil/soil_properties.h"
 #include "state/layer_node_ranges.h"

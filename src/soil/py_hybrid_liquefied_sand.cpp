@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/output/messages.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
-#include "engine/pile/depth_memo.h"
+#include "output/messages.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
+#include "pile/depth_memo.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/soil_properties.h"

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "engine/output/messages.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "output/messages.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"

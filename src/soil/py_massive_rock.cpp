@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/output/messages.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
-#include "engine/pile/depth_memo.h"
-#include "engine/pile/section_properties_at_depth.h"
+#include "output/messages.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
+#include "pile/depth_memo.h"
+#include "pile/section_properties_at_depth.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/soil_messages.h"
@@ -22,8 +22,8 @@
 #include "state/py_curve_context.h"
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
-#include "state/section_end_points.h"
 #include "state/section_ei_tables.h"
+#include "state/section_end_points.h"
 #include "state/soil_layers.h"
 #include "state/soil_property_profile.h"
 #include "state/solver_state.h"

@@ -13,7 +13,7 @@
 
 #include <string_view>
 
-#include "engine/pile/pile_discretisation.h"
+#include "pile/pile_discretisation.h"
 
 enum class Py_Mode {
     Compute,                // pile nodes: secant moduli

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/text.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/soil_properties.h"
@@ -19,7 +20,6 @@
 #include "state/run_control.h"
 #include "state/soil_property_profile.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace {
 

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/run_files.h"
+#include "base/table.h"
+#include "base/text.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/run_files.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
 #include "soil/soil_messages.h"
@@ -24,8 +26,6 @@
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
 #include "state/solver_state.h"
-#include "state/table.h"
-#include "state/text.h"
 
 const Table_10 Sand_Depth_Ratios = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
 const Table_10 Sand_A_Static = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.90, 0.88, 0.88};

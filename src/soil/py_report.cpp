@@ -3,10 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/output/number_format.h"
-#include "engine/output/plot_records.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "base/text.h"
+#include "output/number_format.h"
+#include "output/plot_records.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/program_options.h"
 #include "state/py_curve_context.h"
@@ -14,7 +15,6 @@
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
 #include "state/soil_layers.h"
-#include "state/text.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/run_files.h"
-#include "engine/pile/depth_memo.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/run_files.h"
+#include "pile/depth_memo.h"
 #include "soil/py_helpers.h"
 #include "soil/soil_messages.h"
 #include "soil/soil_properties.h"

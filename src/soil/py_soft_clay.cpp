@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/output/messages.h"
-#include "engine/output/run_files.h"
+#include "output/messages.h"
+#include "output/run_files.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"

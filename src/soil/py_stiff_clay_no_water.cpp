@@ -9,9 +9,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/run_files.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/run_files.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"

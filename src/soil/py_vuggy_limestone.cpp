@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/output/messages.h"
+#include "output/messages.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/soil_properties.h"

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/soil_messages.h"

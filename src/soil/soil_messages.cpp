@@ -4,10 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/report_primitives.h"
-#include "engine/output/run_files.h"
+#include "base/text.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/report_primitives.h"
+#include "output/run_files.h"
 #include "soil/py_report.h"
 #include "soil/py_sand.h"
 #include "state/pile_sections.h"
@@ -17,7 +18,6 @@
 #include "state/soil_layers.h"
 #include "state/soil_model_keys.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace {
 

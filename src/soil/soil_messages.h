@@ -1,6 +1,6 @@
 #pragma once
 // The error blocks of the soil resistance: each writes its numbered block and records the error through the
-// writers of engine/output/messages.h. Depths and values in internal units, as the report shows them.
+// writers of output/messages.h. Depths and values in internal units, as the report shows them.
 
 #include <functional>
 

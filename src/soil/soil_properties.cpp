@@ -5,10 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/run_files.h"
-#include "engine/pile/depth_memo.h"
+#include "base/text.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/run_files.h"
+#include "pile/depth_memo.h"
 #include "soil/soil_messages.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
@@ -18,7 +19,6 @@
 #include "state/soil_layers.h"
 #include "state/soil_model_keys.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace {
 

@@ -8,9 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output/number_format.h"
-#include "engine/output/run_files.h"
-#include "engine/pile/section_properties_at_depth.h"
+#include "base/text.h"
+#include "output/number_format.h"
+#include "output/run_files.h"
+#include "pile/section_properties_at_depth.h"
 #include "soil/py_api_sand.h"
 #include "soil/py_helpers.h"
 #include "soil/py_hybrid_liquefied_sand.h"
@@ -30,7 +31,6 @@
 #include "state/soil_model_keys.h"
 #include "state/soil_property_profile.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 #include "state/user_py_curves.h"
 
 namespace {

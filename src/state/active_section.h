@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
+#include "base/point_list.h"
+#include "base/table.h"
 #include "state/axial_thrust_list.h"
 #include "state/pile_sections.h"
-#include "state/point_list.h"
-#include "state/table.h"
 
 // Stations along a section at which its dimensions are held; a section of uniform shape uses station 1.
 constexpr int Max_Section_Stations = 12;

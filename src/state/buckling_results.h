@@ -2,7 +2,7 @@
 // The responses of every stored buckling trial and the fitted buckling capacity. Filled by the buckling
 // analysis; kept until the next buckling analysis. Internal units (lb or kN for thrusts).
 
-#include "state/table.h"
+#include "base/table.h"
 
 constexpr int Buckling_Result_Slots = 104;  // room for the trials (at most Max_Buckling_Trials are run)
 

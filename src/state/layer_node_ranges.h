@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "base/table.h"
 #include "state/soil_layers.h"
-#include "state/table.h"
 
 struct Layer_Node_Ranges_Record {
     Table<int32_t, Soil_Layer_Slots> i_TopNodeInLayer;     // 0: the layer holds no node

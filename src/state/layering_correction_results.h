@@ -3,8 +3,8 @@
 // surface that the clay, sand and c-phi p-y models use. Computed once per call before the load cases; LGO
 // sets Equivalent_Top_Depth(1) to 0.0 and the others to Unset_Equivalent_Top_Depth at the start of every call.
 
+#include "base/table.h"
 #include "state/soil_layers.h"
-#include "state/table.h"
 
 constexpr double Unset_Equivalent_Top_Depth = -10000.0;
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "state/table.h"
+#include "base/table.h"
 
 constexpr int Length_Study_Case_Slots = 104;  // room for the per-case counts
 constexpr int Max_Length_Study_Trials = 100;  // room for the trials (at most 20 are used)

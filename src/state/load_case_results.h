@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "base/table.h"
 #include "state/load_cases.h"
 #include "state/pile_sections.h"
-#include "state/table.h"
 
 struct Load_Case_Results_Record {
     // Per load case. The stiffness-matrix analysis overwrites the four Head values with its steps, so the

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "state/table.h"
+#include "base/table.h"
 
 // Input load cases (and LRFD combinations) of one run.
 constexpr int Max_Input_Load_Cases = 100;

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "base/table.h"
 #include "state/axial_thrust_list.h"
 #include "state/lrfd_factors.h"
-#include "state/table.h"
 
 struct LRFD_Axial_Thrust_List_Record {
     int32_t Num_LRFD_Thrusts = 0;

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
+#include "base/table.h"
 #include "state/load_cases.h"
 #include "state/pile_sections.h"
-#include "state/table.h"
 
 // What a section's capacity is in the checks.
 enum class LRFD_Capacity_Kind : int32_t {

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "base/table.h"
 #include "state/lrfd_factors.h"
 #include "state/lrfd_load_groups.h"
-#include "state/table.h"
 
 struct LRFD_Factored_Loads_Record {
     Table<double, Number_Of_LRFD_Load_Types> Total_Horizontal_Force;  // over the groups of each type

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/table.h"
 #include "state/lrfd_load_groups.h"
-#include "state/table.h"
 
 constexpr int Max_LRFD_Combinations = 100;
 constexpr std::size_t Combination_Name_Length = 256;

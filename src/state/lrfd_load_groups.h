@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "state/table.h"
+#include "base/table.h"
 
 constexpr int Number_Of_LRFD_Load_Types = 13;
 constexpr int Max_LRFD_Load_Groups = 100;

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "base/table.h"
 #include "state/lrfd_load_groups.h"
-#include "state/table.h"
 
 constexpr std::size_t LRFD_Load_Type_Name_Length = 30;
 

@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdint>
 
+#include "base/table.h"
 #include "state/axial_thrust_list.h"
 #include "state/section_ei_tables.h"
-#include "state/table.h"
 
 constexpr int Elastoplastic_Points = 4;
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "base/table.h"
 #include "state/pile_sections.h"
-#include "state/table.h"
 
 struct Node_Sections_Record {
     Table<int32_t, Max_Node_Index> Node_Section;       // node 1..505

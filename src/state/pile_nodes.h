@@ -3,7 +3,7 @@
 // results output. LGO clears Y(1..505) at every call; everything else holds the previous run's values until
 // overwritten. Internal units: in and lb, or m and kN.
 
-#include "state/table.h"
+#include "base/table.h"
 
 constexpr int Max_Pile_Increments = 500;
 constexpr int Max_Nodes = Max_Pile_Increments + 1;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "state/table.h"
-#include "state/text.h"
+#include "base/table.h"
+#include "base/text.h"
 
 constexpr int Max_Sections = 20;
 constexpr int Max_Bars = 300;                   // bars, or strands, per section (the bar arrays)

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "state/table.h"
+#include "base/table.h"
 
 constexpr int Number_Of_Title_Lines = 5;
 constexpr std::size_t Title_Line_Length = 256;

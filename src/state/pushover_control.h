@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "base/table.h"
 #include "state/load_cases.h"
 #include "state/stiffness_control.h"
-#include "state/table.h"
 
 constexpr int Max_Pushover_Points = 101;
 constexpr int Max_Pushover_Steps = Max_Load_Cases;  // free-head and fixed-head steps, stored as load cases

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "base/table.h"
 #include "state/pushover_control.h"
-#include "state/table.h"
 
 constexpr std::size_t Hinge_Mark_Length = 7;  // "P.Hinge" or seven blanks
 

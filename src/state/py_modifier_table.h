@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "state/table.h"
+#include "base/table.h"
 
 constexpr int Max_PY_Modifiers = 80;
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "state/table.h"
+#include "base/table.h"
 
 constexpr int Max_PY_Output_Depths = 100;
 constexpr int Max_PY_Output_Y_Values = 50;

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "base/table.h"
 #include "state/axial_thrust_list.h"
 #include "state/pile_sections.h"
-#include "state/table.h"
 
 // Curves are indexed (point, thrust, section): thrust t is entry t of the section's own Curve_Thrust list
 // (sections can be analysed for different thrusts), section s counts from the pile head, curvature ascends

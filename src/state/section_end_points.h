@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "base/table.h"
 #include "state/pile_sections.h"
-#include "state/table.h"
 
 constexpr int Max_Section_End_Points = 2 * Max_Sections;
 

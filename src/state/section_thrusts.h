@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "base/table.h"
 #include "state/axial_thrust_list.h"
-#include "state/table.h"
 
 struct Section_Thrusts_Record {
     int32_t Num_Section_Thrusts = 0;

@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
+#include "base/point_list.h"
+#include "base/table.h"
 #include "state/pile_sections.h"
-#include "state/point_list.h"
-#include "state/table.h"
 
 constexpr int Max_Slices = 100;
 

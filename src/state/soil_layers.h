@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "state/table.h"
+#include "base/table.h"
 
 constexpr int Max_Soil_Layers = 40;     // a run's layers: two profile points each fill the 80-point profile
 constexpr int Soil_Layer_Slots = 80;    // room in the per-layer arrays

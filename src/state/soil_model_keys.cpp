@@ -1,6 +1,6 @@
 #include "state/soil_model_keys.h"
 
-#include "state/text.h"
+#include "base/text.h"
 
 Soil_Model_Keys_Record Soil_Model_Keys;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/table.h"
+#include "base/table.h"
 
 constexpr int Number_Of_Soil_Model_Codes = 20;
 constexpr std::size_t Soil_Model_Key_Length = 10;

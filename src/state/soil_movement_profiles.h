@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "base/table.h"
 #include "state/load_cases.h"
-#include "state/table.h"
 
 constexpr int Last_Soil_Movement_Profile = Max_Input_Load_Cases;  // profiles 0..100
 constexpr int Max_Soil_Movement_Points = 100;

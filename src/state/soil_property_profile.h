@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "base/table.h"
 #include "state/soil_layers.h"
-#include "state/table.h"
 
 constexpr int Max_Profile_Points = 2 * Max_Soil_Layers;
 

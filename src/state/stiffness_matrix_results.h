@@ -3,8 +3,8 @@
 // steps N + 1..2N give K23 and K33 (N = Num_Kmatrix_Points). Filled by the stiffness-matrix results writer;
 // kept between calls until overwritten.
 
+#include "base/table.h"
 #include "state/stiffness_control.h"
-#include "state/table.h"
 
 struct Stiffness_Matrix_Results_Record {
     Table<double, Max_Kmatrix_Steps> K22;  // head shear / head deflection

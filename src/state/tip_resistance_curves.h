@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "state/table.h"
+#include "base/table.h"
 
 constexpr int Max_Tip_Curve_Points = 52;
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "base/table.h"
 #include "state/soil_property_profile.h"
-#include "state/table.h"
 
 constexpr int Max_User_Py_Curves = Max_Profile_Points;
 constexpr int Max_User_Py_Points = 50;

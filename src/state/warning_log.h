@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "state/table.h"
+#include "base/table.h"
 
 constexpr int Max_Warning_Code = 10000;
 constexpr int32_t Max_Warning_Count = 10000;

@@ -3,8 +3,8 @@
 // and kN-m2 in SI runs), with a leading zero point when the input curve starts above zero moment. Scratch of
 // the section driver: every curve overwrites it.
 
+#include "base/table.h"
 #include "state/pile_sections.h"
-#include "state/table.h"
 
 constexpr int Max_Working_Curve_Points = Max_User_Curve_Points + 2;
 

@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/pile/node_response_from_deflections.h"
+#include "base/text.h"
+#include "pile/node_response_from_deflections.h"
 #include "state/load_cases.h"
 #include "state/pile_nodes.h"
 #include "state/solver_state.h"
-#include "state/text.h"
 
 namespace case_test {
 

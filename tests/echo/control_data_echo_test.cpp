@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "echo/echo_test_records.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/problem_title.h"
 #include "state/pushover_control.h"
 #include "state/run_control.h"
 #include "state/stiffness_control.h"
-#include "state/text.h"
 #include "support/test_support.h"
 
 namespace {

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/output/report_primitives.h"
+#include "base/text.h"
+#include "output/report_primitives.h"
 #include "platform/platform.h"
 #include "state/analysis_files.h"
 #include "state/buckling_control.h"
@@ -23,7 +24,6 @@
 #include "state/soil_property_profile.h"
 #include "state/solver_state.h"
 #include "state/stiffness_control.h"
-#include "state/text.h"
 #include "state/tip_resistance_curves.h"
 
 namespace echo_test {

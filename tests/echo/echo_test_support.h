@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/output/report_primitives.h"
+#include "output/report_primitives.h"
 
 namespace echo_test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "echo_test_support.h"
-#include "engine/output/report_primitives.h"
+#include "output/report_primitives.h"
 #include "state/pile_sections.h"
 #include "state/report_unit_labels.h"
 #include "support/test_support.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "echo/echo_test_records.h"
 #include "platform/platform.h"
 #include "state/analysis_files.h"
 #include "state/program_options.h"
-#include "state/text.h"
 #include "support/test_support.h"
 
 namespace {

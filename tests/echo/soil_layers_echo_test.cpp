@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "echo_test_support.h"
-#include "engine/output/number_format.h"
+#include "output/number_format.h"
 #include "soil_layer_fixture.h"
-#include "state/text.h"
 #include "support/test_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "echo_test_support.h"
-#include "engine/output/report_primitives.h"
+#include "output/report_primitives.h"
 #include "soil_layer_fixture.h"
 #include "support/test_support.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/output/number_format.h"
-#include "engine/output/report_primitives.h"
+#include "output/number_format.h"
+#include "output/report_primitives.h"
 #include "state/buckling_control.h"
 #include "state/buckling_results.h"
 #include "state/distributed_load_profiles.h"

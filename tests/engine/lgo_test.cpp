@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/output/messages.h"
+#include "output/messages.h"
 #include "state/layer_node_ranges.h"
-#include "state/load_case_results.h"
 #include "state/layering_correction_results.h"
-#include "state/pile_batter_and_slope.h"
+#include "state/load_case_results.h"
 #include "state/node_plastic_hinges.h"
+#include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
-#include "state/solver_state.h"
 #include "state/run_control.h"
+#include "state/solver_state.h"
 #include "state/warning_log.h"
 #include "support/test_support.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/load_case_failures.h"
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/report_primitives.h"
-#include "engine/pile/node_response_from_deflections.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/report_primitives.h"
+#include "pile/node_response_from_deflections.h"
 #include "state/soil_model_keys.h"
 #include "support/equilibrium.h"
 #include "support/pile_fixture.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/output/report_primitives.h"
+#include "output/report_primitives.h"
 #include "state/lrfd_factors.h"
 #include "state/lrfd_load_groups.h"
 #include "state/lrfd_nodal_loads.h"

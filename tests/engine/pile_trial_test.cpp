@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/output/messages.h"
+#include "output/messages.h"
 #include "state/distributed_load_profiles.h"
 #include "support/pile_fixture.h"
 #include "support/test_support.h"

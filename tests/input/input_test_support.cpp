@@ -1,8 +1,8 @@
 #include "input/input_test_support.h"
 
 #include "engine/lgo.h"
-#include "engine/output/run_files.h"
 #include "input/record_reset.h"
+#include "output/run_files.h"
 #include "state/axial_thrust_list.h"
 #include "state/buckling_control.h"
 #include "state/distributed_load_profiles.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/output/number_format.h"
-#include "engine/output/plot_records.h"
-#include "engine/output/report_primitives.h"
+#include "output/number_format.h"
+#include "output/plot_records.h"
+#include "output/report_primitives.h"
 #include "results/results_fixture.h"
 #include "state/lrfd_factored_loads.h"
 #include "state/lrfd_factors.h"

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/output/messages.h"
-#include "engine/output/report_primitives.h"
+#include "output/messages.h"
+#include "output/report_primitives.h"
 #include "state/load_case_results.h"
 #include "state/load_cases.h"
 #include "state/lrfd_axial_thrust_list.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/load_case_loop.h"
-#include "engine/output/number_format.h"
-#include "engine/output/report_primitives.h"
-#include "engine/pile/node_response_from_deflections.h"
+#include "output/number_format.h"
+#include "output/report_primitives.h"
+#include "pile/node_response_from_deflections.h"
 #include "results/response_maxima.h"
 #include "results/results_fixture.h"
 #include "support/equilibrium.h"

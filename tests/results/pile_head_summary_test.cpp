@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/output/messages.h"
-#include "engine/output/number_format.h"
-#include "engine/output/plot_records.h"
-#include "engine/output/report_primitives.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "output/plot_records.h"
+#include "output/report_primitives.h"
 #include "results/results_fixture.h"
 #include "state/load_case_results.h"
 #include "state/load_cases.h"

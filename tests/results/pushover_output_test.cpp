@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/output/report_primitives.h"
+#include "output/report_primitives.h"
 #include "results/results_fixture.h"
 #include "state/hinge_curves_present.h"
 #include "state/load_cases.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/pile/pile_discretisation.h"
-#include "engine/output/plot_records.h"
+#include "output/plot_records.h"
+#include "pile/pile_discretisation.h"
 #include "results/results_fixture.h"
 #include "soil/py_dispatcher.h"
 #include "soil/py_helpers.h"

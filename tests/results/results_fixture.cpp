@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/pile/pile_head_condition.h"
 #include "engine/pile_trial.h"
+#include "pile/pile_head_condition.h"
 
 namespace results_test {
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/output/report_primitives.h"
+#include "output/report_primitives.h"
 #include "results/results_fixture.h"
 #include "state/load_case_results.h"
 #include "state/program_options.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/pile/bar_layout.h"
+#include "shapes/bar_layout.h"
 #include "state/active_section.h"
 
 namespace {

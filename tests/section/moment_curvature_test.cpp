@@ -10,10 +10,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/pile/steel_shapes.h"
 #include "section/neutral_axis.h"
 #include "section/section_equilibrium.h"
 #include "section/steel_section_fixture.h"
+#include "shapes/steel_shapes.h"
 #include "state/active_section.h"
 #include "state/m_ei_curvature_tables.h"
 #include "state/section_ei_tables.h"

@@ -7,8 +7,8 @@
 
 #include <cmath>
 
+#include "base/pi_value.h"
 #include "section/section_test_support.h"
-#include "state/pi_value.h"
 
 namespace {
 

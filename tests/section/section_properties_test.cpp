@@ -8,6 +8,7 @@
 
 #include "input/record_reset.h"
 #include "section/section_kinds.h"
+#include "section/steel_section_fixture.h"
 #include "state/active_section.h"
 #include "state/ei_unit_label.h"
 #include "state/hinge_curves_present.h"
@@ -20,7 +21,6 @@
 #include "state/slice_model.h"
 #include "state/steel_start_data.h"
 #include "support/pile_fixture.h"
-#include "section/steel_section_fixture.h"
 #include "support/test_support.h"
 
 namespace {

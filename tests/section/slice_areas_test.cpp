@@ -6,9 +6,9 @@
 
 #include <cmath>
 
+#include "base/pi_value.h"
 #include "section/polygon_geometry.h"
 #include "section/section_test_support.h"
-#include "state/pi_value.h"
 
 namespace {
 

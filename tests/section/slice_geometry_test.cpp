@@ -8,10 +8,10 @@
 #include <cmath>
 #include <functional>
 
+#include "base/pi_value.h"
 #include "section/polygon_geometry.h"
 #include "section/section_test_support.h"
 #include "state/active_section.h"
-#include "state/pi_value.h"
 #include "state/run_control.h"
 #include "state/section_model_kind.h"
 #include "support/test_support.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/pile/steel_shapes.h"
 #include "section/steel_section_fixture.h"
+#include "shapes/steel_shapes.h"
 #include "state/buckling_control.h"
 #include "state/lrfd_axial_thrust_list.h"
 #include "state/section_thrusts.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/output/number_format.h"
+#include "output/number_format.h"
 #include "soil/py_cemented_silt.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "pile/distributed_load.h"
 #include "soil/py_dispatcher.h"
 #include "soil/soil_fixture.h"
 

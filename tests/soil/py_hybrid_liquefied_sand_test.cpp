@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/pile/depth_memo.h"
+#include "pile/depth_memo.h"
 #include "soil/py_hybrid_liquefied_sand.h"
 #include "soil/py_models.h"
 #include "soil/soil_fixture.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/output/messages.h"
-#include "engine/pile/depth_memo.h"
+#include "output/messages.h"
+#include "pile/depth_memo.h"
 #include "soil/py_massive_rock.h"
 #include "soil/py_models.h"
 #include "soil/py_vuggy_limestone.h"

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "engine/output/number_format.h"
+#include "output/number_format.h"
 #include "soil/py_models.h"
 #include "soil/soil_fixture.h"
 #include "support/test_support.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/output/report_primitives.h"
-#include "state/table.h"
+#include "base/table.h"
+#include "output/report_primitives.h"
 
 namespace soil_test {
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/output/messages.h"
-#include "engine/pile/depth_memo.h"
+#include "output/messages.h"
+#include "pile/depth_memo.h"
 #include "soil/soil_fixture.h"
 #include "support/test_support.h"
 

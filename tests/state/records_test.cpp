@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/table.h"
 #include "state/active_section.h"
 #include "state/distributed_load_profiles.h"
 #include "state/load_case_results.h"
@@ -25,7 +26,6 @@
 #include "state/soil_layers.h"
 #include "state/soil_movement_profiles.h"
 #include "state/soil_property_profile.h"
-#include "state/table.h"
 #include "state/working_curve.h"
 #include "support/shared_records.h"
 

@@ -1,6 +1,6 @@
 #include "support/pile_fixture.h"
 
-#include "engine/output/report_primitives.h"
+#include "output/report_primitives.h"
 
 namespace test_support {
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "engine/lgo.h"
-#include "engine/output/run_files.h"
+#include "output/run_files.h"
 
 namespace test_support {
 

@@ -15,8 +15,8 @@
 #include "state/m_ei_curvature_tables.h"
 #include "state/pile_nodes.h"
 #include "state/section_ei_tables.h"
-#include "state/solver_state.h"
 #include "state/slice_model.h"
+#include "state/solver_state.h"
 
 namespace {
 

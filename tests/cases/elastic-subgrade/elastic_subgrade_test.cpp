@@ -15,9 +15,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/pi_value.h"
 #include "cases/case_support.h"
 #include "state/pile_nodes.h"
-#include "state/pi_value.h"
 
 namespace {
 

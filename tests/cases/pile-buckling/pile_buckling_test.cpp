@@ -19,8 +19,8 @@
 
 #include "cases/case_support.h"
 #include "engine/buckling_fit.h"
-#include "engine/output/plot_records.h"
-#include "engine/output/report_primitives.h"
+#include "output/plot_records.h"
+#include "output/report_primitives.h"
 #include "state/buckling_control.h"
 #include "state/buckling_results.h"
 #include "state/load_cases.h"

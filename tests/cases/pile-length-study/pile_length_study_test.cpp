@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "cases/case_support.h"
-#include "engine/output/plot_records.h"
-#include "engine/output/report_primitives.h"
 #include "engine/length_study.h"
+#include "output/plot_records.h"
+#include "output/report_primitives.h"
 #include "state/length_study_results.h"
 #include "state/load_case_results.h"
 #include "state/pile_sections.h"

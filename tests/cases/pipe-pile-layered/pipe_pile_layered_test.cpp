@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/lgo.h"
-#include "engine/output/run_files.h"
 #include "input/input_test_support.h"
+#include "output/run_files.h"
 #include "state/load_cases.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"

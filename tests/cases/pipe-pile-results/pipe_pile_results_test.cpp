@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "echo/echo_test_records.h"
-#include "engine/output/plot_records.h"
 #include "input/input_test_support.h"
+#include "output/plot_records.h"
 #include "results/results_fixture.h"
 #include "state/load_case_results.h"
 #include "state/pile_nodes.h"

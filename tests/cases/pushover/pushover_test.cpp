@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "base/pi_value.h"
 #include "cases/case_support.h"
-#include "engine/output/number_format.h"
+#include "output/number_format.h"
 #include "state/load_cases.h"
 #include "state/node_plastic_hinges.h"
-#include "state/pi_value.h"
 #include "state/pushover_results.h"
 #include "state/solver_state.h"
 
