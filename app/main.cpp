@@ -35,9 +35,10 @@ constexpr const char* Usage_Text =
     "       ramlo --version\n"
     "  Runs the analysis of the input data file INPUT and writes INPUT's report (.out), plot output\n"
     "  (.plt) and runtime messages (.msg) beside it. Runs started at once in one folder take turns.\n"
-    "  --comma    writes the numbers of the report and the message file with decimal commas; numbers\n"
-    "             that the report writes within a sentence (a depth in a message, some totals) and the\n"
-    "             plot output keep decimal points.\n"
+    "  --comma    writes the numbers of the report and the message file with decimal commas; the few\n"
+    "             that the report writes within a sentence or a fixed column (the depth of the lowest\n"
+    "             layer below the pile tip, the largest head deflection and rotation, the LRFD resistance\n"
+    "             factors) and the plot output keep decimal points.\n"
     "  --version  prints the version that the report prints.\n";
 
 // Says what was wrong, then how the command is used.
