@@ -287,7 +287,7 @@ TEST(RamloCommand, RunsStartedAtOnceInOneFolderEachGiveTheirOwnCompleteOutputs) 
     std::vector<std::pair<const Input*, Started_Command>> runs;
     for (int round = 0; round < Runs_Per_Input; ++round) {
         for (const Input& input : inputs) {
-            const fs::path capture = captures / (std::to_string(runs.size()));
+            const fs::path capture = captures / std::to_string(runs.size());
             fs::create_directory(capture);
             runs.emplace_back(&input, Start_Command(dir.Path(), {input.name}, capture));
         }
