@@ -2,16 +2,23 @@
 // naming the input file and the report (.out), plot (.plt) and runtime message (.msg) files beside it, calls
 // LGO there and prints the status and the paths of the output files that the run wrote.
 // A usage error (a wrong argument, or an input path that cannot be run) writes no file at all.
+// Runs started at once in one folder take turns: each holds a lock on the folder's NAMES.DAT from writing it
+// until it has printed its status, so that no run reads another's control file or reports on its outputs.
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ramlo.h"
 
@@ -25,8 +32,14 @@ constexpr const char* Control_File_Name = "NAMES.DAT";
 
 constexpr const char* Usage_Text =
     "usage: ramlo [--comma] INPUT\n"
+    "       ramlo --version\n"
     "  Runs the analysis of the input data file INPUT and writes INPUT's report (.out), plot output\n"
-    "  (.plt) and runtime messages (.msg) beside it. --comma writes decimal commas in the report.\n";
+    "  (.plt) and runtime messages (.msg) beside it. Runs started at once in one folder take turns.\n"
+    "  --comma    writes the numbers of the report and the message file with decimal commas; the few\n"
+    "             that the report writes within a sentence or a fixed column (the depth of the lowest\n"
+    "             layer below the pile tip, the largest head deflection and rotation, the LRFD resistance\n"
+    "             factors) and the plot output keep decimal points.\n"
+    "  --version  prints the version that the report prints.\n";
 
 // Says what was wrong, then how the command is used.
 int Usage_Error(const std::string& problem) {
@@ -84,63 +97,79 @@ std::string Status_Meaning(int32_t status) {
     return "error " + std::to_string(status);
 }
 
+// The command's exit code for a run status: 0 for a normal end or warnings, 1 when a load case has no
+// solution, 2 for an error.
+int Exit_Code(int32_t status) {
+    if (status == Normal_End_Status || (status < 0 && status != Unsolved_Load_Case_Status)) return 0;
+    return status == Unsolved_Load_Case_Status ? 1 : 2;
+}
+
 struct Output_File {
     const char* label;
     fs::path path;
     bool emptied = false;
 };
 
-// Empties the output file before the run, as the run itself will: the run replaces every file it can, so
-// what is in the file afterwards is this run's. False when the file cannot be written, and so will not be
-// replaced either.
-bool Empty_Output(const fs::path& path) { return static_cast<bool>(std::ofstream(path, std::ios::trunc)); }
+// What the command runs: the input, its folder and the files the run writes.
+struct Run_Files {
+    fs::path input;
+    fs::path folder;
+    fs::path control_file;
+    Output_File outputs[3];
+};
 
-// The line of an output file: its path when this run wrote it. A file that could not be replaced is not
-// pointed at, since an earlier run's file there would describe another analysis.
-std::string Output_Line(const Output_File& output) {
-    std::error_code error;
-    if (output.emptied && fs::exists(output.path, error)) return output.path.string();
-    if (fs::is_regular_file(output.path, error))
-        return "not written; the file " + output.path.string() + " is left from an earlier run";
-    return "not written";
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
+struct Command_Line {
     int32_t decimal_mode = Decimal_Point_Mode;
-    std::optional<std::string> input;
+    std::string input;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// The steps of a run
+
+// Reads the arguments; the exit code when the command ends with them (help, version or a usage error).
+std::optional<int> Parse_Arguments(int argc, char** argv, Command_Line& command) {
+    bool input_given = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--comma") {
-            decimal_mode = Decimal_Comma_Mode;
+            command.decimal_mode = Decimal_Comma_Mode;
         } else if (argument == "--help" || argument == "-h") {
             std::cout << Usage_Text;
+            return 0;
+        } else if (argument == "--version") {
+            std::cout << "Ramlo, Version " << Ramlo_Version << "\n";
             return 0;
         } else if (argument.starts_with('-')) {
             return Usage_Error("unknown option " + Shown(argument) +
                                " (to run a file whose name begins with '-', write ./" + argument + ")");
-        } else if (input) {
-            return Usage_Error("one input file is run at a time; got " + Shown(*input) + " and " + Shown(argument));
+        } else if (input_given) {
+            return Usage_Error("one input file is run at a time; got " + Shown(command.input) + " and " +
+                               Shown(argument));
         } else {
-            input = argument;
+            command.input = argument;
+            input_given = true;
         }
     }
-    if (!input) return Usage_Error("no input file given");
-    if (input->empty()) return Usage_Error("the input file name is empty");
+    if (!input_given) return Usage_Error("no input file given");
+    if (command.input.empty()) return Usage_Error("the input file name is empty");
+    return std::nullopt;
+}
 
+// Finds the files of the run and checks that the input can be run; the exit code when it cannot.
+std::optional<int> Check_Input(const std::string& input, Run_Files& files) {
     std::error_code error;
-    const fs::path input_path = fs::absolute(*input, error).lexically_normal();
-    if (error) return Refuse_Input("the path " + Shown(*input) + " cannot be resolved: " + error.message());
+    const fs::path input_path = fs::absolute(input, error).lexically_normal();
+    if (error) return Refuse_Input("the path " + Shown(input) + " cannot be resolved: " + error.message());
     fs::path base = input_path;
     base.replace_extension();
-    const fs::path folder = input_path.parent_path();
-    const fs::path control_file = folder / Control_File_Name;
-    Output_File outputs[3] = {{"Report:          ", base.string() + ".out"},
-                              {"Plot output:     ", base.string() + ".plt"},
-                              {"Runtime messages:", base.string() + ".msg"}};
+    files.input = input_path;
+    files.folder = input_path.parent_path();
+    files.control_file = files.folder / Control_File_Name;
+    files.outputs[0] = {"Report:          ", base.string() + ".out"};
+    files.outputs[1] = {"Plot output:     ", base.string() + ".plt"};
+    files.outputs[2] = {"Runtime messages:", base.string() + ".msg"};
 
-    for (const fs::path& path : {input_path, outputs[0].path, outputs[1].path, outputs[2].path}) {
+    for (const fs::path& path : {input_path, files.outputs[0].path, files.outputs[1].path, files.outputs[2].path}) {
         if (const auto problem = Control_File_Problem(path.string())) {
             return Refuse_Input("the path " + Shown(path.string()) + " " + *problem);
         }
@@ -158,35 +187,114 @@ int main(int argc, char** argv) {
     if (!std::ifstream(input_path)) {
         return Refuse_Input("the input file " + Shown(input_path.string()) + " cannot be read");
     }
-    if (fs::equivalent(control_file, input_path, error)) {
+    if (fs::equivalent(files.control_file, input_path, error)) {
         return Refuse_Input("the input file cannot be named " + std::string(Control_File_Name) +
                             ": the command writes its control file of that name beside the input");
     }
-    for (const Output_File& output : outputs) {
+    for (const Output_File& output : files.outputs) {
         if (fs::equivalent(output.path, input_path, error)) {
             return Refuse_Input("the output file " + Shown(output.path.string()) +
                                 " would replace the input file; rename the input file");
         }
     }
+    return std::nullopt;
+}
 
-    {
-        std::ofstream names(control_file);
-        if (!names) {
-            std::cerr << "ramlo: cannot write " << control_file.string() << "\n";
-            return Usage_Error_Exit_Code;
-        }
-        names << input_path.string() << '\n';
-        for (const Output_File& output : outputs) names << output.path.string() << '\n';
+// The folder's control file, held locked while it lives: a run started meanwhile in the same folder waits
+// until this one has ended before it writes the file.
+class Control_File_Lock {
+public:
+    Control_File_Lock() = default;
+    Control_File_Lock(const Control_File_Lock&) = delete;
+    Control_File_Lock& operator=(const Control_File_Lock&) = delete;
+    ~Control_File_Lock() {
+        if (descriptor_ >= 0) close(descriptor_);
     }
-    if (chdir(folder.c_str()) != 0) {
-        std::cerr << "ramlo: cannot change to the folder " << folder.string() << "\n";
+
+    // Opens the file and waits for its lock; false (with the reason in errno) when it cannot.
+    bool Acquire(const fs::path& path, const fs::path& folder) {
+        descriptor_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (descriptor_ < 0) return false;
+        if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK) return false;
+        std::cerr << "ramlo: another run is using the folder " << folder.string() << "; waiting for it to end\n";
+        while (flock(descriptor_, LOCK_EX) != 0) {
+            if (errno != EINTR) return false;
+        }
+        return true;
+    }
+
+    // Replaces the file's contents with `text`.
+    bool Replace_Contents(std::string_view text) {
+        if (ftruncate(descriptor_, 0) != 0 || lseek(descriptor_, 0, SEEK_SET) != 0) return false;
+        while (!text.empty()) {
+            const ssize_t written = write(descriptor_, text.data(), text.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return false;
+            text.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return true;
+    }
+
+private:
+    int descriptor_ = -1;
+};
+
+// Writes NAMES.DAT, one name a line: the input, then the report, plot and message files.
+bool Write_Control_File(Control_File_Lock& lock, const Run_Files& files) {
+    std::string names = files.input.string() + '\n';
+    for (const Output_File& output : files.outputs) names += output.path.string() + '\n';
+    return lock.Replace_Contents(names);
+}
+
+// Empties the output file before the run, as the run itself will: the run replaces every file it can, so
+// what is in the file afterwards is this run's. False when the file cannot be written, and so will not be
+// replaced either.
+bool Empty_Output(const fs::path& path) { return static_cast<bool>(std::ofstream(path, std::ios::trunc)); }
+
+// The run reads NAMES.DAT from the folder it works in.
+bool Enter_Folder(const fs::path& folder) {
+    if (chdir(folder.c_str()) == 0) return true;
+    std::cerr << "ramlo: cannot change to the folder " << folder.string() << "\n";
+    return false;
+}
+
+int32_t Run_Analysis(Run_Files& files, int32_t decimal_mode) {
+    for (Output_File& output : files.outputs) output.emptied = Empty_Output(output.path);
+    return LGO(LGO_Interface_Number, decimal_mode);
+}
+
+// The line of an output file: its path when this run wrote it. A file that could not be replaced is not
+// pointed at, since an earlier run's file there would describe another analysis.
+std::string Output_Line(const Output_File& output) {
+    std::error_code error;
+    if (output.emptied && fs::exists(output.path, error)) return output.path.string();
+    if (fs::is_regular_file(output.path, error))
+        return "not written; the file " + output.path.string() + " is left from an earlier run";
+    return "not written";
+}
+
+void Print_Result(int32_t status, const Run_Files& files) {
+    std::cout << "Status: " << status << " (" << Status_Meaning(status) << ")\n";
+    for (const Output_File& output : files.outputs) std::cout << output.label << ' ' << Output_Line(output) << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Command_Line command;
+    if (const auto exit_code = Parse_Arguments(argc, argv, command)) return *exit_code;
+    Run_Files files;
+    if (const auto exit_code = Check_Input(command.input, files)) return *exit_code;
+
+    // Held until the status is printed.
+    Control_File_Lock lock;
+    if (!lock.Acquire(files.control_file, files.folder) || !Write_Control_File(lock, files)) {
+        std::cerr << "ramlo: cannot write " << files.control_file.string() << ": " << std::strerror(errno) << "\n";
         return Usage_Error_Exit_Code;
     }
-    for (Output_File& output : outputs) output.emptied = Empty_Output(output.path);
-
-    const int32_t status = LGO(LGO_Interface_Number, decimal_mode);
-    std::cout << "Status: " << status << " (" << Status_Meaning(status) << ")\n";
-    for (const Output_File& output : outputs) std::cout << output.label << ' ' << Output_Line(output) << '\n';
-    if (status == Normal_End_Status || (status < 0 && status != Unsolved_Load_Case_Status)) return 0;
-    return status == Unsolved_Load_Case_Status ? 1 : 2;
+    if (!Enter_Folder(files.folder)) return Usage_Error_Exit_Code;
+    const int32_t status = Run_Analysis(files, command.decimal_mode);
+    Print_Result(status, files);
+    return Exit_Code(status);
 }

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+// The version of the engine, as the header of every report prints it.
+constexpr const char* Ramlo_Version = "2019-11.001";
+
 // The interface number LGO accepts; any other value returns Wrong_Interface_Status and does nothing else.
 constexpr int32_t LGO_Interface_Number = 11001;
 

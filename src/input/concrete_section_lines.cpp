@@ -23,10 +23,18 @@ void Write_Progress(std::string_view what) {
     Run_Message_File.Line(std::string(what) + std::to_string(Run_Control.Current_Section_Number));
 }
 
-// An option line that names none of its choices: the reader's short block to the report (input error 95).
-void Write_Unrecognized_Option(std::string_view text) {
-    Write_Input_Error_Lines({"", "INPUT ERROR - " + std::string(text)});
-}
+// The lines that choose how a group of lines goes on.
+constexpr std::string_view Circle_Layout_Line = "Rebar in circle";
+constexpr std::string_view Rectangular_Layout_Line = "Rebar in Rectangular Layout";
+constexpr std::string_view Manual_Layout_Line = "Rebar in manual layout";
+constexpr std::string_view Manual_Layout_With_Offset_Line = "Rebar in layout manual";
+constexpr std::string_view Softening_Kept_Line = "Do not Adjust Softening of Moment Curvature";
+constexpr std::string_view Softening_Adjusted_Line = "Adjust Softening of Moment Curvature";
+constexpr std::string_view No_Rebar_Line = "No rebar";
+constexpr std::string_view Same_Rebar_Line = "Rebar Arrangement Same As Section Above";
+constexpr std::string_view Own_Rebar_Line = "Rebar Arrangement Not Same As Section Above";
+constexpr std::string_view Unconfined_Line = "Unconfined Section";
+constexpr std::string_view Confined_Line = "Confined Section";
 
 // ---------------------------------------------------------------------------------------------------------
 // Concrete
@@ -177,20 +185,22 @@ bool Read_Manual_Bars(Pile_Section& s) {
 void Read_Layout_Lines(Pile_Section& s) {
     std::string line;
     if (!Read_Section_Text(line)) return;
-    if (Same_Text(line, "Rebar in circle")) {
+    if (Same_Text(line, Circle_Layout_Line)) {
         Read_Circular_Layout(s);
-    } else if (Same_Text(line, "Rebar in Rectangular Layout")) {
+    } else if (Same_Text(line, Rectangular_Layout_Line)) {
         Read_Rectangular_Layout(s);
-    } else if (Same_Text(line, "Rebar in manual layout")) {
+    } else if (Same_Text(line, Manual_Layout_Line)) {
         Set_Layout_Flags(s, false, false);
         s.Cage_Offset = 0.0;  // bars given in place carry no offset
         if (Read_Bar_Steel(s)) Read_Manual_Bars(s);
-    } else if (Same_Text(line, "Rebar in layout manual")) {
+    } else if (Same_Text(line, Manual_Layout_With_Offset_Line)) {
         Set_Layout_Flags(s, false, false);
         if (Read_Bar_Steel(s) && Read_Section_Dimension(s.Cage_Offset) && Read_Manual_Bars(s)) Apply_Cage_Offset(s);
     } else {
         // Reading on would take the bar lines for whatever follows them.
-        Write_Unrecognized_Option("Unrecognized command for rebar layout option");
+        Write_Unrecognized_Choice_Error("Unrecognized command for rebar layout option", line,
+                                        {Circle_Layout_Line, Rectangular_Layout_Line, Manual_Layout_Line,
+                                         Manual_Layout_With_Offset_Line});
     }
 }
 
@@ -259,12 +269,13 @@ void Read_Softening_Option() {
     std::string line;
     if (!Read_Section_Text(line)) return;
     Pile_Section& s = Current_Section();
-    if (Same_Text(line, "Do not Adjust Softening of Moment Curvature")) {
+    if (Same_Text(line, Softening_Kept_Line)) {
         s.Adjust_Softening = false;
-    } else if (Same_Text(line, "Adjust Softening of Moment Curvature")) {
+    } else if (Same_Text(line, Softening_Adjusted_Line)) {
         s.Adjust_Softening = true;
     } else {
-        Write_Unrecognized_Option("Unrecognized command for adjust softening option");
+        Write_Unrecognized_Choice_Error("Unrecognized command for adjust softening option", line,
+                                        {Softening_Kept_Line, Softening_Adjusted_Line});
     }
 }
 
@@ -273,17 +284,18 @@ void Read_Rebar() {
     std::string line;
     if (!Read_Section_Text(line)) return;
     Pile_Section& s = Current_Section();
-    if (Same_Text(line, "No rebar")) {
+    if (Same_Text(line, No_Rebar_Line)) {
         s.NumBars = 0;
         Set_Layout_Flags(s, false, false);
         return;
     }
-    if (Same_Text(line, "Rebar Arrangement Same As Section Above")) {
+    if (Same_Text(line, Same_Rebar_Line)) {
         s.Rebar_Same_As_Above = true;
-    } else if (Same_Text(line, "Rebar Arrangement Not Same As Section Above")) {
+    } else if (Same_Text(line, Own_Rebar_Line)) {
         s.Rebar_Same_As_Above = false;
     } else {
-        Write_Unrecognized_Option("Unrecognized command for rebar continuation from section above option");
+        Write_Unrecognized_Choice_Error("Unrecognized command for rebar continuation from section above option", line,
+                                        {No_Rebar_Line, Own_Rebar_Line, Same_Rebar_Line});
         return;
     }
     Read_Layout_Lines(s);
@@ -294,12 +306,13 @@ void Read_Confinement() {
     std::string line;
     if (!Read_Section_Text(line)) return;
     Pile_Section& s = Current_Section();
-    if (Same_Text(line, "Unconfined Section")) {
+    if (Same_Text(line, Unconfined_Line)) {
         s.Confined = false;
         return;
     }
-    if (!Same_Text(line, "Confined Section")) {
-        Write_Unrecognized_Option("Unrecognized command for confined option");
+    if (!Same_Text(line, Confined_Line)) {
+        Write_Unrecognized_Choice_Error("Unrecognized command for confined option", line,
+                                        {Unconfined_Line, Confined_Line});
         return;
     }
     s.Confined = true;

@@ -8,6 +8,12 @@
 #include "state/analysis_files.h"
 #include "state/run_control.h"
 
+namespace {
+// The number of the reader's short blocks, which have no title line.
+constexpr int Short_Input_Error = 95;
+constexpr std::string_view Problem_Indent = "          ";
+}  // namespace
+
 void Write_Unrecognized_Line_Error(std::string_view line, Error_Lines preface, bool preface_in_messages) {
     const std::string shown = Pad_Text(line, File_Name_Length);
     const std::string title = Error_Title_Text(Error_Family::Input, 99, Error_Title::Short);
@@ -27,5 +33,23 @@ void Write_Out_Of_Order_Error() {
 }
 
 void Write_Input_Error_Lines(Error_Lines lines) {
-    Record_Input_Error(95, lines, {.title = Error_Title::None, .files = Error_Files::Report});
+    Record_Input_Error(Short_Input_Error, lines, {.title = Error_Title::None, .files = Error_Files::Report});
+}
+
+std::string Quoted_Line(std::string_view line) {
+    return std::string(Problem_Indent) + "\"" + std::string(Trim_Right(line)) + "\"";
+}
+
+std::string Choice_Line(std::string_view choice) { return std::string(Problem_Indent) + std::string(choice); }
+
+void Write_Unrecognized_Choice_Error(std::string_view what, std::string_view line,
+                                     std::initializer_list<std::string_view> choices) {
+    Record_Input_Error(
+        Short_Input_Error,
+        [&](Text_Output& file) {
+            Write_Lines(file, {"", "INPUT ERROR - " + std::string(what), "The line", Quoted_Line(line),
+                               "is none of these lines, which are written exactly so:"});
+            for (const std::string_view choice : choices) file.Line(Choice_Line(choice));
+        },
+        {.title = Error_Title::None, .files = Error_Files::Report});
 }

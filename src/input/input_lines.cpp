@@ -109,9 +109,11 @@ bool Value_Line_Reader::Next_Item(std::string& item, Item_Kind kind) {
     }
     position_ = Skip_Blanks(raw_, position_);
     while (position_ >= raw_.size()) {
+        if (values_on_one_line_ > 0) return Too_Few_Values();
         if (!Load_Line()) return false;
         position_ = Skip_Blanks(raw_, position_);
     }
+    ++items_read_;
     position_ = Scan_Item(raw_, position_, kind == Item_Kind::Word, item);
     position_ = Skip_Blanks(raw_, position_);
     if (position_ < raw_.size() && raw_[position_] == ',') ++position_;
@@ -124,6 +126,19 @@ bool Value_Line_Reader::Unreadable(const std::string& item, std::string_view exp
                         "Problem:  The value \"" + item + "\" cannot be read as " + std::string(expected) + " while " +
                             what_ + " was being read, in the line",
                         std::string(Trim_Right(raw_)), "Solution: Correct this line of the input data file.", ""},
+                       {.blank_lines = 1});
+    return false;
+}
+
+bool Value_Line_Reader::Too_Few_Values() {
+    Record_Input_Error(Input_Error_Values_Missing_From_Line,
+                       {"",
+                        "Problem:  Too few values for " + what_ + ": the line holds " + std::to_string(items_read_) +
+                            " where " + std::to_string(values_on_one_line_) + " are due:",
+                        Quoted_Line(raw_),
+                        "          These values stand on one line: a value taken from the next line would put every",
+                        "          line after it out of step.",
+                        "Solution: Give this line all its values, in order.", ""},
                        {.blank_lines = 1});
     return false;
 }

@@ -11,7 +11,7 @@
 //
 // The end of the file where a line is needed, and an item that cannot be read as the value due (an empty
 // item between two commas included), end the reading with a numbered input error that says what was being
-// read.
+// read. A read whose values must stand on one line ends the reading when its line holds too few.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +27,7 @@ constexpr int Input_Error_End_Of_File = 90;
 constexpr int Input_Error_Unreadable_Value = 91;
 constexpr int Input_Error_Count_Too_Large = 92;
 constexpr int Input_Error_Unsupported_Code = 93;
+constexpr int Input_Error_Values_Missing_From_Line = 80;
 
 // The next line as text, cut or blank-padded to 256 characters. At the end of the file it records the
 // end-of-file error for `what` (e.g. "the TITLE block") and returns false.
@@ -37,6 +38,9 @@ bool Read_Text_Line(std::string& line, std::string_view what);
 class Value_Line_Reader {
 public:
     explicit Value_Line_Reader(std::string_view what) : what_(what) {}
+    // A read whose `values` must all stand on its one line, where a value taken from the next line would put
+    // every line after it out of step.
+    Value_Line_Reader(std::string_view what, int values) : what_(what), values_on_one_line_(values) {}
 
     bool Int(int32_t& value);
     bool Real(double& value);
@@ -48,8 +52,11 @@ private:
     bool Next_Item(std::string& item, Item_Kind kind);
     bool Load_Line();
     bool Unreadable(const std::string& item, std::string_view expected);
+    bool Too_Few_Values();
 
     std::string what_;
+    int values_on_one_line_ = 0;  // 0: the values may go on over further lines
+    int items_read_ = 0;
     std::string raw_;  // the line being read
     std::size_t position_ = 0;
     bool started_ = false;

@@ -1,6 +1,9 @@
 #include "input/options_reader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "base/text.h"
 #include "input/input_errors.h"
@@ -17,6 +20,9 @@ namespace {
 
 constexpr std::string_view Block = "the OPTIONS block";
 
+// A line that names an option but is none of its lines.
+constexpr int Misspelt_Option_Error = 69;
+
 // Limits of the number options.
 constexpr int32_t Fewest_Pile_Increments = 40;
 constexpr int32_t Most_Pile_Increments = 500;
@@ -27,57 +33,6 @@ constexpr double Smallest_Tolerance_US = 1.0e-10;
 constexpr double Largest_Tolerance_US = 0.1;
 constexpr double Smallest_Tolerance_SI = 2.5e-12;
 constexpr double Largest_Tolerance_SI = 0.00254;
-
-// Options written "keyword YES" or "keyword NO" that set one flag and nothing else.
-struct Flag_Option {
-    const char* keyword;
-    bool Program_Options_Record::*flag;
-};
-const Flag_Option Flag_Options[] = {
-    {"UseLRFD", &Program_Options_Record::UseLRFD},
-    {"UseLayeringCorrection", &Program_Options_Record::UseLayeringCorrection},
-    {"UseinSoilsofSameType", &Program_Options_Record::UseinSoilsofSameType},
-    {"UseOpppositeDirectionLoadforBatterandSoilMovement",
-     &Program_Options_Record::UseOpppositeDirectionLoadforBatterandSoilMovement},
-    {"UseTipShear", &Program_Options_Record::UseTipShear},
-    {"UseTipMoment", &Program_Options_Record::UseTipMoment},
-    {"ComputeKmatrix", &Program_Options_Record::ib_ComputeKmatrix},
-    {"ComputePushover", &Program_Options_Record::ComputePushover},
-    {"ComputePileBuckling", &Program_Options_Record::ComputePileBuckling},
-    {"PrintNarrowReport", &Program_Options_Record::PrintNarrowReport},
-    {"ComputeShearCapacity", &Program_Options_Record::ComputeShearCapacity},
-};
-
-// The lines are compared once their trailing blanks are cut (Read_Options cuts them once per line: a line is
-// compared with every option).
-bool Is(std::string_view line, std::string_view option) { return Same_Text(line, option); }
-
-// The line, without its trailing blanks, is "keyword value".
-bool Is_Keyword_Value(std::string_view text, std::string_view keyword, std::string_view value) {
-    return text.size() == keyword.size() + 1 + value.size() && text.starts_with(keyword) &&
-           text[keyword.size()] == ' ' && text.ends_with(value);
-}
-
-// `text` is the line without its trailing blanks.
-bool Set_Flag_Option(std::string_view text) {
-    for (const Flag_Option& option : Flag_Options) {
-        if (Is_Keyword_Value(text, option.keyword, "YES")) Program_Options.*option.flag = true;
-        else if (Is_Keyword_Value(text, option.keyword, "NO")) Program_Options.*option.flag = false;
-        else continue;
-        return true;
-    }
-    return false;
-}
-
-// The pair of flags of "UseDistributedLoading" and "UseSoilMovement": ONE, ALL or NO. `text` is the line
-// without its trailing blanks.
-bool Set_One_All_Option(std::string_view text, std::string_view keyword, bool& one, bool& all) {
-    if (Is_Keyword_Value(text, keyword, "ONE")) one = true, all = false;
-    else if (Is_Keyword_Value(text, keyword, "ALL")) one = false, all = true;
-    else if (Is_Keyword_Value(text, keyword, "NO")) one = false, all = false;
-    else return false;
-    return true;
-}
 
 void Write_Pile_Increments_Error(int number, std::string_view problem, std::string_view solution) {
     Record_Input_Error(number, {"", problem, "", solution});
@@ -158,60 +113,186 @@ void Read_Interaction_Code(std::string_view option_line) {
     }
 }
 
-// Applies one line of the block; a line that is no option line changes nothing.
-void Apply_Option_Line(std::string_view line) {
-    Program_Options_Record& options = Program_Options;
-    // Input lines are blank-padded to their full length: the blanks are dropped once, not per comparison.
-    const std::string_view text = Trim_Right(line);
-    if (Set_Flag_Option(text)) return;
-    if (Set_One_All_Option(text, "UseDistributedLoading", options.Distributed_Loading_One,
-                           options.Distributed_Loading_All))
-        return;
-    if (Set_One_All_Option(text, "UseSoilMovement", options.Soil_Movement_One, options.Soil_Movement_All)) return;
+// ---------------------------------------------------------------------------------------------------------
+// The option lines
 
-    if (Is(text, "Units USCS")) options.IUNITS = Units_Code_USCS;
-    else if (Is(text, "Units SI")) options.IUNITS = Units_Code_SI;
-    else if (Is(text, "ComputeEIOnly YES")) options.i_Analysis_Type = Analysis_Type_EI_Only;
-    else if (Is(text, "ComputeEIOnly NO")) options.i_Analysis_Type = Analysis_Type_Lateral;
-    else if (Is(text, "Loading STATIC")) options.Cyclic_Loading = false;
-    else if (Is(text, "Loading CYCLIC")) {
-        options.Cyclic_Loading = true;
+// The value words.
+constexpr std::string_view Yes = "YES";
+constexpr std::string_view No = "NO";
+constexpr std::string_view One = "ONE";
+constexpr std::string_view All = "ALL";
+constexpr std::string_view US_Customary = "USCS";
+constexpr std::string_view SI = "SI";
+constexpr std::string_view Static = "STATIC";
+constexpr std::string_view Cyclic = "CYCLIC";
+// The value word of an option whose value stands on the next line: the keyword is the whole line.
+constexpr std::string_view Value_On_Next_Line = "";
+
+// What a line of an option does, given its value word and the line as read.
+using Option_Action = void (*)(std::string_view value, std::string_view line);
+
+// One option: its keyword, the value words it takes and what its line does.
+struct Option_Keyword {
+    std::string_view keyword;
+    std::vector<std::string_view> values;
+    Option_Action apply;
+};
+
+template <bool Program_Options_Record::*Flag>
+void Set_Flag(std::string_view value, std::string_view) {
+    Program_Options.*Flag = value == Yes;
+}
+
+// The pair of flags of "UseDistributedLoading" and "UseSoilMovement": ONE, ALL or NO.
+template <bool Program_Options_Record::*One_Flag, bool Program_Options_Record::*All_Flag>
+void Set_One_All(std::string_view value, std::string_view) {
+    Program_Options.*One_Flag = value == One;
+    Program_Options.*All_Flag = value == All;
+}
+
+void Set_Units(std::string_view value, std::string_view) {
+    Program_Options.IUNITS = value == SI ? Units_Code_SI : Units_Code_USCS;
+}
+
+void Set_Analysis_Type(std::string_view value, std::string_view) {
+    Program_Options.i_Analysis_Type = value == Yes ? Analysis_Type_EI_Only : Analysis_Type_Lateral;
+}
+
+void Set_Loading(std::string_view value, std::string_view) {
+    Program_Options.Cyclic_Loading = value == Cyclic;
+    if (Program_Options.Cyclic_Loading)
         Read_Real(Solver_State.Number_Of_Cycles, "the number of load cycles after Loading CYCLIC");
-    } else if (Is(text, "UsePYModifiers YES")) {
-        options.UsePYModifiers = true;
-        PY_Modifier_Table.Num_PY_Modifiers = 1;
-    } else if (Is(text, "UsePYModifiers NO")) {
-        options.UsePYModifiers = false;
-        PY_Modifier_Table.Num_PY_Modifiers = 0;
-    } else if (Is(text, "PrintPYCurves YES")) {
-        options.PrintPYCurves = true;
-        PY_Output_Depths.PY_Print_Mode = 1;
-    } else if (Is(text, "PrintPYCurves NO")) {
-        options.PrintPYCurves = false;
-        PY_Output_Depths.PY_Print_Mode = 0;
-    } else if (Is(text, "ExtendPYCurvesMaximumDisp YES")) {
-        PY_Output_Depths.Extend_PY_Curves = 1;
-    } else if (Is(text, "PrintSummaryOnly YES")) {
-        options.PrintSummaryOnly = true;
-        options.Print_Full_Report = false;
-    } else if (Is(text, "PrintSummaryOnly NO")) {
-        options.PrintSummaryOnly = false;
-        options.Print_Full_Report = true;
+}
+
+void Set_PY_Modifiers(std::string_view value, std::string_view) {
+    Program_Options.UsePYModifiers = value == Yes;
+    PY_Modifier_Table.Num_PY_Modifiers = Program_Options.UsePYModifiers ? 1 : 0;
+}
+
+void Set_Print_PY_Curves(std::string_view value, std::string_view) {
+    Program_Options.PrintPYCurves = value == Yes;
+    PY_Output_Depths.PY_Print_Mode = Program_Options.PrintPYCurves ? 1 : 0;
+}
+
+// NO changes nothing: every OPTIONS block starts with the extended curves off.
+void Set_Extend_PY_Curves(std::string_view value, std::string_view) {
+    if (value == Yes) PY_Output_Depths.Extend_PY_Curves = 1;
+}
+
+void Set_Print_Summary_Only(std::string_view value, std::string_view) {
+    Program_Options.PrintSummaryOnly = value == Yes;
+    Program_Options.Print_Full_Report = !Program_Options.PrintSummaryOnly;
+    if (Program_Options.Print_Full_Report)
         Read_Int(Solver_State.Print_Increment, "the print increment after PrintSummaryOnly NO");
-    } else if (Is(text, "ComputeInteraction YES")) {
-        options.ComputeInteraction = true;
-        Read_Interaction_Code(line);
-    } else if (Is(text, "ComputeInteraction NO")) {
-        options.ComputeInteraction = false;
-    } else if (Is(text, "NumberPileIncrements")) {
-        Read_Number_Of_Pile_Increments();
-    } else if (Is(text, "IterationsLimit")) {
-        Read_Iterations_Limit();
-    } else if (Is(text, "MaxDeflectionLimit")) {
-        Read_Deflection_Limit();
-    } else if (Is(text, "ConvergenceTolerance")) {
-        Read_Convergence_Tolerance();
+}
+
+// NO leaves the interaction code as it was.
+void Set_Interaction(std::string_view value, std::string_view line) {
+    Program_Options.ComputeInteraction = value == Yes;
+    if (Program_Options.ComputeInteraction) Read_Interaction_Code(line);
+}
+
+// An option whose value stands on the next line, which `Read` reads and checks.
+template <void (*Read)()>
+void Read_Value_Line(std::string_view, std::string_view) {
+    Read();
+}
+
+using O = Program_Options_Record;
+
+// Every option, each line "keyword value" with one blank between, or the keyword alone.
+const std::vector<Option_Keyword>& Option_Keywords() {
+    static const std::vector<Option_Keyword> options = {
+        {"Units", {US_Customary, SI}, Set_Units},
+        {"UseLRFD", {Yes, No}, Set_Flag<&O::UseLRFD>},
+        {"UseLayeringCorrection", {Yes, No}, Set_Flag<&O::UseLayeringCorrection>},
+        {"UseinSoilsofSameType", {Yes, No}, Set_Flag<&O::UseinSoilsofSameType>},
+        {"UseOpppositeDirectionLoadforBatterandSoilMovement",
+         {Yes, No},
+         Set_Flag<&O::UseOpppositeDirectionLoadforBatterandSoilMovement>},
+        {"ComputeEIOnly", {Yes, No}, Set_Analysis_Type},
+        {"Loading", {Static, Cyclic}, Set_Loading},
+        {"UsePYModifiers", {Yes, No}, Set_PY_Modifiers},
+        {"UseTipShear", {Yes, No}, Set_Flag<&O::UseTipShear>},
+        {"UseTipMoment", {Yes, No}, Set_Flag<&O::UseTipMoment>},
+        {"UseDistributedLoading",
+         {One, All, No},
+         Set_One_All<&O::Distributed_Loading_One, &O::Distributed_Loading_All>},
+        {"UseSoilMovement", {One, All, No}, Set_One_All<&O::Soil_Movement_One, &O::Soil_Movement_All>},
+        {"ComputeKmatrix", {Yes, No}, Set_Flag<&O::ib_ComputeKmatrix>},
+        {"ComputePushover", {Yes, No}, Set_Flag<&O::ComputePushover>},
+        {"ComputePileBuckling", {Yes, No}, Set_Flag<&O::ComputePileBuckling>},
+        {"NumberPileIncrements", {Value_On_Next_Line}, Read_Value_Line<Read_Number_Of_Pile_Increments>},
+        {"IterationsLimit", {Value_On_Next_Line}, Read_Value_Line<Read_Iterations_Limit>},
+        {"MaxDeflectionLimit", {Value_On_Next_Line}, Read_Value_Line<Read_Deflection_Limit>},
+        {"ConvergenceTolerance", {Value_On_Next_Line}, Read_Value_Line<Read_Convergence_Tolerance>},
+        {"PrintPYCurves", {Yes, No}, Set_Print_PY_Curves},
+        {"ExtendPYCurvesMaximumDisp", {Yes, No}, Set_Extend_PY_Curves},
+        {"PrintSummaryOnly", {Yes, No}, Set_Print_Summary_Only},
+        {"PrintNarrowReport", {Yes, No}, Set_Flag<&O::PrintNarrowReport>},
+        {"ComputeShearCapacity", {Yes, No}, Set_Flag<&O::ComputeShearCapacity>},
+        {"ComputeInteraction", {Yes, No}, Set_Interaction},
+    };
+    return options;
+}
+
+// The line, without its trailing blanks, is "keyword value", or the keyword alone for Value_On_Next_Line.
+bool Is_Option_Line(std::string_view text, std::string_view keyword, std::string_view value) {
+    if (value == Value_On_Next_Line) return text == keyword;
+    return text.size() == keyword.size() + 1 + value.size() && text.starts_with(keyword) &&
+           text[keyword.size()] == ' ' && text.ends_with(value);
+}
+
+bool Same_Apart_From_Capitals(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The option whose keyword the line begins with, apart from capitals and leading blanks, if any.
+const Option_Keyword* Option_Named_By(std::string_view text) {
+    const std::string_view words = text.substr(std::min(text.find_first_not_of(" \t"), text.size()));
+    const std::string_view first_word = words.substr(0, words.find_first_of(" \t"));
+    for (const Option_Keyword& option : Option_Keywords())
+        if (Same_Apart_From_Capitals(first_word, option.keyword)) return &option;
+    return nullptr;
+}
+
+// A line that names an option but is none of its lines would otherwise pass unseen, and the run would go on
+// without the option the line was meant to set.
+void Write_Misspelt_Option_Error(std::string_view text, const Option_Keyword& option) {
+    const bool value_on_next_line = option.values.front() == Value_On_Next_Line;
+    Record_Input_Error(
+        Misspelt_Option_Error,
+        [&](Text_Output& file) {
+            Write_Lines(file, {"",
+                               "Problem:  This line of the OPTIONS block names the option " +
+                                   std::string(option.keyword) + " but is none of its lines:",
+                               Quoted_Line(text)});
+            if (value_on_next_line) {
+                file.Line("Solution: Write the keyword alone on its line, exactly so, and its value on the next line:");
+                file.Line(Choice_Line(option.keyword));
+            } else {
+                file.Line("Solution: Write the line as one of these, exactly so, with one blank before the value:");
+                for (const std::string_view value : option.values)
+                    file.Line(Choice_Line(std::string(option.keyword) + " " + std::string(value)));
+            }
+            file.End_Line();
+        },
+        {.blank_lines = 1});
+}
+
+// Applies one line of the block, `text` being the line without its trailing blanks; a line that names no
+// option changes nothing.
+void Apply_Option_Line(std::string_view text) {
+    for (const Option_Keyword& option : Option_Keywords()) {
+        for (const std::string_view value : option.values) {
+            if (!Is_Option_Line(text, option.keyword, value)) continue;
+            option.apply(value, text);
+            return;
+        }
     }
+    if (const Option_Keyword* named = Option_Named_By(text)) Write_Misspelt_Option_Error(text, *named);
 }
 
 void Write_Missing_Option_Error(std::string_view problem, std::string_view solution) {
@@ -234,7 +315,7 @@ void Read_Options() {
     std::string line;
     while (Read_Text_Line(line, Block)) {
         const std::string_view text = Trim_Right(line);
-        if (Is(text, "END OPTIONS")) return;
+        if (text == "END OPTIONS") return;
         Apply_Option_Line(text);
         if (Run_Has_Error()) return;
     }

@@ -437,12 +437,15 @@ void Read_Elastoplastic_Option() {
     std::string line;
     if (!Read_Section_Text(line)) return;
     Pile_Section& s = Current_Section();
-    if (Same_Text(line, "Do not Compute ElastoPlastic Moment Curvature")) {
+    constexpr std::string_view Elastic_Line = "Do not Compute ElastoPlastic Moment Curvature";
+    constexpr std::string_view Elastoplastic_Line = "Compute ElastoPlastic Moment Curvature";
+    if (Same_Text(line, Elastic_Line)) {
         s.Compute_Elastoplastic = false;
-    } else if (Same_Text(line, "Compute ElastoPlastic Moment Curvature")) {
+    } else if (Same_Text(line, Elastoplastic_Line)) {
         s.Compute_Elastoplastic = true;
     } else {
-        Write_Input_Error_Lines({"", "INPUT ERROR - Unrecognized command for elastoplastic option"});
+        Write_Unrecognized_Choice_Error("Unrecognized command for elastoplastic option", line,
+                                        {Elastic_Line, Elastoplastic_Line});
     }
 }
 

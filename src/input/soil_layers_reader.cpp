@@ -80,12 +80,29 @@ const std::vector<Layer_Model>& Layer_Models() {
 constexpr std::string_view User_Py_Key = "User p-y";
 constexpr std::string_view Massive_Rock_Key = "MassRock";
 
-std::string Layer_What(int layer) { return "layer " + std::to_string(layer) + " of the SOIL LAYERS block"; }
+// Every line of a layer holds all its values: read on from the next line, a short line would put the rest of
+// the block out of step, and the error found there would name another layer. Each read names its line.
+constexpr int Code_Line_Values = 3;
+constexpr int User_Py_Line_Values = 2;
+
+std::string Soil_Layer_Text(int layer) { return "soil layer " + std::to_string(layer); }
+std::string Top_Or_Bottom(bool top) { return top ? "top" : "bottom"; }
+
+std::string Code_Line_What(int layer) {
+    return "the line of " + Soil_Layer_Text(layer) + " with its model code, top and bottom";
+}
+std::string Values_Line_What(int layer, bool top, std::string_view key) {
+    return "the " + Top_Or_Bottom(top) + " line of " + Soil_Layer_Text(layer) + " (" + std::string(Trim_Right(key)) +
+           ")";
+}
+std::string User_Py_Curve_Text(int layer, int curve) {
+    return "the user p-y curve at the " + Top_Or_Bottom(curve % 2 == 1) + " of " + Soil_Layer_Text(layer);
+}
 
 // One top or bottom line of layer `layer` into profile point `point`.
 bool Read_Layer_Values(const Layer_Model& model, int layer, int point, bool top) {
     if (model.values.empty()) return true;
-    Value_Line_Reader line(Layer_What(layer));
+    Value_Line_Reader line(Values_Line_What(layer, top, model.key), static_cast<int>(model.values.size()));
     for (const Layer_Value& value : model.values) {
         bool read = false;
         if (value.real) read = line.Real((Soil_Property_Profile.*value.real)(point));
@@ -101,7 +118,7 @@ constexpr int User_Py_Curve_Error = 76;
 // A user p-y curve needs two points or more, in order of strictly increasing deflection from y = 0 or more:
 // its segments and its initial slope divide by the steps of y.
 bool Check_User_Py_Curve(int layer, int curve) {
-    const std::string where = std::string(curve % 2 == 1 ? "top" : "bottom") + " of layer " + std::to_string(layer);
+    const std::string where = Top_Or_Bottom(curve % 2 == 1) + " of layer " + std::to_string(layer);
     const int points = User_Py_Curves.User_Py_Count(curve);
     std::string problem;
     if (points < 2) {
@@ -130,15 +147,15 @@ bool Check_User_Py_Curve(int layer, int curve) {
 // A user p-y curve at the layer's top or bottom: the unit weight and the point count, then y and p per line.
 bool Read_User_Py_Curve(int layer, int curve, double depth) {
     User_Py_Curves.User_Py_Depth(curve) = depth;
-    const std::string what = Layer_What(layer);
+    const std::string curve_text = User_Py_Curve_Text(layer, curve);
     int32_t points = 0;
-    Value_Line_Reader head(what);
+    Value_Line_Reader head("the first line of " + curve_text, User_Py_Line_Values);
     if (!head.Real(Soil_Property_Profile.Effective_Unit_Weight(curve)) || !head.Int(points) ||
         !Check_Count(points, Max_User_Py_Points, "points on a user p-y curve"))
         return false;
     User_Py_Curves.User_Py_Count(curve) = points;
     for (int i = 1; i <= points; ++i) {
-        Value_Line_Reader line(what);
+        Value_Line_Reader line("point " + std::to_string(i) + " of " + curve_text, User_Py_Line_Values);
         if (!line.Real(User_Py_Curves.User_Py_Y(i, curve)) || !line.Real(User_Py_Curves.User_Py_P(i, curve)))
             return false;
     }
@@ -193,7 +210,7 @@ bool Layer_Depths_In_Order(int a, double top, double bottom) {
 }
 
 std::string Point_Text(int a, int point) {
-    return std::string(point % 2 == 1 ? "top" : "bottom") + " of soil layer " + std::to_string(a);
+    return Top_Or_Bottom(point % 2 == 1) + " of " + Soil_Layer_Text(a);
 }
 
 // Every layer weighs something; a weightless or negative layer gives the layers below it a wrong overburden.
@@ -239,7 +256,7 @@ const Layer_Model* Find_Layer_Model(std::string_view key) {
 bool Read_Layer(int a) {
     int32_t code = 0;
     double top = 0.0, bottom = 0.0;
-    Value_Line_Reader layer_line(Layer_What(a));
+    Value_Line_Reader layer_line(Code_Line_What(a), Code_Line_Values);
     if (!layer_line.Int(code) || !layer_line.Real(top) || !layer_line.Real(bottom)) return false;
     const std::string_view key = Soil_Model_Key(code);
     const bool user_py = Same_Text(key, User_Py_Key);

@@ -2,6 +2,10 @@
 
 #include "platform/platform.h"
 
+namespace {
+constexpr std::string_view Utf8_Byte_Order_Mark = "\xEF\xBB\xBF";
+}
+
 Text_Input Input_Data_File;
 Text_Output Report_File("report");
 Text_Output Plot_File("plot");
@@ -72,6 +76,8 @@ bool Text_Input::Read_Line(std::string& line) {
         c = std::fgetc(handle_);
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Some editors begin a file with a UTF-8 byte-order mark: it is no part of the first line.
+    if (lines_read_ == 0 && line.starts_with(Utf8_Byte_Order_Mark)) line.erase(0, Utf8_Byte_Order_Mark.size());
     ++lines_read_;
     return true;
 }

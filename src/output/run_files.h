@@ -56,7 +56,8 @@ public:
     bool Open(const std::string& path);
     void Close();
     bool Is_Open() const { return handle_ != nullptr; }
-    // The next line without its line end (LF or CRLF); false at the end of the file.
+    // The next line without its line end (LF or CRLF), the first without a UTF-8 byte-order mark; false at
+    // the end of the file.
     bool Read_Line(std::string& line);
     int Lines_Read() const { return lines_read_; }
 

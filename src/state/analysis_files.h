@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "ramlo.h"
+
 constexpr std::size_t File_Name_Length = 256;
 
 struct Analysis_Files_Record {
@@ -12,8 +14,8 @@ struct Analysis_Files_Record {
     std::string Plot_File_Name;         // line 3
     std::string Run_Message_File_Name;  // line 4
     std::string Decimal_Symbol = "POINT";  // "COMMA" when LGO's decimal mode is 2
-    std::string Version_Text = "2019-11.001";
+    std::string Version_Text = Ramlo_Version;
 };
 extern Analysis_Files_Record Analysis_Files;
 
-inline const char* const Program_Version_Text = "2019-11.001";
+inline const char* const Program_Version_Text = Ramlo_Version;

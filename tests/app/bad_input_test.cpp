@@ -117,7 +117,8 @@ std::vector<Row> Rows() {
          Ending::Exactly, 0},
         {"a 1 MB line in place of a block header", Example_With("LOADING\n", std::string(1 << 20, 'L') + "\n"),
          Ending::Exactly, 199},
-        {"a UTF-8 byte-order mark before the identifier", "\xEF\xBB\xBF" + Example(), Ending::Exactly, 199},
+        // Some editors save one; the file runs as without it.
+        {"a UTF-8 byte-order mark before the identifier", "\xEF\xBB\xBF" + Example(), Ending::Exactly, 0},
         {"CRLF line ends throughout", With_CRLF(Example()), Ending::Exactly, 0},
         {"a missing END", Example_With("END\n", ""), Ending::Exactly, 190},
         {"the same blocks twice", Example_With("LOADING\n", "SOIL LAYERS\n2\n1   0.0  12.0\n55.0  300.0  0.02\n"

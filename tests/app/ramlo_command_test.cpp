@@ -32,19 +32,24 @@ struct Command_Result {
     std::string err;
 };
 
-// Runs the built command in `folder` with exactly these arguments (no shell between), capturing its output.
-// `unprivileged` runs it as an ordinary user, so that a file without write permission cannot be written even
-// when the tests run as root.
-Command_Result Run_Command(const fs::path& folder, const std::vector<std::string>& arguments,
-                           bool unprivileged = false) {
-    const Temp_Dir capture;
-    const fs::path out = capture / "stdout", err = capture / "stderr";
+// The command started in `folder` with exactly these arguments (no shell between), its output captured in
+// `capture`. `unprivileged` runs it as an ordinary user, so that a file without write permission cannot be
+// written even when the tests run as root.
+struct Started_Command {
+    pid_t child = -1;
+    fs::path out, err;
+};
+
+Started_Command Start_Command(const fs::path& folder, const std::vector<std::string>& arguments,
+                              const fs::path& capture, bool unprivileged = false) {
+    Started_Command started{-1, capture / "stdout", capture / "stderr"};
     std::vector<char*> argv{const_cast<char*>(RAMLO_COMMAND)};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (chdir(folder.c_str()) != 0 || !freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr))
+    started.child = fork();
+    if (started.child == 0) {
+        if (chdir(folder.c_str()) != 0 || !freopen(started.out.c_str(), "w", stdout) ||
+            !freopen(started.err.c_str(), "w", stderr))
             _exit(127);
         constexpr uid_t Nobody = 65534;
         const bool drop = unprivileged && geteuid() == 0;
@@ -53,13 +58,23 @@ Command_Result Run_Command(const fs::path& folder, const std::vector<std::string
         execv(RAMLO_COMMAND, argv.data());
         _exit(127);
     }
+    return started;
+}
+
+Command_Result Finish_Command(const Started_Command& started) {
     int wait_status = 0;
-    waitpid(child, &wait_status, 0);
+    waitpid(started.child, &wait_status, 0);
     Command_Result result;
     result.exit_code = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
-    result.out = Read_File(out);
-    result.err = Read_File(err);
+    result.out = Read_File(started.out);
+    result.err = Read_File(started.err);
     return result;
+}
+
+Command_Result Run_Command(const fs::path& folder, const std::vector<std::string>& arguments,
+                           bool unprivileged = false) {
+    const Temp_Dir capture;
+    return Finish_Command(Start_Command(folder, arguments, capture.Path(), unprivileged));
 }
 
 // Every file under the folder with its contents, to show that a refused command wrote, replaced and removed
@@ -90,7 +105,7 @@ TEST(RamloCommand, RefusesWhatItCannotRunWithAReasonAndWritesNothing) {
         const char* reason;
     };
     const std::vector<Case> cases = {
-        {"an unknown option", {"--version"}, nullptr, "unknown option \"--version\""},
+        {"an unknown option", {"--verbose"}, nullptr, "unknown option \"--verbose\""},
         {"an option-like name of a file that exists", {"-ex.inp"}, "-ex.inp", "unknown option \"-ex.inp\""},
         {"a lone dash", {"-"}, nullptr, "unknown option \"-\""},
         {"an unknown option after the input", {"ex.inp", "--points"}, nullptr, "unknown option \"--points\""},
@@ -137,6 +152,21 @@ TEST(RamloCommand, HelpGoesToStandardOutputAndWritesNothing) {
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(Snapshot(dir.Path()), before);
     }
+}
+
+TEST(RamloCommand, VersionIsTheReportsAndWritesNothing) {
+    const Temp_Dir dir;
+    Prepare_Folder(dir);
+    const auto before = Snapshot(dir.Path());
+
+    const Command_Result result = Run_Command(dir.Path(), {"--version"});
+
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.out, "Ramlo, Version 2019-11.001\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(Snapshot(dir.Path()), before);
+    const Command_Result run = Run_Command(dir.Path(), {"ex.inp"});
+    EXPECT_TRUE(Contains(Read_File(dir / "ex.out"), "Ramlo for Windows, Version 2019-11.001\n")) << run.out;
 }
 
 TEST(RamloCommand, RunsAFileWhoseNameBeginsWithADashWhenWrittenAsAPath) {
@@ -196,6 +226,81 @@ TEST(RamloCommand, DoesNotPointAtAReportTheRunCouldNotReplace) {
             EXPECT_EQ(Read_File(report), earlier_text);
         }
     }
+}
+
+// An output file without the lines that hold the clock: the report's date and time, the run times.
+std::string Without_Clock(const fs::path& path) {
+    std::string kept;
+    for (const std::string& line : test_support::Read_Lines(path)) {
+        if (Contains(line, "Date:  ") || line.starts_with("Runtime in ") || line.starts_with("Total runtime "))
+            continue;
+        kept += line + "\n";
+    }
+    return kept;
+}
+
+// Runs in one folder share its NAMES.DAT: started at once, each must still run its own input and report the
+// status of its own outputs, complete, as when it runs alone.
+TEST(RamloCommand, RunsStartedAtOnceInOneFolderEachGiveTheirOwnCompleteOutputs) {
+    const Temp_Dir dir;
+    const std::string example = Read_File(Example);
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = example;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Input {
+        const char* name;
+        std::string text;
+        int32_t status;
+    };
+    const Input inputs[] = {
+        {"normal.inp", example, Normal_End_Status},
+        {"warnings.inp", Read_File(fs::path(RAMLO_TEST_CASES_DIR) / "lrfd-concrete-shaft/lrfd-concrete-shaft-us.inp"),
+         -400},
+        {"unsolved.inp", replaced("MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n0.01"),
+         Unsolved_Load_Case_Status},
+        {"option.inp", replaced("Loading STATIC", "Loading Static"), First_Input_Error_Status + 68},
+        {"notes.inp", "Notes on the job\n", First_Input_Error_Status + 98},
+    };
+    struct Outputs {
+        std::string report, plot, messages;
+        bool operator==(const Outputs&) const = default;
+    };
+    auto outputs_of = [&](const Input& input) {
+        fs::path base = dir / input.name;
+        base.replace_extension();
+        return Outputs{Without_Clock(base.string() + ".out"), Read_File(base.string() + ".plt"),
+                       Without_Clock(base.string() + ".msg")};
+    };
+    std::map<std::string, Outputs> alone;
+    for (const Input& input : inputs) {
+        Write_File(dir / input.name, input.text);
+        const Command_Result result = Run_Command(dir.Path(), {input.name});
+        ASSERT_TRUE(result.out.starts_with("Status: " + std::to_string(input.status) + " ")) << result.out;
+        alone[input.name] = outputs_of(input);
+        ASSERT_FALSE(alone[input.name].report.empty()) << input.name;
+    }
+
+    constexpr int Runs_Per_Input = 2;
+    const Temp_Dir captures;
+    std::vector<std::pair<const Input*, Started_Command>> runs;
+    for (int round = 0; round < Runs_Per_Input; ++round) {
+        for (const Input& input : inputs) {
+            const fs::path capture = captures / std::to_string(runs.size());
+            fs::create_directory(capture);
+            runs.emplace_back(&input, Start_Command(dir.Path(), {input.name}, capture));
+        }
+    }
+    for (const auto& [input, started] : runs) {
+        SCOPED_TRACE(input->name);
+        const Command_Result result = Finish_Command(started);
+        fs::path report = dir / input->name;
+        report.replace_extension(".out");
+        EXPECT_TRUE(result.out.starts_with("Status: " + std::to_string(input->status) + " ")) << result.out;
+        EXPECT_TRUE(Contains(result.out, "Report:           " + report.string() + "\n")) << result.out;
+    }
+    for (const Input& input : inputs) EXPECT_TRUE(outputs_of(input) == alone[input.name]) << input.name;
 }
 
 }  // namespace

@@ -243,6 +243,11 @@ TEST_F(ConcreteSectionLines, RebarErrorsStopBeforeAnyBarIsStored) {
     const Case cases[] = {
         {"Rebar as before\n", 195, "INPUT ERROR - Unrecognized command for rebar continuation from section above option"},
         {group + "Rebar in a spiral\n" + steel, 195, "INPUT ERROR - Unrecognized command for rebar layout option"},
+        // A line in other capitals is refused with the line as read and the lines it may be.
+        {group + "Rebar in Circle\n" + steel, 195,
+         "\nINPUT ERROR - Unrecognized command for rebar layout option\nThe line\n          \"Rebar in Circle\"\n"
+         "is none of these lines, which are written exactly so:\n          Rebar in circle\n"
+         "          Rebar in Rectangular Layout\n          Rebar in manual layout\n          Rebar in layout manual\n"},
         {group + "Rebar in manual layout\n" + steel + "301\n", 192, "The number of bars of a section is 301"},
         {group + "Rebar in manual layout\n" + steel + "-1\n", 192, "The number of bars of a section is -1"},
         {group + "Rebar in circle\n" + steel + "101\n3\n0\n1\n0.79\n3\n0\n", 192,

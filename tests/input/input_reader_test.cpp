@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "input/input_test_support.h"
+#include "platform/platform.h"
 #include "state/axial_thrust_list.h"
 #include "state/load_cases.h"
 #include "state/pile_sections.h"
@@ -14,6 +16,8 @@
 #include "state/soil_property_profile.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using input_test::Error_Number;
 using input_test::Input_Text;
@@ -75,6 +79,20 @@ TEST_F(InputFile, HeadersMayCarryTrailingBlanksAndLinesAfterEndAreNeverRead) {
     const auto reading =
         input_test::Run_Reading(File("TITLE   \n1\n2\n3\n4\n5\n" + Options_Block + "END  \nthis is never read\n"));
     EXPECT_TRUE(reading.reading_completed) << reading.run.report;
+}
+
+// Some editors begin a file with a UTF-8 byte-order mark; the file runs as it would without it.
+TEST_F(InputFile, AByteOrderMarkBeforeTheIdentifierChangesNothing) {
+    Set_Local_Date_Time_Override(Local_Date_Time{2024, 5, 6, 7, 8, 9, 1});
+    const std::string text = test_support::Read_File(fs::path(RAMLO_EXAMPLES_DIR) / "pipe-pile-layered-us.inp");
+    const auto plain = Run_Input(text);
+    SetUp();
+    const auto marked = Run_Input("\xEF\xBB\xBF" + text);
+    Set_Local_Date_Time_Override(std::nullopt);
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(marked.status, plain.status);
+    EXPECT_EQ(marked.report, plain.report);
+    EXPECT_EQ(marked.plot, plain.plot);
 }
 
 TEST_F(InputFile, EndOfFileBeforeEndIsAnInputError) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "input/input_test_support.h"
 #include "state/program_options.h"
@@ -77,11 +78,10 @@ TEST_F(OptionsBlock, EveryKeywordSetsItsField) {
         {"ComputeInteraction YES\nEurocode2\n", [&] { return o.Interaction_Code == 3; }},
         {"ComputeInteraction YES\nAASHTO\nComputeInteraction NO\n",
          [&] { return !o.ComputeInteraction && o.Interaction_Code == 1; }},
-        // Trailing blanks are ignored; anything else that is no option line is passed over.
+        {"ExtendPYCurvesMaximumDisp NO\n", [&] { return PY_Output_Depths.Extend_PY_Curves == 0; }},
+        // Trailing blanks are ignored; a line that names no option is passed over.
         {"UseLRFD YES   \n", [&] { return o.UseLRFD; }},
-        {"UseLRFD  YES\n", [&] { return !o.UseLRFD; }},
-        {" UseLRFD YES\n", [&] { return !o.UseLRFD; }},
-        {"uselrfd yes\n\nEND\nSOIL LAYERS\n", [&] { return !o.UseLRFD; }},
+        {"UseLRFDs YES\nLRFD YES\n\nEND\nSOIL LAYERS\n", [&] { return !o.UseLRFD; }},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -141,6 +141,44 @@ TEST_F(OptionsBlock, RejectedValuesWithTheirErrorBlocks) {
         const std::string messages = input.Messages();
         EXPECT_TRUE(Contains(report, c.report_line)) << c.lines << report;
         EXPECT_EQ(Contains(messages, c.report_line), c.in_messages) << c.lines;
+    }
+}
+
+// A line that names an option but is none of its lines would leave the option silently as it was: it is an
+// input error that shows the line and the lines of the option.
+TEST_F(OptionsBlock, ALineNamingAnOptionButNoneOfItsLinesShowsTheLinesItMayBe) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> accepted;
+    };
+    const Case cases[] = {
+        {"UseLRFD Yes", {"UseLRFD YES", "UseLRFD NO"}},
+        {"Loading Cyclic", {"Loading STATIC", "Loading CYCLIC"}},
+        {"ComputeKMatrix YES", {"ComputeKmatrix YES", "ComputeKmatrix NO"}},
+        {"units si", {"Units USCS", "Units SI"}},
+        {"UseLRFD  YES", {"UseLRFD YES", "UseLRFD NO"}},
+        {" UseLRFD YES", {"UseLRFD YES", "UseLRFD NO"}},
+        {"UseLRFD TRUE", {"UseLRFD YES", "UseLRFD NO"}},
+        {"UseSoilMovement YES", {"UseSoilMovement ONE", "UseSoilMovement ALL", "UseSoilMovement NO"}},
+        {"PrintSummaryOnly", {"PrintSummaryOnly YES", "PrintSummaryOnly NO"}},
+        {"NumberPileIncrements 100", {"NumberPileIncrements"}},
+        {"iterationslimit", {"IterationsLimit"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Input_Text input(Block(std::string("Units USCS\n") + c.line + "\n"));
+        Read_Options();
+        EXPECT_EQ(Error_Number(), 169) << c.line;
+        const std::string quoted = std::string(":\n          \"") + c.line + "\"\nSolution: ";
+        std::string accepted = ":\n";
+        for (const std::string& line : c.accepted) accepted += "          " + line + "\n";
+        for (const std::string& text : {input.Report(), input.Messages()}) {
+            EXPECT_TRUE(Contains(text, "**** Input Data Error No. 69 ****\n\nProblem:  This line of the OPTIONS block "
+                                       "names the option "))
+                << text;
+            EXPECT_TRUE(Contains(text, quoted)) << text;
+            EXPECT_TRUE(Contains(text, accepted + "\n")) << text;
+        }
     }
 }
 

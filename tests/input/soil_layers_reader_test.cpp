@@ -244,4 +244,49 @@ TEST_F(SoilLayersBlock, ColumnsAModelDoesNotUseStartAtZeroOnTheNextReading) {
     EXPECT_EQ(Profile().Friction_Angle(1), 34.0);
 }
 
+// Each line of a layer holds its own values: taking a missing one from the next line would read the rest of the
+// block out of step and blame a later layer. Every error names the layer and the line being read.
+TEST_F(SoilLayersBlock, ErrorsNameTheLayerAndTheLineBeingRead) {
+    struct Case {
+        const char* what;
+        std::string text;
+        int error_number;
+        const char* shown;
+    };
+    const std::string sand_layer = "6 12 70\n60 34 60\n60 34 60\n";
+    const Case cases[] = {
+        {"a value missing from layer 1's top line", "2\n1 0 12\n55 300\n55 600 0.02\n" + sand_layer, 180,
+         "Problem:  Too few values for the top line of soil layer 1 (SoftClay): the line holds 2 where 3 are due:\n"
+         "          \"55 300\"\n"},
+        {"a depth missing from a code line", "2\n1 0 12\n55 300 0.02\n55 600 0.02\n6 12\n60 34 60\n60 34 60\n", 180,
+         "Problem:  Too few values for the line of soil layer 2 with its model code, top and bottom: the line holds 2 "
+         "where 3 are due:\n          \"6 12\"\n"},
+        {"a value missing from a point of a user curve", "1\n17 0 10\n100 2\n0 0\n1\n100 2\n0 0\n1 10\n", 180,
+         "Too few values for point 2 of the user p-y curve at the top of soil layer 1: the line holds 1 where 2 are "
+         "due:\n"},
+        {"a word in layer 2's bottom line", "2\n1 0 12\n55 300 0.02\n55 600 0.02\n6 12 70\n60 34 60\n60 thirty 60\n",
+         191, "cannot be read as a number while the bottom line of soil layer 2 (Sand) was being read, in the line\n"
+              "60 thirty 60\n"},
+        {"the end of the file", "1\n1 0 12\n55 300 0.02\n", 190,
+         "The input data file ended while the bottom line of soil layer 1 (SoftClay) was being read."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Input_Text input(c.text);
+        Read_Soil_Layers();
+        EXPECT_EQ(Error_Number(), c.error_number);
+        const std::string report = input.Report();
+        EXPECT_TRUE(Contains(report, c.shown)) << report;
+    }
+}
+
+TEST_F(SoilLayersBlock, BlankLinesBetweenTheLinesOfALayerArePassedOver) {
+    Input_Text input("1\n\n1 0 10\n\n50 300 0.02\n\n55 400 0.01\nnext\n");
+    Read_Soil_Layers();
+    ASSERT_EQ(Error_Number(), 0);
+    EXPECT_EQ(input.Next_Line(), "next");
+    EXPECT_EQ(Profile().Undrained_Cohesion(2), 400.0);
+}
+
 }  // namespace
