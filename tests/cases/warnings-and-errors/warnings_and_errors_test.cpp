@@ -129,4 +129,18 @@ TEST_F(WarningsAndErrors, EachErrorIsRaisedByItsInput) {
     for (const Message_Case& c : cases) Expect_Message(c);
 }
 
+// "ComputeInteraction YES" is refused only where no thrust list would be built: a run with the sections' elastic
+// stiffness needs none, and an LRFD run builds its own from its load combinations.
+TEST_F(WarningsAndErrors, InteractionRunsWhereTheRunHasItsThrusts) {
+    const std::string interaction = "ComputeInteraction YES\nAASHTO";
+    const auto elastic = test_support::Run_Input(Replace_Line(Case_Input(Folder, "pipe-us.inp"), "ComputeInteraction NO",
+                                                              interaction));
+    EXPECT_EQ(elastic.status, 0) << elastic.messages;
+    const std::string lrfd = test_support::Read_File(std::string(RAMLO_EXAMPLES_DIR) + "/lrfd-steel-pipe-us.inp");
+    const auto run = test_support::Run_Input(Replace_Line(lrfd, "ComputeInteraction NO", interaction));
+    EXPECT_EQ(run.status, 0) << run.messages;
+    EXPECT_TRUE(test_support::Contains(run.report, "Number of Axial Thrust Force Values Determined from LRFD"))
+        << run.report;
+}
+
 }  // namespace
