@@ -113,8 +113,8 @@ TEST_F(SoilMovementCase, BatteredPileTakesTheSlopeFactorOfTheMovementTheOptionNa
         const char* value;
         double factor;
     };
-    // Movement against the soil is negative, against the effective slope: down-slope. The pile's own movement
-    // is positive, with it: up-slope.
+    // The effective slope is negative. The pile's movement against the soil is negative too, of the slope's
+    // sign: the down-slope factor; its own movement is positive, of the other sign: the up-slope factor.
     for (const Option_Case& c : {Option_Case{"YES", down_slope}, Option_Case{"NO", up_slope}}) {
         const std::string what = option + " " + c.value;
         const std::string input =
