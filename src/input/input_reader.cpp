@@ -113,6 +113,8 @@ void Read_Input_File() {
     if (!Read_Blocks(read)) return;
     Check_Required_Options();
     if (Run_Has_Error()) return;
+    Check_Interaction_Has_Thrusts();
+    if (Run_Has_Error()) return;
     if (Program_Options.UseLRFD) {
         Check_LRFD_Input(Was_Read(read, "LRFD LOADS"), Was_Read(read, "LRFD FACTORS AND CASES"));
         if (Run_Has_Error()) return;

@@ -22,6 +22,8 @@ constexpr std::string_view Block = "the OPTIONS block";
 
 // A line that names an option but is none of its lines.
 constexpr int Misspelt_Option_Error = 69;
+// A moment-curvature analysis asked for with "ComputeInteraction YES", which builds no thrust list.
+constexpr int Input_Error_Interaction_Without_Thrusts = 87;
 
 // Limits of the number options.
 constexpr int32_t Fewest_Pile_Increments = 40;
@@ -338,4 +340,22 @@ void Check_Required_Options() {
                   "IterationsLimit");
     Require_Value(options.MaxDeflectionLimit > 0.0, "MaxDeflectionLimit");
     Require_Value(options.ConvergenceTolerance != 0.0, "ConvergenceTolerance");
+}
+
+void Check_Interaction_Has_Thrusts() {
+    const Program_Options_Record& options = Program_Options;
+    if (!options.ComputeInteraction || options.UseLRFD) return;
+    const bool ei_only = options.i_Analysis_Type == Analysis_Type_EI_Only;
+    if (!ei_only && options.i_Analysis_Type != Analysis_Type_Lateral) return;
+    const std::string analysis = ei_only ? "ComputeEIOnly YES" : "ComputeEIOnly NO";
+    const std::string thrusts = ei_only ? "of the AXIAL THRUST LOADS or AXIAL THRUST LOADING block"
+                                        : "of the load cases";
+    Record_Input_Error(
+        Input_Error_Interaction_Without_Thrusts,
+        {"", "Problem:  With ComputeInteraction YES no list of axial thrusts is built from the input, so the",
+         "          moment-curvature analysis that " + analysis + " asks for has no thrust to analyse the",
+         "          sections for.",
+         "Solution: Write ComputeInteraction NO (without the code line that follows YES): the sections are then",
+         "          analysed for the axial thrusts " + thrusts + ".", ""},
+        {.blank_lines = 1});
 }

@@ -8,3 +8,8 @@ void Read_Options();
 // lateral analysis the pile increments, iterations limit, deflection limit and convergence tolerance) and
 // that neither this file nor an earlier call has given is an input error that names its keyword.
 void Check_Required_Options();
+
+// After the whole file has been read: "ComputeInteraction YES" builds no list of axial thrusts (only an LRFD run
+// builds its own, from its load combinations), so a moment-curvature analysis ("ComputeEIOnly YES" or "NO") would
+// have no thrust to analyse the sections for. Such a run is an input error that says which option to change.
+void Check_Interaction_Has_Thrusts();

@@ -173,9 +173,9 @@ void Reinforcement_Stresses_By_Law() {
         return;
     }
     if (!Is_Strand_Law(law)) return;
-    const bool catalogue = law == Reinforcement_Law_Deformed_Bar || law == Reinforcement_Law_CFCC;
+    const int cable_size = law == Reinforcement_Law_CFCC ? First_Strand_Size_Code() : 0;
     const Bar_Law strands{law, Active_Section.Active_Rebar_Modulus, Active_Section.Active_Rebar_Yield,
-                          Reinforcement_Steel.Strand_Prestrain, catalogue ? First_Strand_Size_Code() : 0, Si_Units()};
+                          Reinforcement_Steel.Strand_Prestrain, cable_size, Si_Units()};
     for (int k = 1; k <= Slice_Model.Number_Of_Slices; ++k)
         if (Has_Bar(k)) Slice_Model.Rebar_Stress(k) = Bar_Law_Stress(strands, Slice_Model.Slice_Strain(k));
 }

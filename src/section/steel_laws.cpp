@@ -54,23 +54,14 @@ double Strain_Hardening_Stress(double s, double modulus, double yield, double ep
     return sign * ratio * yield;
 }
 
-double Deformed_Bar_Strength_Ksi(int size_code) {
-    switch (size_code) {
-        case 1: return 157.0;
-        case 3:
-        case 5: return 160.0;
-        default: return 150.0;
-    }
-}
-
-double Strand_Stress_Ksi(int law, double L, int size_code) {
+double Strand_Stress_Ksi(int law, double L, double deformed_bar_strength) {
     switch (law) {
         case Reinforcement_Law_PCI_250: return Pci_Strand_Stress(L, 250.0, 0.04, 0.0064, 0.0076, true);
         case Reinforcement_Law_PCI_270: return Pci_Strand_Stress(L, 270.0, 0.04, 0.007, 0.0086, false);
         case Reinforcement_Law_PCI_300: return Pci_Strand_Stress(L, 300.0, 0.0835, 0.0071, 0.0088846, true);
         case Reinforcement_Law_Smooth_Bar_145: return Bar_Stress(L, 145.0);
         case Reinforcement_Law_Smooth_Bar_160: return Bar_Stress(L, 160.0);
-        case Reinforcement_Law_Deformed_Bar: return Bar_Stress(L, Deformed_Bar_Strength_Ksi(size_code));
+        case Reinforcement_Law_Deformed_Bar: return Bar_Stress(L, deformed_bar_strength);
         default: return 0.0;
     }
 }
@@ -110,6 +101,6 @@ double Bar_Law_Stress(const Bar_Law& bars, double s) {
     if (bars.law == Reinforcement_Law_CFCC)
         return Cfcc_Stress(L, Cfcc_Properties_For(bars.first_size_code, bars.si_units));
     if (!Is_Strand_Law(bars.law)) return 0.0;
-    const double ksi = Strand_Stress_Ksi(bars.law, L, bars.first_size_code);
+    const double ksi = Strand_Stress_Ksi(bars.law, L, bars.si_units ? bars.yield / Kpa_Per_Ksi : bars.yield);
     return bars.si_units ? ksi * Kpa_Per_Ksi : ksi;
 }

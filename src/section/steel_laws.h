@@ -17,13 +17,11 @@ double Elastic_Plastic_Stress(double s, double modulus, double yield);
 // the hardening curve to fsu = ratio Fy at eps_su, and fsu beyond. Symmetric in tension.
 double Strain_Hardening_Stress(double s, double modulus, double yield, double eps_sh, double eps_su, double ratio);
 
-// Ultimate strength (ksi) of a deformed high-strength bar by its catalogue size code: 157, 150 or 160 ksi.
-double Deformed_Bar_Strength_Ksi(int size_code);
-
-// Stress (ksi) of the strand and bar laws 4 to 9 at the total strain L (prestrain included). `size_code` is
-// the catalogue size code of the section's first strand (law 9 only). The PCI strand laws are linear to their
-// limit strain and follow the published hyperbola beyond it, each boundary strain on one side only.
-double Strand_Stress_Ksi(int law, double L, int size_code);
+// Stress (ksi) of the strand and bar laws 4 to 9 at the total strain L (prestrain included). The deformed
+// high-strength bars of law 9 yield at `deformed_bar_strength` (ksi), the fpu of their catalogue row (150, 157
+// or 160 ksi by size). The PCI strand laws are linear to their limit strain and follow the published hyperbola
+// beyond it, each boundary strain on one side only.
+double Strand_Stress_Ksi(int law, double L, double deformed_bar_strength);
 
 // Modulus and rupture strength of a carbon fibre composite cable by catalogue size code 0 to 10, in ksi
 // (US customary) or kPa (SI); both 0 for any other code.
@@ -36,7 +34,8 @@ Cfcc_Properties Cfcc_Properties_For(int size_code, bool si_units);
 double Cfcc_Stress(double L, const Cfcc_Properties& cable);
 
 // The longitudinal steel of a section as the laws need it: its law code, modulus and yield stress (fpu for
-// strands) in ksi or kPa, the strand prestrain, the catalogue size code of the first strand and the unit system.
+// strands, at which deformed bars yield) in ksi or kPa, the strand prestrain, the catalogue size code of the
+// first strand (which sets a composite cable's modulus and strength) and the unit system.
 struct Bar_Law {
     int law = Reinforcement_Law_Steel_Shape;
     double modulus = 0.0;

@@ -242,7 +242,7 @@ TEST(SliceStresses, BarsRaiseTheStressLimitAndYieldFlags) {
 }
 
 // Strands take their prestrain with the slice strain, in kPa in SI runs, from their law alone; the deformed bars
-// and composite cables read the catalogue size of the section's first strand.
+// yield at the section's fpu, and the composite cables read the catalogue size of the section's first strand.
 TEST(SliceStresses, StrandsAddTheirPrestrain) {
     Working_Section(Model_Kind_Square_Pile, 14.0, 14.0, Section_Material_Concrete);
     Active_Section.Reinforcement_Law = Reinforcement_Law_PCI_270;
@@ -261,7 +261,7 @@ TEST(SliceStresses, StrandsAddTheirPrestrain) {
     Section_Unit_Code = Units_Code_USCS;
     Run_Control.Current_Section_Number = 1;
     Active_Section.Reinforcement_Law = Reinforcement_Law_Deformed_Bar;
-    Pile_Sections.Section(1).Strand_Size_Codes(1) = 3;  // 160 ksi
+    Active_Section.Active_Rebar_Yield = 160.0;  // the fpu of size code 2
     Reinforcement_Stresses_By_Law();
     EXPECT_DOUBLE_EQ(Slice_Model.Rebar_Stress(10), 160.0);
     Active_Section.Reinforcement_Law = Reinforcement_Law_CFCC;

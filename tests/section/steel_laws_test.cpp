@@ -61,14 +61,13 @@ TEST(SteelLaws, StrandLawsFollowThePublishedEquations) {
         {Reinforcement_Law_Deformed_Bar, 0.02, 150.0},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(Strand_Stress_Ksi(c.law, c.strain, 0), c.stress, 2e-3) << c.law << " at " << c.strain;
-    struct Size {
-        int code;
-        double strength;
-    };
-    for (const Size& s : {Size{1, 157.0}, Size{2, 150.0}, Size{3, 160.0}, Size{4, 150.0}, Size{5, 160.0},
-                          Size{6, 150.0}, Size{0, 150.0}, Size{9, 150.0}})
-        EXPECT_EQ(Strand_Stress_Ksi(Reinforcement_Law_Deformed_Bar, 0.02, s.code), s.strength) << s.code;
+        EXPECT_NEAR(Strand_Stress_Ksi(c.law, c.strain, 150.0), c.stress, 2e-3) << c.law << " at " << c.strain;
+    // A deformed bar yields at the strength of its catalogue row, whatever it is.
+    for (double strength : {150.0, 157.0, 160.0}) {
+        EXPECT_EQ(Strand_Stress_Ksi(Reinforcement_Law_Deformed_Bar, 0.02, strength), strength);
+        EXPECT_EQ(Strand_Stress_Ksi(Reinforcement_Law_Deformed_Bar, -0.02, strength), -strength);
+        EXPECT_EQ(Strand_Stress_Ksi(Reinforcement_Law_Deformed_Bar, 0.004, strength), 116.0);
+    }
 }
 
 // The composite cable is linear to rupture, both ends included, and carries nothing beyond; a size outside the

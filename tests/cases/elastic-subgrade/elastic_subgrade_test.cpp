@@ -8,6 +8,9 @@
 //   US: Esg = 100 pci, b = 24 in:        k = 2400 lb/in^2;  EI = 29e6 psi x 2549.35 in^4.
 //   SI: Esg = 27000 kN/m^3, b = 0.61 m:  k = 16470 kN/m^2;  EI = 2e8 kPa x 1.063255e-3 m^4.
 // Both piles have beta L of about 9.1 and beta h of about 0.046 (200 increments).
+//
+// The same piles carry the group-action multipliers (group-effect-us.inp, 60 ft, 100 increments) and a uniform
+// distributed load of each load case (distributed-load-all-si.inp, "UseDistributedLoading ALL", 100 increments).
 
 #include <gtest/gtest.h>
 
@@ -17,11 +20,14 @@
 
 #include "base/pi_value.h"
 #include "cases/case_support.h"
+#include "state/load_case_results.h"
 #include "state/pile_nodes.h"
+#include "state/solver_state.h"
 
 namespace {
 
 using case_test::Case_Input;
+using case_test::Replace_Line;
 using case_test::Evaluate_Solution;
 using case_test::Solved_Pile;
 using case_test::With_Only_Load_Case;
@@ -127,6 +133,60 @@ TEST_F(ElasticSubgradeCase, EachLoadingTypeMatchesTheLongPileClosedForm) {
             case_test::Expect_Equilibrium(solved, c.loading_type, what);
         }
     }
+}
+
+// The elastic subgrade curve p = Esg b y scaled by a p-multiplier pm and a y-multiplier ym is the straight line
+// p = pm Esg b y / ym: a p-multiplier m is a subgrade m times stiffer, a y-multiplier m one m times softer. The
+// free head under 10 kips then deflects and bends as the long pile of the closed form in that subgrade.
+TEST_F(ElasticSubgradeCase, MultipliersScaleTheSubgradeModulusOfTheLongPile) {
+    struct Multiplier_Case {
+        const char* p_multiplier;
+        const char* y_multiplier;
+        double modulus_ratio;
+    };
+    const Multiplier_Case cases[] = {{"2.0", "1.0", 2.0}, {"1.0", "2.0", 0.5}, {"2.0", "2.0", 1.0}};
+    const double EI = 29.0e6 * 2549.35, shear = 1.0e4;
+    for (const Multiplier_Case& c : cases) {
+        const std::string what = std::string("p-multiplier ") + c.p_multiplier + ", y-multiplier " + c.y_multiplier;
+        const std::string multipliers = std::string("  ") + c.p_multiplier + "  " + c.y_multiplier;
+        std::string input = Case_Input("elastic-subgrade", "group-effect-us.inp");
+        input = Replace_Line(input, "1   0.0  2.0  1.0", "1   0.0" + multipliers);
+        input = Replace_Line(input, "2  80.0  2.0  1.0", "2  80.0" + multipliers);
+        const auto run = test_support::Run_Input(input);
+        ASSERT_EQ(run.status, 0) << what << "\n" << run.messages;
+        const double k = c.modulus_ratio * 100.0 * 24.0;
+        ASSERT_NEAR(Pile_Nodes.Es(2), k, 1e-12 * k) << what;
+
+        const double beta = std::pow(k / (4.0 * EI), 0.25);
+        const Solved_Pile solved = Evaluate_Solution();
+        const Winkler_Head exact = Published_Head(Loading_Shear_And_Moment, shear, 0.0, k, beta);
+        const double exact_largest = Largest_Winkler_Moment(exact, k, beta);
+        EXPECT_NEAR(solved.head_deflection, exact.deflection, 0.005 * exact.deflection) << what;
+        EXPECT_NEAR(solved.largest_moment, exact_largest, 0.005 * exact_largest) << what;
+        case_test::Expect_Equilibrium(solved, Loading_Shear_And_Moment, what);
+    }
+}
+
+// A uniform line load w along the whole pile moves a free pile in a subgrade of modulus k = Esg b bodily by
+// w / k: the soil reaction balances the load at every node, nothing bends. Load case 2 (20 kN/m, no head load)
+// shows it at every node; load case 1 (10 kN/m and 50 kN of shear) adds the long pile's response to the shear,
+// which the uniform settlement does not bend.
+TEST_F(ElasticSubgradeCase, UniformLineLoadOfEachCaseMovesThePileByLoadOverModulus) {
+    const auto run = test_support::Run_Input(Case_Input("elastic-subgrade", "distributed-load-all-si.inp"));
+    ASSERT_EQ(run.status, 0) << run.messages;
+    const double EI = 2.0e8 * 1.063255e-3, k = 27000.0 * 0.61;
+    const double beta = std::pow(k / (4.0 * EI), 0.25);
+
+    const double settlement = 20.0 / k;
+    for (int i = 1; i <= Solver_State.Num_Nodes; ++i)
+        ASSERT_NEAR(Pile_Nodes.Y(i), settlement, 1e-9 * settlement) << "load case 2, node " << i;
+    EXPECT_LT(std::fabs(Load_Case_Results.Case_Max_Moment(2)), 1e-9 * 20.0 / (beta * beta));
+
+    const Winkler_Head shear = Published_Head(Loading_Shear_And_Moment, 50.0, 0.0, k, beta);
+    const double head = 10.0 / k + shear.deflection;
+    EXPECT_NEAR(Load_Case_Results.Case_Head_Deflection(1), head, 0.005 * head);
+    const double largest = Largest_Winkler_Moment(shear, k, beta);
+    EXPECT_NEAR(Load_Case_Results.Case_Max_Moment(1), largest, 0.005 * largest);
 }
 
 }  // namespace

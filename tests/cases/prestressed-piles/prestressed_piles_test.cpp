@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -240,6 +241,63 @@ TEST_F(PrestressedPiles, PileWithoutConcreteEndsWithRuntimeError14) {
     EXPECT_EQ(run.status, 214);
     EXPECT_TRUE(Contains(run.report, "The computed area of concrete in the section is less than 0.0."));
     EXPECT_TRUE(Contains(run.report, "The computed value is -2.44800"));  // 16 strands of 0.153 sq. in.
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The laws of deformed high-strength bars (strand type 5) and composite cables (type 6) in a curve
+
+// The square piles of deformed-bars-us.inp (14 in, four 1.0 in bars of size code 1, whose catalogue row gives
+// 0.85 sq. in. and fpu = 150 ksi, Es = 29,000 ksi, 160 kips after losses) and composite-cables-si.inp (355.6 mm,
+// eight 12.5 mm cables of size code 3: 76 mm2, fpu = 2,421,053 kPa, E = 155,000,000 kPa, 480 kN after losses),
+// analysed for bending properties at zero thrust. At every point of the curve the steel stress of greatest
+// magnitude is the law of the strand type at a total strain of the steel: the slice strain, curvature x
+// (neutral-axis depth - depth of the slice centre), plus the prestrain -Pe / (As Es). A bar's area is spread
+// over the 100 equal slices that its circle crosses.
+struct Strand_Law_Case {
+    const char* file;
+    double depth;                  // D, in or m
+    std::vector<double> bar_rows;  // depths of the rows of bars below the compression face
+    double radius;                 // of a bar
+    double prestrain;              // -Pe / (As Es)
+    double modulus;                // ksi or kPa
+    double strength;               // fpu of the catalogue row, ksi or kPa
+    bool yields;  // the deformed bar yields at fpu; the cable is linear to rupture and then carries nothing
+};
+const Strand_Law_Case Strand_Law_Cases[] = {
+    {"deformed-bars-us.inp", 14.0, {7.0 - 4.5, 7.0 + 4.5}, 0.5, -160.0 / (3.4 * 29000.0), 29000.0, 150.0, true},
+    {"composite-cables-si.inp", 0.3556, {0.1778 - 0.12075, 0.1778, 0.1778 + 0.12075}, 0.00625,
+     -480.0 / (8 * 0.000076 * 155.0e6), 155.0e6, 2421053.0, false},
+};
+
+double Strand_Law_Stress(const Strand_Law_Case& c, double total_strain) {
+    const double elastic = c.modulus * total_strain;
+    if (c.yields) return std::max(-c.strength, std::min(c.strength, elastic));
+    return std::fabs(total_strain) <= c.strength / c.modulus ? elastic : 0.0;
+}
+
+TEST_F(PrestressedPiles, DeformedBarsAndCompositeCablesFollowTheirLawsAlongTheCurve) {
+    for (const Strand_Law_Case& c : Strand_Law_Cases) {
+        const auto run = test_support::Run_Input(Case_Input(Folder, c.file));
+        ASSERT_EQ(run.status, 0) << c.file << "\n" << run.messages;
+        const double slice = c.depth / 100.0;
+        const M_EI_Curvature_Tables_Record& t = M_EI_Curvature_Tables;
+        double largest_strain = 0.0;
+        for (int k = 1; k <= t.MC_Point_Count(1); ++k) {
+            double greatest = 0.0;
+            for (double row : c.bar_rows) {
+                for (double s = std::floor((row - c.radius) / slice); s <= std::floor((row + c.radius) / slice); ++s) {
+                    const double strain = t.MC_Curvature(k, 1) * (t.MC_Neutral_Axis(k, 1) - (s + 0.5) * slice) +
+                                          c.prestrain;
+                    largest_strain = std::max(largest_strain, std::fabs(strain));
+                    const double stress = Strand_Law_Stress(c, strain);
+                    if (std::fabs(stress) > std::fabs(greatest)) greatest = stress;
+                }
+            }
+            ASSERT_NEAR(t.MC_Bar_Stress(k, 1), greatest, 1e-6 * c.strength) << c.file << " point " << k;
+        }
+        // The curve runs through the law: the bars past their yield strain, the cables to their rupture.
+        EXPECT_GT(largest_strain * c.modulus, c.strength) << c.file;
+    }
 }
 
 }  // namespace
