@@ -168,8 +168,7 @@ void Set_Up_Pile_Trial(const Pile_Trial& trial, const Pile_Trial_Switches& switc
     }
 }
 
-// `check_stability`: end a trial that settles above the buckling load without solution.
-void Iterate_Pile_Trial(const Pile_Trial_Switches& switches, bool check_stability, Trial_Result& result) {
+void Iterate_Pile_Trial(const Pile_Trial_Switches& switches, Trial_Result& result) {
     const Solver_State_Record& s = Solver_State;
     const int32_t limit = Program_Options.IterationsLimit;
     const double tolerance = Program_Options.ConvergenceTolerance;
@@ -196,7 +195,7 @@ void Iterate_Pile_Trial(const Pile_Trial_Switches& switches, bool check_stabilit
         const double change = std::fabs(s.Max_Change);
         if (change <= tolerance && it > 5) {
             if (std::fabs(y_top) >= Program_Options.MaxDeflectionLimit) result.ending = Trial_Ending::Deflection_Limit;
-            else if (check_stability && !Pile_Stable_Under_Thrust())
+            else if (!Pile_Stable_Under_Thrust())
                 result.ending = Trial_Ending::Above_Buckling_Load;
             else result.ending = Trial_Ending::Converged;
             return;
@@ -258,9 +257,7 @@ Trial_Result Run_Pile_Trial(const Pile_Trial& trial) {
         Compute_Py_Curves(1);
         if (Run_Has_Error()) return result;
     }
-    // The buckling analysis tabulates its trials above the buckling load itself (their deflection reverses) and
-    // leaves them out of its fit.
-    Iterate_Pile_Trial(switches, trial.kind != Trial_Kind::Buckling_Step, result);
+    Iterate_Pile_Trial(switches, result);
     return result;
 }
 
