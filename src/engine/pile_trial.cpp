@@ -21,6 +21,8 @@
 #include "state/pile_sections.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
+#include "state/soil_layers.h"
+#include "state/soil_model_keys.h"
 #include "state/soil_movement_profiles.h"
 #include "state/solver_state.h"
 #include "state/warning_log.h"
@@ -29,6 +31,11 @@ namespace {
 
 // Secant soil modulus of every node below the ground surface before its p-y model has run.
 constexpr double Initial_Soil_Modulus = 50000.0;
+
+// A frozen-soil layer has no p-y model: its nodes keep their first modulus, the same stiffness of 50,000 lb/in^2
+// in either unit system.
+constexpr double Frozen_Soil_Modulus_Psi = 50000.0;
+constexpr double Kilopascals_Per_Psi = 6.894757293168;
 
 bool Nonlinear_Bending_Stiffness() { return Program_Options.i_Analysis_Type >= Analysis_Type_Lateral; }
 
@@ -92,8 +99,16 @@ void Set_Factored_Load_Terms(int32_t combination) {
     }
 }
 
+double Frozen_Soil_Modulus() {
+    return Program_Options.IUNITS == Units_Code_SI ? Frozen_Soil_Modulus_Psi * Kilopascals_Per_Psi
+                                                   : Frozen_Soil_Modulus_Psi;
+}
+
 double Initial_Modulus_At(int k) {
-    return Solver_State.Ground_Surface_Depth > Pile_Nodes.X_Vertical(k) ? 0.0 : Initial_Soil_Modulus;
+    if (Solver_State.Ground_Surface_Depth > Pile_Nodes.X_Vertical(k)) return 0.0;
+    const int32_t layer = Layer_Node_Ranges.Node_Layer(k);
+    if (layer > 0 && Soil_Layers.i_SoilLayer_py_Type(layer) == Frozen_Soil_Code) return Frozen_Soil_Modulus();
+    return Initial_Soil_Modulus;
 }
 
 // Es of every node before the first pass: the initial modulus, set node by node, with the rock layers'
