@@ -286,8 +286,9 @@ TEST_F(PileBucklingCase, ReportSectionAndPlotRecordsAsWritten) {
     }
 }
 
-// A head shear that no trial can carry, or no load at all: the report holds the heading, the two loads, the head
-// block and Runtime Error 47; the plot file the zero Line 18; the run ends with runtime error 47.
+// A head shear that no trial can carry: the report holds the heading, the two loads, the head block and Runtime
+// Error 47; the plot file the zero Line 18; the run ends with runtime error 47. (No load at all is an input
+// error: the analysis would have nothing to do.)
 TEST_F(PileBucklingCase, NoSuccessfulTrialIsRuntimeError47) {
     const std::string example = test_support::Read_File(std::string(RAMLO_EXAMPLES_DIR) + "/pipe-pile-layered-us.inp");
     const std::string with_buckling = case_test::Replace_Line(
@@ -300,7 +301,6 @@ TEST_F(PileBucklingCase, NoSuccessfulTrialIsRuntimeError47) {
     };
     const Case cases[] = {
         {"1\n3\n5000000.0\n0.0\n0.0\n0.0\n0.0\n100000.0\n", "3", "a head shear beyond the soil's resistance"},
-        {"1\n0\n5000000.0\n0.0\n0.0\n0.0\n0.0\n100000.0\n", "0", "no load"},
     };
     for (const Case& c : cases) {
         const auto run = test_support::Run_Input(With_Buckling_Data(with_buckling, c.data));
