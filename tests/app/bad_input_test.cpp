@@ -144,6 +144,8 @@ std::vector<Row> Rows() {
         {"a layer of negative thickness", Example_With("1   0.0  12.0", "1   12.0  0.0"), Ending::Exactly, 139},
         {"a zero unit weight of a clay", Example_With("55.0  300.0  0.02\n55.0  600.0", "0.0  300.0  0.02\n0.0  600.0"),
          Ending::Exactly, 0},
+        {"a frozen-soil layer (without weight) over the sand",
+         Example_With("1   0.0  12.0\n55.0  300.0  0.02\n55.0  600.0  0.02\n", "18   0.0  12.0\n"), Ending::Exactly, 0},
         {"a zero unit weight of a sand",
          Example_With("60.0  34.0  60.0\n60.0  34.0  60.0", "0.0  34.0  60.0\n0.0  34.0  60.0"), Ending::Exactly, 141},
         {"a negative unit weight", Example_With("55.0  300.0  0.02\n55.0  600.0", "-55.0  300.0  0.02\n-55.0  600.0"),
