@@ -121,12 +121,22 @@ void Store_Trial(int m, double thrust) {
     r.BK_Max_Shear(m) = maxima.max_shear;
 }
 
-// Runs the trials and returns the number stored, or -1 when an error recorded during a trial ends the run. A
-// pile-head fixity outside 0 to 2 gives no head condition to solve for: no trial is run.
-int Run_Buckling_Trials() {
-    if (!Fixity_Is_Known()) return 0;
-    const int count = std::min(Buckling_Control.Num_Buckling_Loads, Max_Buckling_Trials);
+// What the trials came to: the trials stored and the first trial under which the pile buckled.
+struct Buckling_Trials {
     int stored = 0;
+    int buckled_trial = 0;  // 0 when no trial went above the buckling load
+    double buckled_thrust = 0.0;
+    bool run_error = false;  // an error recorded during a trial ends the run
+};
+
+// Runs the trials up to the first that fails. A trial above the buckling load of the pile in its soil has no
+// solution (its deflection settles against its load), and neither has any larger thrust: it ends the trials,
+// is not stored and so stays out of the table and the fit. A pile-head fixity outside 0 to 2 gives no head
+// condition to solve for: no trial is run.
+Buckling_Trials Run_Buckling_Trials() {
+    Buckling_Trials trials;
+    if (!Fixity_Is_Known()) return trials;
+    const int count = std::min(Buckling_Control.Num_Buckling_Loads, Max_Buckling_Trials);
     for (int t = 1; t <= count; ++t) {
         Clear_Load_Terms_And_Deflections();
         const double thrust = Trial_Thrust(t, count);
@@ -134,11 +144,19 @@ int Run_Buckling_Trials() {
         Load_Cases.Condition_1(t) = Buckling_Control.Buckling_Head_Shear;
         Load_Cases.Condition_2(t) = Second_Head_Value();
         const Trial_Result result = Run_Pile_Trial(Buckling_Trial(t, thrust));
-        if (result.ending == Trial_Ending::Run_Error) return -1;
-        if (result.ending != Trial_Ending::Converged) break;
-        if (Trial_Is_Kept()) Store_Trial(++stored, thrust);
+        if (result.ending == Trial_Ending::Run_Error) {
+            trials.run_error = true;
+            return trials;
+        }
+        if (result.ending == Trial_Ending::Above_Buckling_Load) {
+            trials.buckled_trial = t;
+            trials.buckled_thrust = thrust;
+            return trials;
+        }
+        if (result.ending != Trial_Ending::Converged) return trials;
+        if (Trial_Is_Kept()) Store_Trial(++trials.stored, thrust);
     }
-    return stored;
+    return trials;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -286,16 +304,34 @@ void Write_Plot_Records(int points) {
                           label);
 }
 
-void Write_Buckling_Results(int stored) {
+// Which trial buckled the pile, and what follows for the capacity: the trials below it, or none at all.
+void Write_Buckled_Trial(const Buckling_Trials& trials) {
+    if (trials.buckled_trial == 0) return;
+    const std::string thrust(Trim(Report_Real(trials.buckled_thrust)));
+    Write_Lines(Report_File, {"", "The pile buckles under the axial thrust of trial " +
+                                      std::to_string(trials.buckled_trial) + " (" + thrust + " " + Force_Unit_Word() +
+                                      "), which is above"});
+    if (trials.stored > 0)
+        Write_Lines(Report_File, {"the buckling load of the pile in its soil: the trials end there, and the fit uses",
+                                  "the trials below it.", ""});
+    else
+        Write_Lines(Report_File, {"the buckling load of the pile in its soil. No trial lies below that load, so no",
+                                  "buckling capacity can be estimated.", ""});
+}
+
+void Write_Buckling_Results(const Buckling_Trials& trials) {
+    const int stored = trials.stored;
     Write_Section_Heading("Results of Pile Buckling Analysis");
     Write_Load_Range();
     Write_Head_Condition();
     if (stored == 0) {
+        Write_Buckled_Trial(trials);
         Write_No_Trial_Error();
         Write_No_Buckling_Plot_Record();
         return;
     }
     Write_Trial_Table(stored);
+    Write_Buckled_Trial(trials);
     Write_Moment_Ratio(stored);
     const Hyperbolic_Fit fit = Hyperbolic_Buckling_Fit(stored);
     Buckling_Results.BK_Capacity = fit.capacity;
@@ -316,7 +352,7 @@ void Write_No_Buckling_Plot_Record() {
 void Pile_Buckling_Analysis() {
     if (Run_Has_Error()) return;
     Limit_Loads_To_Axial_Capacity();
-    const int stored = Run_Buckling_Trials();
-    if (stored < 0) return;
-    Write_Buckling_Results(stored);
+    const Buckling_Trials trials = Run_Buckling_Trials();
+    if (trials.run_error) return;
+    Write_Buckling_Results(trials);
 }

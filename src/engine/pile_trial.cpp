@@ -21,6 +21,8 @@
 #include "state/pile_sections.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
+#include "state/soil_layers.h"
+#include "state/soil_model_keys.h"
 #include "state/soil_movement_profiles.h"
 #include "state/solver_state.h"
 #include "state/warning_log.h"
@@ -29,6 +31,11 @@ namespace {
 
 // Secant soil modulus of every node below the ground surface before its p-y model has run.
 constexpr double Initial_Soil_Modulus = 50000.0;
+
+// A frozen-soil layer has no p-y model: its nodes keep their first modulus, the same stiffness of 50,000 lb/in^2
+// in either unit system.
+constexpr double Frozen_Soil_Modulus_Psi = 50000.0;
+constexpr double Kilopascals_Per_Psi = 6.894757293168;
 
 bool Nonlinear_Bending_Stiffness() { return Program_Options.i_Analysis_Type >= Analysis_Type_Lateral; }
 
@@ -92,8 +99,16 @@ void Set_Factored_Load_Terms(int32_t combination) {
     }
 }
 
+double Frozen_Soil_Modulus() {
+    return Program_Options.IUNITS == Units_Code_SI ? Frozen_Soil_Modulus_Psi * Kilopascals_Per_Psi
+                                                   : Frozen_Soil_Modulus_Psi;
+}
+
 double Initial_Modulus_At(int k) {
-    return Solver_State.Ground_Surface_Depth > Pile_Nodes.X_Vertical(k) ? 0.0 : Initial_Soil_Modulus;
+    if (Solver_State.Ground_Surface_Depth > Pile_Nodes.X_Vertical(k)) return 0.0;
+    const int32_t layer = Layer_Node_Ranges.Node_Layer(k);
+    if (layer > 0 && Soil_Layers.i_SoilLayer_py_Type(layer) == Frozen_Soil_Code) return Frozen_Soil_Modulus();
+    return Initial_Soil_Modulus;
 }
 
 // Es of every node before the first pass: the initial modulus, set node by node, with the rock layers'
@@ -168,8 +183,7 @@ void Set_Up_Pile_Trial(const Pile_Trial& trial, const Pile_Trial_Switches& switc
     }
 }
 
-// `check_stability`: end a trial that settles above the buckling load without solution.
-void Iterate_Pile_Trial(const Pile_Trial_Switches& switches, bool check_stability, Trial_Result& result) {
+void Iterate_Pile_Trial(const Pile_Trial_Switches& switches, Trial_Result& result) {
     const Solver_State_Record& s = Solver_State;
     const int32_t limit = Program_Options.IterationsLimit;
     const double tolerance = Program_Options.ConvergenceTolerance;
@@ -196,7 +210,7 @@ void Iterate_Pile_Trial(const Pile_Trial_Switches& switches, bool check_stabilit
         const double change = std::fabs(s.Max_Change);
         if (change <= tolerance && it > 5) {
             if (std::fabs(y_top) >= Program_Options.MaxDeflectionLimit) result.ending = Trial_Ending::Deflection_Limit;
-            else if (check_stability && !Pile_Stable_Under_Thrust())
+            else if (!Pile_Stable_Under_Thrust())
                 result.ending = Trial_Ending::Above_Buckling_Load;
             else result.ending = Trial_Ending::Converged;
             return;
@@ -258,9 +272,7 @@ Trial_Result Run_Pile_Trial(const Pile_Trial& trial) {
         Compute_Py_Curves(1);
         if (Run_Has_Error()) return result;
     }
-    // The buckling analysis tabulates its trials above the buckling load itself (their deflection reverses) and
-    // leaves them out of its fit.
-    Iterate_Pile_Trial(switches, trial.kind != Trial_Kind::Buckling_Step, result);
+    Iterate_Pile_Trial(switches, result);
     return result;
 }
 

@@ -26,6 +26,9 @@ bool Count_Fits(int32_t count, int limit, std::string_view problem_text) {
     return false;
 }
 
+// A count of 0 or less leaves its analysis nothing to do (the count already fits its table).
+bool Count_Above_Zero(int32_t count, int limit, std::string_view what) { return Check_Count(count, limit, what, 1); }
+
 // A code outside its list would leave the analysis without steps to solve.
 bool Code_Known(int32_t code, int32_t last, std::string_view what, std::string_view codes) {
     if (code >= 0 && code <= last) return true;
@@ -45,6 +48,10 @@ void Read_Stiffness_Control() {
         !Read_Int(control.Num_Kmatrix_Points, what))
         return;
     if (!Count_Fits(control.Num_Kmatrix_Points, Max_Kmatrix_Points, "Problem:  The number of point for K matrix  = "))
+        return;
+    // The block is read also when the stiffness matrix is not asked for; its points matter only when it is.
+    if (Program_Options.ib_ComputeKmatrix &&
+        !Count_Above_Zero(control.Num_Kmatrix_Points, Max_Kmatrix_Points, "points of each stiffness matrix series"))
         return;
     if (!Read_Int(control.Kmatrix_Point_Distribution, what) ||
         !Code_Known(control.Kmatrix_Point_Distribution, Point_Distribution_Arithmetic,
@@ -68,7 +75,8 @@ void Read_Pushover_Control() {
                     "The distributions are 0 to 2.") ||
         !Read_Int(control.Num_Pushover_Points, what))
         return;
-    if (!Count_Fits(control.Num_Pushover_Points, Max_Pushover_Points, "Problem:  The number of pushover steps = "))
+    if (!Count_Fits(control.Num_Pushover_Points, Max_Pushover_Points, "Problem:  The number of pushover steps = ") ||
+        !Count_Above_Zero(control.Num_Pushover_Points, Max_Pushover_Points, "pushover points"))
         return;
     switch (control.Pushover_Point_Distribution) {
         case Point_Distribution_Logarithmic:
@@ -90,7 +98,8 @@ void Read_Buckling_Control() {
     Buckling_Control_Record& control = Buckling_Control;
     const char* const what = "the DATA PILE BUCKLING ANALYSIS block";
     if (!Read_Int(control.Buckling_Head_Fixity, what) || !Read_Int(control.Num_Buckling_Loads, what)) return;
-    if (!Count_Fits(control.Num_Buckling_Loads, Max_Buckling_Trials, "Problem:  The number of pile buckling steps = "))
+    if (!Count_Fits(control.Num_Buckling_Loads, Max_Buckling_Trials, "Problem:  The number of pile buckling steps = ") ||
+        !Count_Above_Zero(control.Num_Buckling_Loads, Max_Buckling_Trials, "axial loads of the buckling analysis"))
         return;
     for (double* value : {&control.Buckling_Head_Shear, &control.Buckling_Head_Moment, &control.Buckling_Head_Slope,
                           &control.Buckling_Head_Rot_Stiffness, &control.Min_Buckling_Load, &control.Max_Buckling_Load})

@@ -173,14 +173,17 @@ bool Read_Numbered_Line(std::string_view what, int32_t& index, std::initializer_
     return true;
 }
 
-bool Check_Count(long long count, long long limit, std::string_view what) {
-    if (count >= 0 && count <= limit) return true;
+bool Check_Count(long long count, long long limit, std::string_view what, long long lowest) {
+    if (count >= lowest && count <= limit) return true;
+    const std::string lowest_text = lowest == 0 ? "zero" : std::to_string(lowest);
     Record_Input_Error(Input_Error_Count_Too_Large,
                        {"",
                         "Problem:  The number of " + std::string(what) + " is " + std::to_string(count) +
-                            (count < 0 ? ", which is less than zero."
-                                       : ", which is more than the limit of " + std::to_string(limit) + "."),
-                        "Solution: Enter a number from 0 to " + std::to_string(limit) + ".", ""},
+                            (count < lowest ? ", which is less than " + lowest_text + "."
+                                            : ", which is more than the limit of " + std::to_string(limit) + "."),
+                        "Solution: Enter a number from " + std::to_string(lowest) + " to " + std::to_string(limit) +
+                            ".",
+                        ""},
                        {.blank_lines = 1});
     return false;
 }

@@ -76,9 +76,10 @@ bool Parse_Real(std::string_view text, double& value);
 // The first word of a line by the word-item rule, or an empty text when the line holds none.
 std::string First_Word(std::string_view line);
 
-// A count that fills a fixed-size table must lie in 0..limit; otherwise a numbered input error names the
-// count and the limit and the reading ends. Returns true when the count fits.
-bool Check_Count(long long count, long long limit, std::string_view what);
+// A count that fills a fixed-size table must lie in lowest..limit (0..limit unless a count below `lowest` leaves
+// its reader nothing to do); otherwise a numbered input error names the count and the bounds and the reading
+// ends. Returns true when the count fits.
+bool Check_Count(long long count, long long limit, std::string_view what, long long lowest = 0);
 
 // An input code that this system does not know or does not support (e.g. a section type or soil-model code):
 // a numbered input error that names it.

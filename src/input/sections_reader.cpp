@@ -15,6 +15,7 @@
 #include "input/section_lines.h"
 #include "input/strand_lines.h"
 #include "output/messages.h"
+#include "output/number_format.h"
 #include "output/run_files.h"
 #include "shapes/steel_shapes.h"
 #include "state/program_options.h"
@@ -45,9 +46,24 @@ bool Read_Shear_Capacity(Pile_Section& s, int k) {
     return true;
 }
 
-bool Read_Length_And_Shear(Pile_Section& s, int k) {
-    return Read_Section_Real(s.Section_Length) && Read_Shear_Capacity(s, k);
+constexpr int Section_Length_Error = 64;
+
+// A section without length is no part of the pile: the nodes and the section properties along the pile divide
+// by the lengths of the sections.
+bool Read_Section_Length(Pile_Section& s, int k) {
+    if (!Read_Section_Real(s.Section_Length)) return false;
+    if (s.Section_Length > 0.0) return true;
+    Record_Input_Error(Section_Length_Error,
+                       {"",
+                        "Problem:  The length of pile section " + std::to_string(k) + " is " +
+                            Format_Fixed_Trimmed(s.Section_Length, 0, 3) + ".",
+                        "          A section must have a length above zero.",
+                        "Solution: Enter the length of the section (ft / m), or leave the section out.", ""},
+                       {.blank_lines = 1});
+    return false;
 }
+
+bool Read_Length_And_Shear(Pile_Section& s, int k) { return Read_Section_Length(s, k) && Read_Shear_Capacity(s, k); }
 
 // The steel tube of a section: the pile itself or the casing of a shaft.
 std::string_view Steel_Tube_Name(const Pile_Section& s) {
@@ -220,7 +236,7 @@ bool Read_Section_Lines(Pile_Section& s, int k) {
             return Read_Length_And_Shear(s, k) && Read_Prestressed_Shape(s) &&
                    Run_Sub_Readers({Read_Concrete, Read_Strands, Read_Elastoplastic_Option, Read_Softening_Option});
         case Section_Type_Elastic:
-            return Read_Section_Real(s.Section_Length) && Run_Sub_Readers({Read_Elastic_Section});
+            return Read_Section_Length(s, k) && Run_Sub_Readers({Read_Elastic_Section});
         case Section_Type_Elastic_With_Moment_Capacity:
             return Read_Length_And_Shear(s, k) && Read_Section_Real(s.Shear_Capacity_Bottom) &&
                    Run_Sub_Readers({Read_Elastic_Plastic_Section});

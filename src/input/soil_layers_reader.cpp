@@ -38,6 +38,11 @@ using P = Soil_Property_Profile_Record;
 struct Layer_Model {
     const char* key;
     std::vector<Layer_Value> values;
+    // The model's curves are not defined without the weight of the soil: the sands' ultimate resistance is the
+    // weight of a wedge of soil, and their curves divide by it. The other models keep a resistance without it:
+    // the clays, the cemented c-phi soil (whose cohesion is above zero) and the hybrid liquefied sand their
+    // strength, the liquefied sand a curve whose depth is the overburden's.
+    bool curves_need_weight = false;
 };
 const std::vector<Layer_Model>& Layer_Models() {
     static const std::vector<Layer_Model> models = {
@@ -50,8 +55,8 @@ const std::vector<Layer_Model>& Layer_Models() {
         {"StfClyAW", {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion), Profile(&P::Epsilon_50)}},
         {"StfClyAK",
          {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion), Profile(&P::Epsilon_50), Subgrade_K}},
-        {"Sand", {Profile(&P::Effective_Unit_Weight), Profile(&P::Friction_Angle), Subgrade_K}},
-        {"API Sand", {Profile(&P::Effective_Unit_Weight), Profile(&P::Friction_Angle), Subgrade_K}},
+        {"Sand", {Profile(&P::Effective_Unit_Weight), Profile(&P::Friction_Angle), Subgrade_K}, true},
+        {"API Sand", {Profile(&P::Effective_Unit_Weight), Profile(&P::Friction_Angle), Subgrade_K}, true},
         {"Liq Sand", {Profile(&P::Effective_Unit_Weight)}},
         {"HyLiqSnd",
          {Profile(&P::Effective_Unit_Weight), Profile(&P::SPT_Blowcount), Profile(&P::Residual_Strength),
@@ -79,6 +84,9 @@ const std::vector<Layer_Model>& Layer_Models() {
 
 constexpr std::string_view User_Py_Key = "User p-y";
 constexpr std::string_view Massive_Rock_Key = "MassRock";
+constexpr std::string_view Weak_Rock_Key = "WeakRock";
+constexpr std::string_view Vuggy_Limestone_Key = "Vuggy LS";
+constexpr std::string_view Piedmont_Key = "Piedmont";
 
 // Every line of a layer holds all its values: read on from the next line, a short line would put the rest of
 // the block out of step, and the error found there would name another layer. Each read names its line.
@@ -87,13 +95,16 @@ constexpr int User_Py_Line_Values = 2;
 
 std::string Soil_Layer_Text(int layer) { return "soil layer " + std::to_string(layer); }
 std::string Top_Or_Bottom(bool top) { return top ? "top" : "bottom"; }
+// "soil layer 2 (Sand)": the layer and its model.
+std::string Layer_And_Model_Text(int a, std::string_view key) {
+    return Soil_Layer_Text(a) + " (" + std::string(Trim_Right(key)) + ")";
+}
 
 std::string Code_Line_What(int layer) {
     return "the line of " + Soil_Layer_Text(layer) + " with its model code, top and bottom";
 }
 std::string Values_Line_What(int layer, bool top, std::string_view key) {
-    return "the " + Top_Or_Bottom(top) + " line of " + Soil_Layer_Text(layer) + " (" + std::string(Trim_Right(key)) +
-           ")";
+    return "the " + Top_Or_Bottom(top) + " line of " + Layer_And_Model_Text(layer, key);
 }
 std::string User_Py_Curve_Text(int layer, int curve) {
     return "the user p-y curve at the " + Top_Or_Bottom(curve % 2 == 1) + " of " + Soil_Layer_Text(layer);
@@ -168,9 +179,14 @@ bool Read_User_Py_Curve(int layer, int curve, double depth) {
 constexpr int Layer_Order_Error = 39;
 constexpr int Unit_Weight_Error = 41;
 constexpr int Friction_Angle_Error = 38;
+constexpr int Weak_Rock_Modulus_Error = 59;
+constexpr int Vuggy_Limestone_Strength_Error = 61;
 
 // No soil stands at a friction angle of 90 degrees: its earth-pressure coefficients are not finite.
 constexpr double Steepest_Friction_Angle = 90.0;
+
+constexpr int First_Field_Test_Type = 1;  // SPT; then CPT, dilatometer and pressuremeter
+constexpr int Last_Field_Test_Type = 4;
 
 // A value with the unit of the input's unit system (none before the units line).
 std::string With_Unit(double value, const char* us_unit, const char* si_unit) {
@@ -183,46 +199,46 @@ std::string With_Unit(double value, const char* us_unit, const char* si_unit) {
 }
 std::string Depth_Text(double depth) { return With_Unit(depth, "ft", "m"); }
 
-void Write_Layer_Order_Error(const std::string& problem, const std::string& detail) {
-    Record_Input_Error(Layer_Order_Error,
-                       {"", "Problem:  " + problem, "          " + detail,
-                        "Solution: Give the soil layers from the top down, each layer beginning at the depth where",
-                        "          the layer above it ends and ending below its own top.", ""},
-                       {.blank_lines = 1});
+std::string Point_Text(int point, std::string_view layer) {
+    return Top_Or_Bottom(point % 2 == 1) + " of " + std::string(layer);
 }
 
-// Layer a begins where layer a - 1 ends (the layers neither overlap nor leave a gap) and ends below its top.
-bool Layer_Depths_In_Order(int a, double top, double bottom) {
-    if (a > 1 && top != Soil_Layers.XLayerBottom(a - 1)) {
-        const double above = Soil_Layers.XLayerBottom(a - 1);
-        const std::string layers = std::to_string(a - 1) + " and " + std::to_string(a);
-        Write_Layer_Order_Error("Soil layers " + layers + (top < above ? " overlap." : " leave a gap between them."),
-                                "Layer " + std::to_string(a - 1) + " ends at a depth of " + Depth_Text(above) +
-                                    " below the pile head and layer " + std::to_string(a) + " begins at " +
-                                    Depth_Text(top) + ".");
-        return false;
-    }
+// The layers are contiguous: each begins where the layer above it ends, whatever top its line gives, and the
+// first at the top its line gives, the ground surface. What that cannot mend is a layer that does not end below
+// the layer above it (the first: below its top).
+bool Layer_Ends_Below_The_Layer_Above(int a, double top, double bottom) {
     if (bottom > top) return true;
-    Write_Layer_Order_Error("Soil layer " + std::to_string(a) + " has no thickness.",
-                            "Layer " + std::to_string(a) + " begins at a depth of " + Depth_Text(top) +
-                                " below the pile head and ends at " + Depth_Text(bottom) + ".");
+    const std::string layer = std::to_string(a);
+    const std::string problem =
+        a == 1 ? "Problem:  Soil layer 1 has no thickness."
+               : "Problem:  Soil layer " + layer + " does not end below soil layer " + std::to_string(a - 1) + ".";
+    const std::string detail = a == 1 ? "          Layer 1 begins at a depth of " + Depth_Text(top) +
+                                            " below the pile head and ends at " + Depth_Text(bottom) + "."
+                                      : "          Layer " + std::to_string(a - 1) + " ends at a depth of " +
+                                            Depth_Text(top) + " below the pile head and layer " + layer +
+                                            " ends at " + Depth_Text(bottom) + ".";
+    Record_Input_Error(Layer_Order_Error,
+                       {"", problem, detail,
+                        "Solution: Give the soil layers from the top down, each ending below the layer above it",
+                        "          (each layer begins where the layer above it ends).", ""},
+                       {.blank_lines = 1});
     return false;
 }
 
-std::string Point_Text(int a, int point) {
-    return Top_Or_Bottom(point % 2 == 1) + " of " + Soil_Layer_Text(a);
-}
-
-// Every layer weighs something; a weightless or negative layer gives the layers below it a wrong overburden.
-bool Unit_Weights_Above_Zero(int a) {
+// A unit weight is never negative, and above zero for the models whose curves need the weight of the soil; a
+// clay without effective weight still has its strength.
+bool Unit_Weights_Usable(int a, std::string_view key, bool curves_need_weight) {
     for (const int point : {2 * a - 1, 2 * a}) {
         const double gamma = Soil_Property_Profile.Effective_Unit_Weight(point);
-        if (gamma > 0.0) continue;
+        if (gamma > 0.0 || (gamma == 0.0 && !curves_need_weight)) continue;
         Record_Input_Error(Unit_Weight_Error,
                            {"",
-                            "Problem:  The effective unit weight at the " + Point_Text(a, point) + " is " +
+                            "Problem:  The effective unit weight at the " +
+                                Point_Text(point, Layer_And_Model_Text(a, key)) + " is " +
                                 With_Unit(gamma, "pcf", "kN/m3") + ".",
-                            "          A unit weight must be above zero.",
+                            gamma < 0.0 ? "          A unit weight cannot be negative."
+                                        : "          The p-y curves of this model are not defined without the "
+                                          "weight of the soil.",
                             "Solution: Enter the effective unit weight of the layer (the buoyant unit weight below",
                             "          the water table).", ""},
                            {.blank_lines = 1});
@@ -237,13 +253,58 @@ bool Friction_Angles_Below_90_Degrees(int a) {
         if (phi < Steepest_Friction_Angle) continue;
         Record_Input_Error(Friction_Angle_Error,
                            {"",
-                            "Problem:  The friction angle at the " + Point_Text(a, point) + " is " +
+                            "Problem:  The friction angle at the " + Point_Text(point, Soil_Layer_Text(a)) + " is " +
                                 Format_Fixed_Trimmed(phi, 0, 3) + " degrees.",
                             "          No soil has a friction angle of 90 degrees or more.",
                             "Solution: Enter the friction angle of the soil in degrees.", ""},
                            {.blank_lines = 1});
         return false;
     }
+    return true;
+}
+
+// A rock value that the layer's curves divide by, above zero at the layer's top and bottom (stress units).
+bool Rock_Value_Above_Zero(int error, int a, std::string_view key, const char* quantity, double top, double bottom) {
+    for (const int point : {2 * a - 1, 2 * a}) {
+        const double value = point % 2 == 1 ? top : bottom;
+        if (value > 0.0) continue;
+        Record_Input_Error(error,
+                           {"",
+                            "Problem:  The " + std::string(quantity) + " at the " +
+                                Point_Text(point, Layer_And_Model_Text(a, key)) + " is " +
+                                With_Unit(value, "psi", "kPa") + ".",
+                            "          The p-y curves of the rock are not defined unless it is above zero.",
+                            "Solution: Correct the " + std::string(quantity) + " of the layer.", ""},
+                           {.blank_lines = 1});
+        return false;
+    }
+    return true;
+}
+
+// The field test whose values set the initial modulus of a Piedmont layer's curves (its top line gives it).
+bool Field_Test_Type_Known(int a, std::string_view key) {
+    const int32_t type = Soil_Property_Profile.Field_Test_Type(2 * a - 1);
+    if (type >= First_Field_Test_Type && type <= Last_Field_Test_Type) return true;
+    Write_Unsupported_Code_Error("field test type", type,
+                                 "Soil layer " + std::to_string(a) + " (" + std::string(Trim_Right(key)) +
+                                     ") needs one of 1 (SPT), 2 (CPT), 3 (dilatometer) and 4 (pressuremeter).");
+    return false;
+}
+
+// The values of a layer that its model cannot work with.
+bool Layer_Values_Usable(int a, std::string_view key, const Layer_Model* model) {
+    // A frozen-soil layer gives its depths alone.
+    if (model && model->values.empty()) return true;
+    if (!Unit_Weights_Usable(a, key, model && model->curves_need_weight) || !Friction_Angles_Below_90_Degrees(a))
+        return false;
+    if (Same_Text(key, Weak_Rock_Key))
+        return Rock_Value_Above_Zero(Weak_Rock_Modulus_Error, a, key, "initial rock modulus", Soil_Layers.Layer_K_Top(a),
+                                     Soil_Layers.Layer_K_Bottom(a));
+    if (Same_Text(key, Vuggy_Limestone_Key))
+        return Rock_Value_Above_Zero(Vuggy_Limestone_Strength_Error, a, key, "uniaxial compressive strength",
+                                     Soil_Property_Profile.Undrained_Cohesion(2 * a - 1),
+                                     Soil_Property_Profile.Undrained_Cohesion(2 * a));
+    if (Same_Text(key, Piedmont_Key)) return Field_Test_Type_Known(a, key);
     return true;
 }
 
@@ -255,9 +316,9 @@ const Layer_Model* Find_Layer_Model(std::string_view key) {
 
 bool Read_Layer(int a) {
     int32_t code = 0;
-    double top = 0.0, bottom = 0.0;
+    double given_top = 0.0, bottom = 0.0;
     Value_Line_Reader layer_line(Code_Line_What(a), Code_Line_Values);
-    if (!layer_line.Int(code) || !layer_line.Real(top) || !layer_line.Real(bottom)) return false;
+    if (!layer_line.Int(code) || !layer_line.Real(given_top) || !layer_line.Real(bottom)) return false;
     const std::string_view key = Soil_Model_Key(code);
     const bool user_py = Same_Text(key, User_Py_Key);
     const Layer_Model* model = user_py ? nullptr : Find_Layer_Model(key);
@@ -265,7 +326,8 @@ bool Read_Layer(int a) {
         Write_Unsupported_Code_Error("soil model code", code, "The soil model codes are 1 to 18.");
         return false;
     }
-    if (!Layer_Depths_In_Order(a, top, bottom)) return false;
+    const double top = a == 1 ? given_top : Soil_Layers.XLayerBottom(a - 1);
+    if (!Layer_Ends_Below_The_Layer_Above(a, top, bottom)) return false;
     Soil_Layers.i_SoilLayer_py_Type(a) = code;
     Soil_Layers.XLayerTop(a) = top;
     Soil_Layers.XLayerBottom(a) = bottom;
@@ -281,10 +343,7 @@ bool Read_Layer(int a) {
             Soil_Property_Profile.GSI(bottom_point) = Soil_Property_Profile.GSI(top_point);
         }
     }
-    // A frozen-soil layer gives its depths alone.
-    if (!model || !model->values.empty()) {
-        if (!Unit_Weights_Above_Zero(a) || !Friction_Angles_Below_90_Degrees(a)) return false;
-    }
+    if (!Layer_Values_Usable(a, key, model)) return false;
     Soil_Property_Profile.Profile_Depth(top_point) = top;
     Soil_Property_Profile.Unit_Weight_Depth(top_point) = top;
     Soil_Property_Profile.Profile_Depth(bottom_point) = bottom;

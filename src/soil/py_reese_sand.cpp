@@ -225,7 +225,9 @@ Reese_Sand_Curve Make_Reese_Sand_Curve(double ps, double A, double B, double b, 
     curve.yu = 3.0 * b / 80.0;
     curve.ym = b / 60.0;
     curve.m = (curve.pu - curve.pm) / (curve.yu - curve.ym);
-    if (below_ground) {
+    // Without weight above the point (a weightless layer above the sand) the wedge holds no stress: the point
+    // resists like the ground surface, and the parabola, which divides by its resistance, is not built.
+    if (below_ground && ps > 0.0) {
         curve.n = curve.pm / (curve.m * curve.ym);
         curve.c = curve.pm / std::pow(curve.ym, 1.0 / curve.n);
         curve.yk = std::pow(curve.c / kx, curve.n / (curve.n - 1.0));

@@ -97,11 +97,19 @@ TEST(FuzzRegressions, InputMistakesEndWithAnInputErrorThatNamesThem) {
         const char* named;
     };
     const Case cases[] = {
-        {"internal-error-999-overlapping-soil-layers", 139, "Soil layers 1 and 2 overlap."},
+        {"internal-error-999-overlapping-soil-layers", 139, "Soil layer 2 does not end below soil layer 1."},
         {"nan-success-sand-py-curve-below-negative-unit-weight", 141,
-         "The effective unit weight at the top of soil layer 1 is -100.000 kN/m3."},
+         "The effective unit weight at the top of soil layer 1 (SoftClay) is -100.000 kN/m3."},
         {"nonfinite-warning-status-sand-friction-angle-90", 138,
          "The friction angle at the top of soil layer 1 is 90.000 degrees."},
+        {"nonfinite-py-curve-weak-rock-modulus-zero-status-minus500", 159,
+         "The initial rock modulus at the top of soil layer 1 (WeakRock) is 0.000 psi."},
+        {"nonfinite-py-curve-vuggy-limestone-strength-zero-status-minus500", 161,
+         "The uniaxial compressive strength at the top of soil layer 1 (Vuggy LS) is 0.000 psi."},
+        {"piedmont-test-type-5-no-input-error-status-minus500", 193,
+         "The field test type 5 is not known or is not supported. Soil layer 1 (Piedmont) needs one of"},
+        {"nonfinite-results-section-length-zero-status-minus500", 164, "The length of pile section 1 is 0.000."},
+        {"pushover-zero-points-empty-table-status-0", 192, "The number of pushover points is 0, which is less than 1."},
     };
     for (const Case& c : cases) {
         const Run_Result run = Run_Regression(c.input);

@@ -146,4 +146,47 @@ TEST_F(AnalysisControlBlocks, CountsAbove101EndTheRunWithTheirMessage) {
     EXPECT_EQ(Pushover_Control.Pushover_Displacement(102), 0.0) << "nothing beyond the count's check is stored";
 }
 
+// A count of 0 or less leaves its analysis nothing to do: Input Data Error 92 naming the count. The stiffness
+// matrix block is read also when the matrix is not asked for, and then its count does not matter.
+TEST_F(AnalysisControlBlocks, CountsThatLeaveAnAnalysisNothingToDoAreRefused) {
+    struct Case {
+        void (*read)();
+        bool kmatrix;
+        std::string text;
+        const char* problem;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {Read_Pushover_Control, false, "0\n0\n0\n0.1\n0.005\n220\n",
+         "Problem:  The number of pushover points is 0, which is less than 1."},
+        {Read_Pushover_Control, false, "1\n2\n-5\n220\n",
+         "Problem:  The number of pushover points is -5, which is less than 1."},
+        {Read_Stiffness_Control, true, "0\n0\n1\n",
+         "Problem:  The number of points of each stiffness matrix series is 0, which is less than 1."},
+        {Read_Stiffness_Control, true, "2\n-5\n1\n0.5\n0.01\n",
+         "Problem:  The number of points of each stiffness matrix series is -5, which is less than 1."},
+        {Read_Stiffness_Control, false, "0\n0\n1\n", nullptr},
+        {Read_Buckling_Control, false, "0\n0\n1000\n0\n0\n0\n0\n100000\n",
+         "Problem:  The number of axial loads of the buckling analysis is 0, which is less than 1."},
+        {Read_Buckling_Control, false, "0\n1\n1000\n0\n0\n0\n0\n100000\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Program_Options.ComputePushover = true;
+        Program_Options.ComputePileBuckling = true;
+        Program_Options.ib_ComputeKmatrix = c.kmatrix;
+        Input_Text input(c.text + "next\n");
+        c.read();
+        if (!c.problem) {
+            EXPECT_EQ(Error_Number(), 0) << c.text;
+            EXPECT_EQ(input.Next_Line(), "next") << c.text;
+            continue;
+        }
+        EXPECT_EQ(Error_Number(), 192) << c.problem;
+        for (const std::string& text : {input.Report(), input.Messages()})
+            EXPECT_TRUE(Contains(text, "\n**** Input Data Error No. 92 ****\n\n" + std::string(c.problem) +
+                                           "\nSolution: Enter a number from 1 to 101.\n"))
+                << text;
+    }
+}
+
 }  // namespace

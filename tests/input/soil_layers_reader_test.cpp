@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "input/input_test_support.h"
+#include "state/program_options.h"
+#include "state/run_control.h"
 #include "state/soil_layers.h"
 #include "state/soil_model_keys.h"
 #include "state/soil_property_profile.h"
@@ -287,6 +290,142 @@ TEST_F(SoilLayersBlock, BlankLinesBetweenTheLinesOfALayerArePassedOver) {
     ASSERT_EQ(Error_Number(), 0);
     EXPECT_EQ(input.Next_Line(), "next");
     EXPECT_EQ(Profile().Undrained_Cohesion(2), 400.0);
+}
+
+// The layers are contiguous: each begins where the layer above it ends, whatever top its line gives (a gap or an
+// overlap), and the profile points and user curves of its top lie there too.
+TEST_F(SoilLayersBlock, EachLayerBeginsWhereTheLayerAboveEnds) {
+    Input_Text input("3\n"
+                     "1 2 10\n50 300 0.02\n55 400 0.01\n"
+                     "6 12 20\n60 34 60\n60 35 90\n"
+                     "17 18 30\n110 2\n0 0\n1 100\n112 2\n0 0\n1 150\n"
+                     "next\n");
+    Read_Soil_Layers();
+    ASSERT_EQ(Error_Number(), 0) << input.Report();
+    EXPECT_EQ(input.Next_Line(), "next");
+    const double tops[] = {2, 10, 20}, bottoms[] = {10, 20, 30};
+    for (int a = 1; a <= 3; ++a) {
+        EXPECT_EQ(Soil_Layers.XLayerTop(a), tops[a - 1]) << a;
+        EXPECT_EQ(Soil_Layers.XLayerBottom(a), bottoms[a - 1]) << a;
+        EXPECT_EQ(Profile().Profile_Depth(2 * a - 1), tops[a - 1]) << a;
+        EXPECT_EQ(Profile().Unit_Weight_Depth(2 * a - 1), tops[a - 1]) << a;
+        EXPECT_EQ(Profile().Profile_Depth(2 * a), bottoms[a - 1]) << a;
+    }
+    EXPECT_EQ(User_Py_Curves.User_Py_Depth(5), 20.0);
+    EXPECT_EQ(Solver_State.Ground_Surface_Depth, 2.0);
+}
+
+// What contiguity cannot mend: a layer that does not end below the layer above it (the first: below its top).
+// Input Data Error 39 names both layers and their depths.
+TEST_F(SoilLayersBlock, ALayerThatDoesNotEndBelowTheLayerAboveIsRefused) {
+    struct Case {
+        const char* layers;
+        const char* problem;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"1 0 10\n50 300 0.02\n55 400 0.01\n6 0 10\n60 34 60\n60 35 90\n",
+         "Problem:  Soil layer 2 does not end below soil layer 1.",
+         "          Layer 1 ends at a depth of 10.000 ft below the pile head and layer 2 ends at 10.000 ft."},
+        {"1 0 80\n50 300 0.02\n55 400 0.01\n6 12 70\n60 34 60\n60 35 90\n",
+         "Problem:  Soil layer 2 does not end below soil layer 1.",
+         "          Layer 1 ends at a depth of 80.000 ft below the pile head and layer 2 ends at 70.000 ft."},
+        {"1 5 5\n50 300 0.02\n55 400 0.01\n", "Problem:  Soil layer 1 has no thickness.",
+         "          Layer 1 begins at a depth of 5.000 ft below the pile head and ends at 5.000 ft."},
+        {"1 12 0\n50 300 0.02\n55 400 0.01\n", "Problem:  Soil layer 1 has no thickness.",
+         "          Layer 1 begins at a depth of 12.000 ft below the pile head and ends at 0.000 ft."},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Program_Options.IUNITS = Units_Code_USCS;
+        const std::string text = c.layers;
+        Input_Text input((text.find("\n6 ") != std::string::npos ? "2\n" : "1\n") + text);
+        Read_Soil_Layers();
+        EXPECT_EQ(Error_Number(), 139) << c.problem;
+        for (const std::string& out : {input.Report(), input.Messages()})
+            EXPECT_TRUE(Contains(out, "\n**** Input Data Error No. 39 ****\n\n" + std::string(c.problem) + "\n" +
+                                          c.detail + "\n"))
+                << out;
+    }
+}
+
+// A unit weight is never negative; zero only where the model's curves are not defined without the weight of the
+// soil (the two sands, whose resistance is the weight of a wedge). The error names the layer and its model.
+TEST_F(SoilLayersBlock, UnitWeightsNeverNegativeAndAboveZeroForTheSands) {
+    struct Case {
+        int code;
+        const char* values;  // the rest of a top or bottom line after the unit weight
+    };
+    const Case cases[] = {{1, "300 0.02"},       {2, "300 0.02 0.5"},         {3, "2000 0.005 500"},
+                          {4, "3000 0.005"},     {5, "3000 0.005 1000"},      {6, "34 60"},
+                          {7, "36 0"},           {8, ""},                     {9, "12 200 0.01"},
+                          {10, "1000 50000 40 0.0005"}, {11, "1500"},          {12, "1 20 300 1500 1200"},
+                          {13, "5000 10 0.25 60 2000000 800000"}, {14, "200"}, {15, "300 30 0.005 100"},
+                          {16, "500"},           {17, "2\n0 0\n1 100"}};
+    for (const Case& c : cases) {
+        const std::string key(Trim_Right(Soil_Model_Key_Texts[c.code - 1]));
+        const bool sand = c.code == Reese_Sand_Code || c.code == API_Sand_Code;
+        for (const double gamma : {0.0, -1.0}) {
+            SetUp();
+            Program_Options.IUNITS = Units_Code_USCS;
+            const std::string line = (gamma == 0.0 ? "0 " : "-1 ") + std::string(c.values) + "\n";
+            Input_Text input("1\n" + std::to_string(c.code) + " 0 10\n" + line + line + "next\n");
+            Read_Soil_Layers();
+            if (gamma == 0.0 && !sand) {
+                EXPECT_EQ(Error_Number(), 0) << key;
+                EXPECT_EQ(input.Next_Line(), "next") << key;
+                continue;
+            }
+            EXPECT_EQ(Error_Number(), 141) << key << " " << gamma;
+            const std::string problem = "Problem:  The effective unit weight at the top of soil layer 1 (" + key +
+                                        ") is " + (gamma == 0.0 ? "0.000" : "-1.000") + " pcf.\n";
+            const std::string why = gamma == 0.0 ? "          The p-y curves of this model are not defined without "
+                                                   "the weight of the soil.\n"
+                                                 : "          A unit weight cannot be negative.\n";
+            EXPECT_TRUE(Contains(input.Report(), problem + why)) << input.Report();
+        }
+    }
+}
+
+// Rock and residual-soil values that the layer's curves cannot work with: a weak-rock modulus or a vuggy limestone
+// strength not above zero (their curves divide by them), a Piedmont field test outside 1 to 4 (no initial modulus).
+TEST_F(SoilLayersBlock, RockValuesTheCurvesDivideByAndUnknownFieldTestsAreRefused) {
+    struct Case {
+        int code;
+        const char* top;
+        const char* bottom;
+        int status;  // 0: accepted
+        const char* problem;
+    };
+    const Case cases[] = {
+        {10, "140 1000 0 40 0.0005", "141 1100 0 45 0.0004", 159,
+         "Problem:  The initial rock modulus at the top of soil layer 1 (WeakRock) is 0.000 psi.\n"},
+        {10, "140 1000 50000 40 0.0005", "141 1100 -1 45 0.0004", 159,
+         "Problem:  The initial rock modulus at the bottom of soil layer 1 (WeakRock) is -1.000 psi.\n"},
+        {10, "140 1000 50000 40 0.0005", "141 1100 60000 45 0.0004", 0, nullptr},
+        {11, "145 0", "146 1600", 161,
+         "Problem:  The uniaxial compressive strength at the top of soil layer 1 (Vuggy LS) is 0.000 psi.\n"},
+        {11, "145 1500", "146 -5", 161,
+         "Problem:  The uniaxial compressive strength at the bottom of soil layer 1 (Vuggy LS) is -5.000 psi.\n"},
+        {12, "120 5 20 300 1500 1200", "121 5 25 350 1600 1300", 193,
+         "Problem:  The field test type 5 is not known or is not supported. Soil layer 1 (Piedmont) needs one of "
+         "1 (SPT), 2 (CPT), 3 (dilatometer) and 4 (pressuremeter).\n"},
+        {12, "120 0 20 300 1500 1200", "121 0 25 350 1600 1300", 193, "Problem:  The field test type 0 is not known"},
+        {12, "120 4 20 300 1500 1200", "121 4 25 350 1600 1300", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Program_Options.IUNITS = Units_Code_USCS;
+        Input_Text input("1\n" + std::to_string(c.code) + " 0 10\n" + c.top + "\n" + c.bottom + "\nnext\n");
+        Read_Soil_Layers();
+        EXPECT_EQ(Error_Number(), c.status) << c.top;
+        if (!c.problem) {
+            EXPECT_EQ(input.Next_Line(), "next");
+            continue;
+        }
+        for (const std::string& out : {input.Report(), input.Messages()})
+            EXPECT_TRUE(Contains(out, c.problem)) << out;
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "state/buckling_results.h"
 #include "state/load_cases.h"
 #include "state/run_control.h"
+#include "base/text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -160,24 +161,30 @@ TEST_F(PileBucklingCase, GuidedHeadTrialsFollowTheFinitePile) {
     }
 }
 
-// Beyond the buckling load of the finite pile the elastic pile still has a solution, deflected against the head
-// shear: the trials are solved and tabulated, the fit stops at the change of sign, and the capacity is the
-// largest thrust fitted. Loads 0, 0.4, 0.8, 1.2 and 1.6 sqrt(k EI): the exact head deflections are 0.1186,
-// 0.1769, 0.4611, -0.3786 and -0.0887 in.
-TEST_F(PileBucklingCase, TrialsBeyondTheBucklingLoadAreTabulatedAndLeftOutOfTheFit) {
+// Beyond the buckling load of the finite pile the elastic pile's equations still have a solution, deflected
+// against the head shear, but the pile has no stable position under that thrust. Loads 0, 0.4, 0.8, 1.2 and
+// 1.6 sqrt(k EI): the fourth trial buckles the pile and ends the series; it is neither tabulated nor fitted, the
+// report names it, and the capacity is the largest thrust below it.
+TEST_F(PileBucklingCase, ATrialAboveTheBucklingLoadEndsTheSeriesUntabulated) {
     const Buckling_File& f = Buckling_Files[0];
     const double top = 1.6 * Buckling_Load(f);
     const std::string data = "0\n5\n15000.0\n0.0\n0.0\n0.0\n0.0\n" + std::to_string(top) + "\n";
     const auto run = test_support::Run_Input(With_Buckling_Data(Buckling_Input(f), data));
     ASSERT_EQ(run.status, 0) << run.report;
-    for (int j = 1; j <= 5; ++j) {
+    for (int j = 1; j <= 3; ++j) {
         const double exact = Exact_Head_Deflection(f.EI, f.k, f.length, Buckling_Results.BK_Thrust(j), f.shear, false);
         EXPECT_NEAR(Buckling_Results.BK_Top_Deflection(j), exact, 0.003 * std::fabs(exact)) << j;
     }
-    EXPECT_LT(Buckling_Results.BK_Top_Deflection(4), 0.0);
-    EXPECT_TRUE(Contains(run.report, "       5       " + Real_Field_Text(Buckling_Results.BK_Thrust(5), 12, Decimal_Mark::Point) +
-                                         "   " + Real_Field_Text(Buckling_Results.BK_Top_Deflection(5), 12, Decimal_Mark::Point)))
-        << "the fifth trial is tabulated";
+    const double buckled = 0.75 * top;
+    EXPECT_TRUE(Contains(run.report, "The pile buckles under the axial thrust of trial 4 (" +
+                                         std::string(Trim(Real_Field_Text(buckled, 12, Decimal_Mark::Point))) +
+                                         " lbs), which is above"))
+        << run.report;
+    EXPECT_TRUE(Contains(run.report, "the buckling load of the pile in its soil: the trials end there, and the fit uses"));
+    EXPECT_FALSE(Contains(run.report, "       4       " + Real_Field_Text(buckled, 12, Decimal_Mark::Point)))
+        << "the fourth trial is not tabulated";
+    EXPECT_TRUE(Contains(run.messages, "Computing lateral response of pile buckling trial 4"));
+    EXPECT_FALSE(Contains(run.messages, "Computing lateral response of pile buckling trial 5"));
     const double fitted_top = Buckling_Results.BK_Thrust(3);
     EXPECT_DOUBLE_EQ(Buckling_Results.BK_Capacity, fitted_top);
     EXPECT_TRUE(Contains(run.report, "Axial Buckling capacity is limited by the peak axial thrust reached in the "));
@@ -279,8 +286,9 @@ TEST_F(PileBucklingCase, ReportSectionAndPlotRecordsAsWritten) {
     }
 }
 
-// A head shear that no trial can carry, or no load at all: the report holds the heading, the two loads, the head
-// block and Runtime Error 47; the plot file the zero Line 18; the run ends with runtime error 47.
+// A head shear that no trial can carry: the report holds the heading, the two loads, the head block and Runtime
+// Error 47; the plot file the zero Line 18; the run ends with runtime error 47. (No load at all is an input
+// error: the analysis would have nothing to do.)
 TEST_F(PileBucklingCase, NoSuccessfulTrialIsRuntimeError47) {
     const std::string example = test_support::Read_File(std::string(RAMLO_EXAMPLES_DIR) + "/pipe-pile-layered-us.inp");
     const std::string with_buckling = case_test::Replace_Line(
@@ -293,7 +301,6 @@ TEST_F(PileBucklingCase, NoSuccessfulTrialIsRuntimeError47) {
     };
     const Case cases[] = {
         {"1\n3\n5000000.0\n0.0\n0.0\n0.0\n0.0\n100000.0\n", "3", "a head shear beyond the soil's resistance"},
-        {"1\n0\n5000000.0\n0.0\n0.0\n0.0\n0.0\n100000.0\n", "0", "no load"},
     };
     for (const Case& c : cases) {
         const auto run = test_support::Run_Input(With_Buckling_Data(with_buckling, c.data));
@@ -342,6 +349,72 @@ TEST_F(PileBucklingCase, TheExampleRunsEndToEnd) {
     EXPECT_EQ(r.BK_Capacity, 3.2e6);
     EXPECT_TRUE(Contains(run.report, Title));
     EXPECT_EQ(test_support::Count_Occurrences(run.plot, "Line 18: axial thrust (lbs)"), 9);
+}
+
+// A long elastic pipe pile with a free tip (EI = 2.5E10 lb-in2, 100 ft, elastic subgrade 50 pci: k = 1200 lb/in2)
+// buckles near its tip at sqrt(k EI) = 5,477,226 lbs whatever its head; its twelve trials run from 0 to
+// 2.2 sqrt(k EI) in steps of 0.2 sqrt(k EI). No trial above the buckling load is tabulated or fitted, and the
+// capacity reported (after its limits, as the plot file carries it) is at most 1.02 sqrt(k EI). A guided head,
+// by a slope of 0 (fixity 1) or by a stiff rotational restraint (fixity 2), barely feels the tip's buckling:
+// the series runs to sqrt(k EI) and ends at the next trial, which the report names. Under a free head the
+// deflection grows without bound towards sqrt(k EI), and the hyperbola fits its asymptote within 2 %.
+TEST_F(PileBucklingCase, CapacityOfALongPileWithAFreeTipIsAtMostItsWinklerBucklingLoad) {
+    struct Case {
+        const char* file;
+        const char* head_title;
+        int buckled_trial;  // 0: the series ends at the deflection limit before any trial buckles the pile
+    };
+    const Case cases[] = {
+        {"winkler-free-head-us.inp", "Pile-head Condition 0, Shear Force and Moment", 0},
+        {"winkler-guided-head-us.inp", "Pile-head Condition 1, Shear Force and Pile-head Slope", 7},
+        {"winkler-restrained-head-us.inp", "Pile-head Condition 2, Shear Force and Rotational Restraint", 7},
+    };
+    const double q_cr = std::sqrt(1200.0 * 2.5e10);
+    for (const Case& c : cases) {
+        const auto run = test_support::Run_Input(Case_Input("pile-buckling", c.file));
+        ASSERT_EQ(run.status, 0) << c.file << "\n" << run.report;
+        EXPECT_TRUE(Contains(run.report, c.head_title)) << c.file;
+        const Buckling_Results_Record& r = Buckling_Results;
+        EXPECT_LE(r.BK_Capacity, 1.02 * q_cr) << c.file;
+        EXPECT_GE(r.BK_Capacity, 0.79 * q_cr) << c.file;
+        const int plotted = test_support::Count_Occurrences(run.plot, "Line 18: axial thrust (lbs)");
+        EXPECT_LE(r.BK_Thrust(plotted), 1.02 * q_cr) << c.file << ": every trial fitted lies below the buckling load";
+        EXPECT_TRUE(Contains(run.plot, Plot_Record(Plot_Int(plotted) + Plot_Real(r.BK_Capacity) + Plot_Real(r.BK_Fit_A) +
+                                                     Plot_Real(r.BK_Fit_B),
+                                                 "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, "
+                                                 "b intercept")))
+            << c.file;
+        EXPECT_TRUE(Contains(run.report, "Axial Buckling capacity is limited by the peak axial thrust reached in the "))
+            << c.file;
+        if (c.buckled_trial == 0) {
+            EXPECT_FALSE(Contains(run.report, "The pile buckles under")) << c.file;
+            EXPECT_NEAR(Hyperbolic_Buckling_Fit(plotted).capacity, q_cr, 0.02 * q_cr) << c.file;
+            continue;
+        }
+        EXPECT_EQ(plotted, c.buckled_trial - 1) << c.file;
+        EXPECT_NEAR(r.BK_Capacity, q_cr, 1e-6 * q_cr) << c.file;
+        const double buckled = 1.2 * q_cr;
+        EXPECT_TRUE(Contains(run.report, "The pile buckles under the axial thrust of trial 7 (" +
+                                             std::string(Trim(Real_Field_Text(buckled, 12, Decimal_Mark::Point))) +
+                                             " lbs), which is above"))
+            << c.file << "\n" << run.report;
+    }
+}
+
+// Axial loads that all lie above the buckling load (1.0E8 to 2.0E8 lbs on the pile of the buckling example): the
+// first trial buckles the pile, no capacity can be estimated, and the run ends with runtime error 47.
+TEST_F(PileBucklingCase, ThrustsAllAboveTheBucklingLoadEstimateNoCapacity) {
+    const auto run = test_support::Run_Input(Case_Input("pile-buckling", "thrusts-above-buckling-load-us.inp"));
+    EXPECT_EQ(run.status, 247) << run.report;
+    const std::vector<std::string> expected = {
+        "Shear      =          15000. lbs", "Moment     =              0. in-lbs", "",
+        "The pile buckles under the axial thrust of trial 1 (100000000. lbs), which is above",
+        "the buckling load of the pile in its soil. No trial lies below that load, so no",
+        "buckling capacity can be estimated.", "", "", "", "**** Runtime Error No. 47 ****"};
+    EXPECT_EQ(Lines_Around(run.Report_Lines(), "Shear      =          15000. lbs", 0, expected.size()), expected);
+    EXPECT_FALSE(Contains(run.report, "Hyperbolic Fit of Pile Buckling Behavior"));
+    EXPECT_FALSE(Contains(run.plot, "Line 17a"));
+    EXPECT_FALSE(Contains(run.messages, "Computing lateral response of pile buckling trial 2"));
 }
 
 }  // namespace

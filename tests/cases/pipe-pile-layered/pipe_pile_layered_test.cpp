@@ -8,8 +8,10 @@
 #include <string>
 
 #include "engine/lgo.h"
+#include "cases/case_support.h"
 #include "input/input_test_support.h"
 #include "output/run_files.h"
+#include "state/load_case_results.h"
 #include "state/load_cases.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
@@ -74,6 +76,52 @@ TEST_F(PipePileLayered, BothExampleFilesReadWithoutAnInputError) {
         EXPECT_EQ(Load_Cases.Load_Type(2), 2);
         EXPECT_EQ(Load_Cases.Axial_Thrust_Force(1), c.thrust_1);
         Set_After_Input_Test_Hook(nullptr);
+    }
+}
+
+// The layers are contiguous: the second layer begins where the first ends (12 ft), whatever top its line gives.
+// With its top at 12.5 ft (a gap) or at 11 ft (an overlap) the example gives the run of its own 12 ft: the same
+// status, head deflections and moments of both load cases, moments at every node, and the same report, whose
+// echo shows the layer's top at 12 ft, and plot file.
+TEST_F(PipePileLayered, ASecondLayerTopOtherThanTheFirstLayersBottomGivesTheSameRun) {
+    const std::string example = test_support::Read_File(std::string(RAMLO_EXAMPLES_DIR) + "/pipe-pile-layered-us.inp");
+    struct Outcome {
+        test_support::Run_Result run;
+        double deflection[2], max_moment[2], node_moment[2][101];
+    };
+    auto run_with_top = [&](const char* layer_line) {
+        SetUp();
+        Outcome o{};
+        o.run = test_support::Run_Input(case_test::Replace_Line(example, "6  12.0  70.0", layer_line));
+        for (int j = 1; j <= 2; ++j) {
+            o.deflection[j - 1] = Load_Case_Results.Case_Top_Deflection(j);
+            o.max_moment[j - 1] = Load_Case_Results.Case_Max_Moment(j);
+            for (int k = 1; k <= 101; ++k) o.node_moment[j - 1][k - 1] = Load_Case_Results.Case_Node_Moment(k, j);
+        }
+        return o;
+    };
+    // The report without its clock line.
+    auto report_body = [](const test_support::Run_Result& run) {
+        std::string kept;
+        for (const std::string& line : run.Report_Lines())
+            if (!Contains(line, "Date:  ")) kept += line + "\n";
+        return kept;
+    };
+    const Outcome given = run_with_top("6  12.0  70.0");
+    ASSERT_EQ(given.run.status, 0) << given.run.report;
+    EXPECT_TRUE(Contains(given.run.report, "Layer 2 is sand, p-y criteria by Reese et al., 1974\n\n"
+                                           "   Distance from top of pile to top of layer           =    12.000000 ft"));
+    for (const char* line : {"6  12.5  70.0", "6  11.0  70.0"}) {
+        const Outcome other = run_with_top(line);
+        EXPECT_EQ(other.run.status, given.run.status) << line;
+        for (int j = 0; j < 2; ++j) {
+            EXPECT_EQ(other.deflection[j], given.deflection[j]) << line << " case " << j + 1;
+            EXPECT_EQ(other.max_moment[j], given.max_moment[j]) << line << " case " << j + 1;
+            for (int k = 0; k < 101; ++k)
+                EXPECT_EQ(other.node_moment[j][k], given.node_moment[j][k]) << line << " case " << j + 1 << " node " << k + 1;
+        }
+        EXPECT_EQ(report_body(other.run), report_body(given.run)) << line;
+        EXPECT_EQ(other.run.plot, given.run.plot) << line;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cases/case_support.h"
+#include "soil/py_soft_clay.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
 
@@ -104,6 +105,31 @@ TEST_F(SoftClayCase, EveryRunConvergesInEquilibriumOnThePublishedCurve) {
         // The free head moves beyond 3 y50 near the ground, where the cyclic curve lies below the static one.
         EXPECT_GT(free_head_deflection[1], 1.05 * free_head_deflection[0]) << model.key;
     }
+}
+
+// A clay without effective weight keeps its strength: with c = 10 psi, gamma' = 0, b = 12 in and J = 0.5,
+// pu = (3 + 0.5 z / 12 in) x 10 psi x 12 in grows from 360 lb/in at the ground to the deep limit 9 c b =
+// 1,080 lb/in at 144 in. Such a layer (c = 500 psf) is read and the pile in it converges on the published curve.
+TEST_F(SoftClayCase, AWeightlessClayRunsOnItsStrength) {
+    EXPECT_NEAR(Soft_Clay_Ultimate_Resistance(10.0, 0.0, 0.0, 12.0, 0.5, 1.0), 360.0, 1e-9);
+    EXPECT_NEAR(Soft_Clay_Ultimate_Resistance(10.0, 0.0, 72.0, 12.0, 0.5, 1.0), 720.0, 1e-9);
+    EXPECT_NEAR(Soft_Clay_Ultimate_Resistance(10.0, 0.0, 144.0, 12.0, 0.5, 1.0), 1080.0, 1e-9);
+    EXPECT_NEAR(Soft_Clay_Ultimate_Resistance(10.0, 0.0, 200.0, 12.0, 0.5, 1.0), 1080.0, 1e-9);
+    EXPECT_NEAR(Published_Soft_Clay(1440.0, 0.0, 0.01, 12.0, 0.5, 12.0).pu, 1080.0, 1e-9);
+
+    const Matlock_Curve curve = Published_Soft_Clay(500.0, 0.0, 0.01, 24.0, 0.5, 10.0);
+    const std::string layers = "SOIL LAYERS\n1\n1   0.0  50.0\n0.0  500.0  0.01\n0.0  500.0  0.01\n";
+    const std::string input = Replace_Block(Case_Input("soft-clay", "soft-clay-us.inp"), "SOIL LAYERS", "LOADING", layers);
+    const auto run = test_support::Run_Input(With_Only_Load_Case(input, 1));
+    ASSERT_EQ(run.status, 0) << run.report;
+    case_test::Expect_Equilibrium(case_test::Evaluate_Solution(), Loading_Shear_And_Moment, "weightless clay");
+    const int node = case_test::Node_At_Depth(120.0);
+    ASSERT_GT(node, 0);
+    const double y = std::fabs(Pile_Nodes.Y(node));
+    ASSERT_GT(y / curve.y50, 1e-3);
+    ASSERT_LT(y / curve.y50, 8.0);
+    const double margin = Program_Options.ConvergenceTolerance / y + 1e-12;
+    EXPECT_NEAR(Pile_Nodes.Es(node) * y, curve.P(y), margin * curve.P(y));
 }
 
 }  // namespace
