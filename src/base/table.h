@@ -52,6 +52,9 @@ public:
     void Fill(const T& value) { data_.fill(value); }
     void Zero() { Zero_Written_Blocks(data_); }  // Fill(0) that skips what is zero already
     static constexpr bool Contains(int i) { return i >= Lo && i <= Hi; }
+    // Every entry, for a loop that has checked its range once: entry i is element i - Lo.
+    std::span<T, Size> Entries() { return data_; }
+    std::span<const T, Size> Entries() const { return data_; }
 
 private:
     static std::size_t Offset(int i) {
