@@ -352,6 +352,190 @@ TEST(NumberFormat, FastScientificDigitsAreTheExactOnesWheneverTheyAreGiven) {
     EXPECT_GT(others.taken, 1000000);
 }
 
+// The expected texts are those of Python's decimal module on the exact binary value of each double, rounded
+// half up (away from zero) to the decimals of the form: exact ties with their negatives and neighbouring
+// doubles, short decimals whose nearest double lies just off the tie, carries into a new integer digit, the
+// edge of the fast way (2^50 once scaled), zeros, subnormals and the most decimals of the fast way and beyond.
+TEST(NumberFormat, FixedFormRoundsTheExactBinaryValueAtTiesAndEdges) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0x1.0000000000000p-1, 0, "1."},                      // tie: 0.5
+        {-0x1.0000000000000p-1, 0, "-1."},
+        {0x1.fffffffffffffp-2, 0, "0."},                      // just below
+        {0x1.0000000000001p-1, 0, "1."},                      // just above
+        {0x1.4000000000000p+1, 0, "3."},                      // tie: 2.5
+        {-0x1.4000000000000p+1, 0, "-3."},
+        {0x1.3ffffffffffffp+1, 0, "2."},
+        {0x1.4000000000001p+1, 0, "3."},
+        {0x1.3000000000000p+3, 0, "10."},                     // tie: 9.5, carries into a new digit
+        {-0x1.3000000000000p+3, 0, "-10."},
+        {0x1.2ffffffffffffp+3, 0, "9."},
+        {0x1.3000000000001p+3, 0, "10."},
+        {0x1.0000000000000p-3, 2, "0.13"},                    // tie: 0.125
+        {-0x1.0000000000000p-3, 2, "-0.13"},
+        {0x1.fffffffffffffp-4, 2, "0.12"},
+        {0x1.0000000000001p-3, 2, "0.13"},
+        {0x1.8000000000000p-2, 2, "0.38"},                    // tie: 0.375
+        {-0x1.8000000000000p-2, 2, "-0.38"},
+        {0x1.7ffffffffffffp-2, 2, "0.37"},
+        {0x1.8000000000001p-2, 2, "0.38"},
+        {0x1.0000000000000p-4, 3, "0.063"},                   // tie: 0.0625
+        {-0x1.0000000000000p-4, 3, "-0.063"},
+        {0x1.fffffffffffffp-5, 3, "0.062"},
+        {0x1.0000000000001p-4, 3, "0.063"},
+        {0x1.1000000000000p+0, 3, "1.063"},                   // tie: 1.0625
+        {-0x1.1000000000000p+0, 3, "-1.063"},
+        {0x1.0ffffffffffffp+0, 3, "1.062"},
+        {0x1.1000000000001p+0, 3, "1.063"},
+        {0x1.81cc000000000p+13, 0, "12346."},                 // tie: 12345.5
+        {-0x1.81cc000000000p+13, 0, "-12346."},
+        {0x1.81cbfffffffffp+13, 0, "12345."},
+        {0x1.81cc000000001p+13, 0, "12346."},
+        {0x1.0000000000000p-5, 4, "0.0313"},                  // tie: 0.03125
+        {-0x1.0000000000000p-5, 4, "-0.0313"},
+        {0x1.fffffffffffffp-6, 4, "0.0312"},
+        {0x1.0000000000001p-5, 4, "0.0313"},
+        {0x1.0100000000000p+0, 7, "1.0039063"},               // tie: 1.00390625
+        {-0x1.0100000000000p+0, 7, "-1.0039063"},
+        {0x1.00fffffffffffp+0, 7, "1.0039062"},
+        {0x1.0100000000001p+0, 7, "1.0039063"},
+        {0x1.0000000000000p-16, 15, "0.000015258789063"},     // tie: 2^-16
+        {-0x1.0000000000000p-16, 15, "-0.000015258789063"},
+        {0x1.fffffffffffffp-17, 15, "0.000015258789062"},
+        {0x1.0000000000001p-16, 15, "0.000015258789063"},
+        {0x1.dcd64ffc00000p+29, 0, "1000000000."},            // tie: 999999999.5, carries
+        {-0x1.dcd64ffc00000p+29, 0, "-1000000000."},
+        {0x1.cbe991a148000p+36, 0, "123456789013."},          // tie: 123456789012.5
+        {0x1.f3ffef9db22d1p+9, 3, "1000.000"},                // near 999.9995
+        {-0x1.f3ffef9db22d1p+9, 3, "-1000.000"},
+        {0x1.f3ffef9db22d0p+9, 3, "999.999"},
+        {0x1.28f5c28f5c28fp-3, 2, "0.14"},                    // near 0.145
+        {0x1.0147ae147ae14p+0, 2, "1.00"},                    // near 1.005
+        {0x1.5666666666666p+1, 2, "2.67"},                    // near 2.675
+        {0x1.000008637bd06p+0, 6, "1.000001"},                // near 1.0000005
+        {0x1.edd374bc6a7f0p+6, 3, "123.457"},                 // near 123.4565
+        {0x1.94898f605ab3bp-7, 6, "0.012346"},                // near 0.0123455
+        {0x1.3fd70a3d70a3dp+3, 2, "9.99"},                    // near 9.995
+        {-0x1.3fd70a3d70a3dp+3, 2, "-9.99"},
+        {0x1.3ffbe76c8b439p+3, 3, "9.999"},                   // near 9.9995
+        {0x1.869fffff583a5p+16, 4, "100000.0000"},            // 99999.99999: carries
+        {-0x1.869fffff583a5p+16, 4, "-100000.0000"},
+        {0x1.fffffca501acbp-1, 6, "1.000000"},                // 0.9999999: carries
+        {0x1.fffffe5280d65p-1, 7, "0.9999999"},               // 0.99999995
+        {0x1.0000000000000p+50, 0, "1125899906842624."},      // 2^50: the edge of the fast way
+        {0x1.fffffffffffffp+49, 0, "1125899906842624."},
+        {0x1.0000000000001p+50, 0, "1125899906842624."},
+        {0x1.0624dd2f1a9fcp+40, 3, "1125899906842.624"},      // 2^50 once scaled by 10^3
+        {0x1.0624dd2f1a9fbp+40, 3, "1125899906842.624"},
+        {0x1.0624dd2f1a9fdp+40, 3, "1125899906842.624"},
+        {0x1.0c6f7a0b5ed8dp+30, 6, "1125899906.842624"},      // by 10^6
+        {0x1.0c6f7a0b5ed8cp+30, 6, "1125899906.842624"},
+        {0x1.0c6f7a0b5ed8ep+30, 6, "1125899906.842624"},
+        {0x1.fffffffffffffp+51, 0, "4503599627370496."},      // beyond the fast way
+        {0.0, 4, "0.0000"},
+        {-0.0, 4, "0.0000"},
+        {-0x1.4f8b588e368f1p-15, 4, "0.0000"},                // rounds to zero: no sign
+        {0x0.0000000000001p-1022, 6, "0.000000"},             // smallest subnormal
+        {0x1.ad7f29abcaf48p-24, 15, "0.000000100000000"},     // 1e-7
+        {0x1.999999999999ap-4, 22, "0.1000000000000000055511"},   // 0.1: the most decimals of the fast way
+        {0x1.999999999999ap-4, 23, "0.10000000000000000555112"},  // and beyond
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Format_Fixed(c.value, 0, c.decimals), c.expected)
+            << std::hexfloat << c.value << " with " << c.decimals << " decimals";
+        // The same in a field, appended, and with the comma.
+        const std::string field = Format_Fixed(c.value, 30, c.decimals);
+        EXPECT_EQ(field, std::string(30 - std::strlen(c.expected), ' ') + c.expected);
+        std::string appended = "x";
+        Append_Fixed(appended, c.value, 0, c.decimals, Decimal_Mark::Comma);
+        std::string with_comma = std::string("x") + c.expected;
+        with_comma[with_comma.find('.')] = ',';
+        EXPECT_EQ(appended, with_comma);
+    }
+}
+
+// Where the fast way gives the digits of the fixed form, they are the exact way's; a difference is reported,
+// for the first few.
+void Check_Fast_Fixed_Way(double magnitude, int decimals, Fast_Way_Tally& tally, int& differences) {
+    const std::size_t room = static_cast<std::size_t>(decimals) + 330;
+    std::string fast(room, ' ');
+    std::string exact(room, ' ');
+    ++tally.tried;
+    const int fast_count = Round_Fixed_Fast(magnitude, decimals, fast.data());
+    if (fast_count == 0) return;
+    ++tally.taken;
+    const int exact_count = Round_Fixed_Exact(magnitude, decimals, exact.data());
+    fast.resize(static_cast<std::size_t>(fast_count));
+    exact.resize(static_cast<std::size_t>(exact_count));
+    if (fast == exact) return;
+    if (++differences <= 10)
+        ADD_FAILURE() << std::hexfloat << magnitude << " with " << decimals << " decimals: fast " << fast
+                      << ", exact " << exact;
+}
+
+// The fast way to the fixed digits declines wherever the one rounding of its scaling could change a digit;
+// wherever it answers it must give the exact way's digits. Compared over a deterministic sample of random
+// doubles, short decimals (whose last digits make near-ties), dyadic fractions (which make exact ties),
+// half-integers scaled down by the decimals, and the edges: the limit of the fast way and its neighbours.
+TEST(NumberFormat, FastFixedDigitsAreTheExactOnesWheneverTheyAreGiven) {
+    Sample_Bits bits;
+    Fast_Way_Tally report_forms;  // the decimals of the report's fields, at the magnitudes they are used for
+    Fast_Way_Tally others;
+    int differences = 0;
+    const auto check = [&](double magnitude, int decimals, Fast_Way_Tally& tally) {
+        Check_Fast_Fixed_Way(magnitude, decimals, tally, differences);
+    };
+    for (int decimals = 0; decimals <= 24; ++decimals) {
+        for (int i = 0; i < 20000; ++i) {
+            // Random doubles across and beyond the scales the fast way covers.
+            check(With_Binary_Exponent(bits.Next(), bits.Between(-80, 60)), decimals, others);
+            // Short decimals: k 10^j.
+            const double k = static_cast<double>(bits.Next() % 1000000000 + 1);
+            const int j = bits.Between(-22, 6);
+            check(j >= 0 ? k * std::pow(10.0, j) : k / std::pow(10.0, -j), decimals, others);
+            // Dyadic fractions: odd k 2^j.
+            check(std::ldexp(static_cast<double>((bits.Next() % (1u << 30)) | 1u), bits.Between(-60, 10)), decimals,
+                  others);
+            // Half-integers scaled down to the decimals: ties where the scaling is exact, near-ties elsewhere.
+            const double half = static_cast<double>(bits.Next() % 100000000) + 0.5;
+            check(half / std::pow(10.0, decimals), decimals, others);
+            // Any finite positive double, subnormals included.
+            const double any = std::fabs(std::bit_cast<double>(bits.Next()));
+            if (std::isfinite(any)) check(any, decimals, others);
+        }
+        // The limit of the fast way once scaled, with four neighbours on either side.
+        const double limit = 0x1p50 / std::pow(10.0, decimals);
+        double below = limit;
+        double above = limit;
+        check(limit, decimals, others);
+        for (int step = 0; step < 4; ++step) {
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, 1.0e308);
+            check(below, decimals, others);
+            check(above, decimals, others);
+        }
+    }
+    // The report's fixed fields: 0 decimals from 1000 to 10^9, 4 to 8 decimals below 1000.
+    for (int i = 0; i < 200000; ++i) {
+        check(With_Binary_Exponent(bits.Next(), bits.Between(10, 29)), 0, report_forms);
+        check(With_Binary_Exponent(bits.Next(), bits.Between(-20, 9)), bits.Between(4, 8), report_forms);
+    }
+    EXPECT_EQ(differences, 0);
+    // The sample is not vacuous: the fast way answers for nearly every value of the report's fields.
+    EXPECT_GT(report_forms.taken, report_forms.tried * 99 / 100);
+    EXPECT_GT(others.taken, 1000000);
+}
+
+// The powers of ten of the report's field widths come from a table; they are the values std::pow gives.
+TEST(NumberFormat, PowersOfTenAreThoseOfPow) {
+    for (int exponent = -30; exponent <= 30; ++exponent)
+        EXPECT_EQ(Power_Of_Ten(exponent), std::pow(10.0, exponent)) << exponent;
+}
+
 TEST(NumberFormat, NonFiniteValuesNeverCrash) {
     EXPECT_EQ(Format_Fixed(std::nan(""), 6, 2), "   NaN");
     EXPECT_EQ(Format_Scientific(std::numeric_limits<double>::infinity(), 10, 2), "  Infinity");
