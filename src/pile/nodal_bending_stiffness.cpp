@@ -20,13 +20,27 @@ namespace {
 // Nodal units per table unit of moment and bending stiffness.
 double Table_Unit_Factor() { return Program_Options.IUNITS == Units_Code_USCS ? 1000.0 : 1.0; }
 
-// Curvature of the deflected shape at node i; the head uses the phantom node above it, the tip has none.
-double Node_Curvature(int i) {
-    const int n = Solver_State.Num_Nodes;
-    if (i < 1 || i >= n) return 0.0;
-    const double above = i == 1 ? Solver_State.Y_Phantom_0 : Pile_Nodes.Y(i - 1);
+// The deflections about node i (1 or more): of the node above (the phantom node above the head for node 1), of
+// the node and of the node below.
+struct Deflections_About {
+    double above, at, below;
+};
+
+Deflections_About Deflections_About_Node(int i) {
+    const Pile_Nodes_Record& nodes = Pile_Nodes;
+    return {i == 1 ? Solver_State.Y_Phantom_0 : nodes.Y(i - 1), nodes.Y(i), nodes.Y(i + 1)};
+}
+
+// Curvature of the deflected shape at a node from the deflections about it.
+double Curvature_Of(const Deflections_About& y) {
     const double h = Solver_State.h;
-    return std::fabs(Pile_Nodes.Y(i + 1) - 2.0 * Pile_Nodes.Y(i) + above) / (h * h);
+    return std::fabs(y.below - 2.0 * y.at + y.above) / (h * h);
+}
+
+// Curvature of the deflected shape at node i; the tip has none.
+double Node_Curvature(int i) {
+    if (i < 1 || i >= Solver_State.Num_Nodes) return 0.0;
+    return Curvature_Of(Deflections_About_Node(i));
 }
 
 // The section whose tables serve depth x: the first whose bottom end point lies at or below it (a depth at a
@@ -71,11 +85,12 @@ int Curve_Count(int s) { return std::min(Section_EI_Tables.Curve_Thrust_Count(s)
 struct Curve_View {
     const double* curvature = nullptr;
     const double* moment = nullptr;
-    int count = 1;                  // points, within the table
-    double initial_stiffness = 0.0; // of point 1
-    bool marks_hinges = false;      // a node that reaches hinge_curvature becomes a plastic hinge
+    int count = 1;                   // points, within the table
+    double initial_stiffness = 0.0;  // of point 1
+    bool marks_hinges = false;       // a node that reaches hinge_curvature becomes a plastic hinge
     double hinge_curvature = 0.0;
-    bool ascending = false;         // no curvature falls (nor is NaN): a bisection finds the segment of a curvature
+    bool ascending = false;  // no curvature falls (nor is NaN): a bisection finds the segment of a curvature
+    int last_segment = 0;    // of the last curvature looked up, where the next node's often lies too
 };
 
 Curve_View View_Of_Curve(int s, int t) {
@@ -96,22 +111,27 @@ Curve_View View_Of_Curve(int s, int t) {
 
 // The moment of the curve at a curvature beyond its first point: on the first segment whose end points
 // bracket it (the lower one excluded), linear between them; beyond the last point, that of the last point.
-double Moment_At_Curvature(const Curve_View& curve, double curvature) {
+double Moment_At_Curvature(Curve_View& curve, double curvature) {
     const double* phi = curve.curvature;
     const double* m = curve.moment;
     const int last = curve.count - 1;
     int p = -1;  // the segment from point p to point p + 1 (elements), none yet
     if (curve.ascending) {
         if (curvature <= phi[last]) {
-            // The first point at or beyond the curvature lies among points 2..n (the first lies below it), and
-            // every point after it lies at or beyond it too: halving the range keeps it inside.
-            const double* first = phi + 1;
-            for (int count = last; count > 1;) {
-                const int half = count / 2;
-                if (first[half - 1] < curvature) first += half;
-                count -= half;
+            // One segment at most holds the curvature; the last one found often does.
+            p = curve.last_segment;
+            if (!(phi[p] < curvature && curvature <= phi[p + 1])) {
+                // The first point at or beyond the curvature lies among points 2..n (the first lies below it),
+                // and every point after it lies at or beyond it too: halving the range keeps it inside.
+                const double* first = phi + 1;
+                for (int count = last; count > 1;) {
+                    const int half = count / 2;
+                    if (first[half - 1] < curvature) first += half;
+                    count -= half;
+                }
+                p = static_cast<int>(first - phi) - 1;
+                curve.last_segment = p;
             }
-            p = static_cast<int>(first - phi) - 1;
         }
     } else {
         for (int q = 0; q < last && p < 0; ++q)
@@ -125,7 +145,7 @@ double Moment_At_Curvature(const Curve_View& curve, double curvature) {
 
 // The secant stiffness of node i on `curve` at the node's moment (table units) and curvature, in nodal units;
 // sets EI_Elastic(i) to the curve's initial stiffness and may mark the node as a plastic hinge.
-double Stiffness_On_Curve(int i, const Curve_View& curve, double moment, double curvature, double factor) {
+inline double Stiffness_On_Curve(int i, Curve_View& curve, double moment, double curvature, double factor) {
     const double initial = curve.initial_stiffness * factor;
     Pile_Nodes.EI_Elastic(i) = initial;
     if (curve.moment[0] >= std::fabs(moment)) return initial;
@@ -161,8 +181,7 @@ Bracketing_Curves Bracketing_Curves_Of(int d, double thrust) {
 
 // A node whose table section has curves: its stiffness on the lower of the bracketing curves, or between the
 // two, linear in the thrust.
-double Table_Node_Stiffness(int i, const Bracketing_Curves& curves, double moment, double factor) {
-    const double curvature = Node_Curvature(i);
+double Table_Node_Stiffness(int i, Bracketing_Curves& curves, double moment, double curvature, double factor) {
     const double stiffness = Stiffness_On_Curve(i, curves.lower, moment, curvature, factor);
     if (!curves.interpolated) return stiffness;
     const double upper = Stiffness_On_Curve(i, curves.upper, moment, curvature, factor);
@@ -170,18 +189,16 @@ double Table_Node_Stiffness(int i, const Bracketing_Curves& curves, double momen
     return upper - (upper - stiffness) * curves.gap_above / curves.span;
 }
 
-// The moment of node i from its curvature and its current stiffness, in nodal units, as the node response
-// has it (none at the tip below the head), kept in M(i).
-double Node_Moment(int i) {
+// The moment of node i with the deflections `y` about it, from its curvature and its current stiffness, in
+// nodal units, as the node response has it (none at the tip below the head), kept in M(i).
+double Node_Moment(int i, const Deflections_About& y) {
     Pile_Nodes_Record& nodes = Pile_Nodes;
-    const int n = Solver_State.Num_Nodes;
     // The head's neighbour takes the head's stiffness, as the node response gives it.
     if (i <= 2) nodes.EI(2) = nodes.EI(1);
     double moment = 0.0;
-    if (i == 1 || i < n) {
-        const double above = i == 1 ? Solver_State.Y_Phantom_0 : nodes.Y(i - 1);
+    if (i == 1 || i < Solver_State.Num_Nodes) {
         const double h = Solver_State.h;
-        moment = nodes.EI(i) * (above - 2.0 * nodes.Y(i) + nodes.Y(i + 1)) / (h * h);
+        moment = nodes.EI(i) * (y.above - 2.0 * y.at + y.below) / (h * h);
     }
     nodes.M(i) = moment;
     nodes.M_Copy(i) = moment;
@@ -208,7 +225,8 @@ void Update_Node_EI(double thrust) {
     // The bracketing curves of each table section, found when a node first needs them.
     Table<Bracketing_Curves, Max_Sections> curves_of;
     Table<bool, Max_Sections> found;
-    for (int i = 1; i <= Solver_State.Num_Nodes; ++i) {
+    const int n = Solver_State.Num_Nodes;
+    for (int i = 1; i <= n; ++i) {
         const int section = Node_Sections.Node_Section(i);
         const int32_t type = Pile_Sections.Section(std::clamp(section, 1, Max_Sections)).Section_Type;
         if (type == Section_Type_Elastic) continue;
@@ -220,16 +238,19 @@ void Update_Node_EI(double thrust) {
         }
         if (curves.index < 1) continue;
         Node_Plastic_Hinges.Node_Hinge_Flag(i) = false;
-        const double moment = Node_Moment(i) / factor;
+        const Deflections_About y = Deflections_About_Node(i);
+        const double moment = Node_Moment(i, y) / factor;
         if (type == Section_Type_Elastic_With_Moment_Capacity)
             Update_Elastic_Plastic_Node(i, curves.index, d, moment,
                                         Section_Properties_At_Depth(Pile_Nodes.X(i)).Current_EI);
-        else Pile_Nodes.EI(i) = Table_Node_Stiffness(i, curves, moment, factor);
+        else
+            Pile_Nodes.EI(i) = Table_Node_Stiffness(i, curves, moment, i < n ? Curvature_Of(y) : 0.0, factor);
     }
 }
 
 void Update_Node_EI_At_Axial_Load() { Update_Node_EI(Table_Thrust(Solver_State.Q)); }
 
 double Node_Bending_Stiffness(int i, int s, int t, double moment_in_table_units) {
-    return Stiffness_On_Curve(i, View_Of_Curve(s, t), moment_in_table_units, Node_Curvature(i), Table_Unit_Factor());
+    Curve_View curve = View_Of_Curve(s, t);
+    return Stiffness_On_Curve(i, curve, moment_in_table_units, Node_Curvature(i), Table_Unit_Factor());
 }
