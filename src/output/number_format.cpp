@@ -140,6 +140,13 @@ std::string Non_Finite_Text(double value, int width) {
     return Right_Justify(value < 0 ? "-Inf" : "Inf", width);
 }
 
+// Appends the text of a value that is not finite; false, appending nothing, for a finite one.
+bool Appended_Non_Finite(std::string& text, double value, int width) {
+    if (std::isfinite(value)) return false;
+    text += Non_Finite_Text(value, width);
+    return true;
+}
+
 char Mark_Char(Decimal_Mark mark) { return mark == Decimal_Mark::Comma ? ',' : '.'; }
 
 // Room for the fixed form: the digits asked for, the integer digits, sign, point and carry.
@@ -430,10 +437,7 @@ std::string Format_Fixed(double value, int width, int decimals, Decimal_Mark mar
 }
 
 void Append_Fixed(std::string& text, double value, int width, int decimals, Decimal_Mark mark) {
-    if (!std::isfinite(value)) {
-        text += Non_Finite_Text(value, width);
-        return;
-    }
+    if (Appended_Non_Finite(text, value, width)) return;
     if (decimals < 0) decimals = 0;
     Number_Text number(Fixed_Capacity(decimals));
     const bool negative = Compose_Fixed(value, decimals, mark, number);
@@ -455,10 +459,7 @@ std::string Format_Scientific(double value, int width, int decimals, Decimal_Mar
 }
 
 void Append_Scientific(std::string& text, double value, int width, int decimals, Decimal_Mark mark) {
-    if (!std::isfinite(value)) {
-        text += Non_Finite_Text(value, width);
-        return;
-    }
+    if (Appended_Non_Finite(text, value, width)) return;
     if (decimals < 0) decimals = 0;
     const int length = Scientific_Length(value, decimals);
     if (Misses_Field(length, width)) {

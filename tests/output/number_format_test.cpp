@@ -276,6 +276,41 @@ double With_Binary_Exponent(std::uint64_t bits, int exponent) {
     return std::bit_cast<double>((bits & Mantissa) | (static_cast<std::uint64_t>(exponent + 1023) << 52));
 }
 
+// One round of the sample that a fast way is checked on: a random double of binary exponent `low` to `high`, a
+// short decimal k 10^j (j from -22 to `high_power`), whose last digits make near-ties, a dyadic fraction odd
+// k 2^j, which makes exact ties, and any finite positive double or zero, subnormals included.
+struct Sample_Round {
+    double random, short_decimal, dyadic, any;
+};
+
+Sample_Round Next_Sample_Round(Sample_Bits& bits, int low, int high, int high_power) {
+    Sample_Round round{};
+    const int exponent = bits.Between(low, high);
+    round.random = With_Binary_Exponent(bits.Next(), exponent);
+    const double k = static_cast<double>(bits.Next() % 1000000000 + 1);
+    const int j = bits.Between(-22, high_power);
+    round.short_decimal = j >= 0 ? k * std::pow(10.0, j) : k / std::pow(10.0, -j);
+    const auto odd = static_cast<double>((bits.Next() % (1u << 30)) | 1u);
+    round.dyadic = std::ldexp(odd, bits.Between(-60, 10));
+    do round.any = std::fabs(std::bit_cast<double>(bits.Next()));
+    while (!std::isfinite(round.any));
+    return round;
+}
+
+// A value and its four neighbouring doubles on either side, each given to `check`.
+template <typename Check>
+void Check_With_Neighbours(double centre, Check check) {
+    double below = centre;
+    double above = centre;
+    check(centre);
+    for (int step = 0; step < 4; ++step) {
+        below = std::nextafter(below, 0.0);
+        above = std::nextafter(above, 1.0e308);
+        check(below);
+        check(above);
+    }
+}
+
 struct Fast_Way_Tally {
     long long tried = 0;
     long long taken = 0;
@@ -315,35 +350,20 @@ TEST(NumberFormat, FastScientificDigitsAreTheExactOnesWheneverTheyAreGiven) {
         const int samples = decimals == 7 ? 1000000 : 50000;
         Fast_Way_Tally& tally = decimals == 7 ? plot_form : others;
         for (int i = 0; i < samples; ++i) {
-            // Random doubles across and beyond the scales the fast way covers.
-            check(With_Binary_Exponent(bits.Next(), bits.Between(-90, 90)), decimals, tally);
-            // Short decimals: k 10^j.
-            const double k = static_cast<double>(bits.Next() % 1000000000 + 1);
-            const int j = bits.Between(-22, 12);
-            check(j >= 0 ? k * std::pow(10.0, j) : k / std::pow(10.0, -j), decimals, others);
-            // Dyadic fractions: odd k 2^j.
-            check(std::ldexp(static_cast<double>((bits.Next() % (1u << 30)) | 1u), bits.Between(-60, 10)), decimals,
-                  others);
-            // Any finite positive double, subnormals included.
-            const double any = std::fabs(std::bit_cast<double>(bits.Next()));
-            if (std::isfinite(any) && any != 0.0) check(any, decimals, others);
+            // Random doubles across and beyond the scales the fast way covers, and the other families.
+            const Sample_Round round = Next_Sample_Round(bits, -90, 90, 12);
+            check(round.random, decimals, tally);
+            check(round.short_decimal, decimals, others);
+            check(round.dyadic, decimals, others);
+            if (round.any != 0.0) check(round.any, decimals, others);
         }
         for (int power = -30; power <= 30; ++power) {
             // The double nearest 10^power and 9.99..95 at these decimals (10^(power+1) less half a unit of the
             // last printed digit), each with four neighbours on either side.
             const double nearest = std::pow(10.0, power);
             const double carry = nearest * (10.0 - 0.5 * std::pow(10.0, -decimals));
-            for (const double centre : {nearest, carry}) {
-                double below = centre;
-                double above = centre;
-                check(centre, decimals, others);
-                for (int step = 0; step < 4; ++step) {
-                    below = std::nextafter(below, 0.0);
-                    above = std::nextafter(above, 1.0e308);
-                    check(below, decimals, others);
-                    check(above, decimals, others);
-                }
-            }
+            for (const double centre : {nearest, carry})
+                Check_With_Neighbours(centre, [&](double value) { check(value, decimals, others); });
         }
     }
     EXPECT_EQ(differences, 0);
@@ -353,63 +373,44 @@ TEST(NumberFormat, FastScientificDigitsAreTheExactOnesWheneverTheyAreGiven) {
 }
 
 // The expected texts are those of Python's decimal module on the exact binary value of each double, rounded
-// half up (away from zero) to the decimals of the form: exact ties with their negatives and neighbouring
-// doubles, short decimals whose nearest double lies just off the tie, carries into a new integer digit, the
-// edge of the fast way (2^50 once scaled), zeros, subnormals and the most decimals of the fast way and beyond.
+// half up (away from zero) to the decimals of the form. An exact tie goes away from zero, also where it carries
+// into a new digit, and so does its negative; the double just below it goes down, the one just above up.
+// Then short decimals whose nearest double lies just off the tie, carries, the edge of the fast way (2^50
+// once scaled) and beyond it, zeros, subnormals and the most decimals of the fast way and beyond.
 TEST(NumberFormat, FixedFormRoundsTheExactBinaryValueAtTiesAndEdges) {
+    struct Tie {
+        double value;
+        int decimals;
+        const char* away;   // the tie and the double above it
+        const char* below;  // the double below it
+    };
+    const Tie ties[] = {
+        {0.5, 0, "1.", "0."},
+        {2.5, 0, "3.", "2."},
+        {9.5, 0, "10.", "9."},
+        {0.125, 2, "0.13", "0.12"},
+        {0.375, 2, "0.38", "0.37"},
+        {0.0625, 3, "0.063", "0.062"},
+        {1.0625, 3, "1.063", "1.062"},
+        {12345.5, 0, "12346.", "12345."},
+        {0.03125, 4, "0.0313", "0.0312"},
+        {1.00390625, 7, "1.0039063", "1.0039062"},
+        {0x1p-16, 15, "0.000015258789063", "0.000015258789062"},
+        {999999999.5, 0, "1000000000.", "999999999."},
+        {123456789012.5, 0, "123456789013.", "123456789012."},
+    };
+    for (const Tie& t : ties) {
+        EXPECT_EQ(Format_Fixed(t.value, 0, t.decimals), t.away) << t.value;
+        EXPECT_EQ(Format_Fixed(-t.value, 0, t.decimals), std::string("-") + t.away) << t.value;
+        EXPECT_EQ(Format_Fixed(std::nextafter(t.value, 0.0), 0, t.decimals), t.below) << t.value;
+        EXPECT_EQ(Format_Fixed(std::nextafter(t.value, 1.0e308), 0, t.decimals), t.away) << t.value;
+    }
     struct Case {
         double value;
         int decimals;
         const char* expected;
     };
     const Case cases[] = {
-        {0x1.0000000000000p-1, 0, "1."},                      // tie: 0.5
-        {-0x1.0000000000000p-1, 0, "-1."},
-        {0x1.fffffffffffffp-2, 0, "0."},                      // just below
-        {0x1.0000000000001p-1, 0, "1."},                      // just above
-        {0x1.4000000000000p+1, 0, "3."},                      // tie: 2.5
-        {-0x1.4000000000000p+1, 0, "-3."},
-        {0x1.3ffffffffffffp+1, 0, "2."},
-        {0x1.4000000000001p+1, 0, "3."},
-        {0x1.3000000000000p+3, 0, "10."},                     // tie: 9.5, carries into a new digit
-        {-0x1.3000000000000p+3, 0, "-10."},
-        {0x1.2ffffffffffffp+3, 0, "9."},
-        {0x1.3000000000001p+3, 0, "10."},
-        {0x1.0000000000000p-3, 2, "0.13"},                    // tie: 0.125
-        {-0x1.0000000000000p-3, 2, "-0.13"},
-        {0x1.fffffffffffffp-4, 2, "0.12"},
-        {0x1.0000000000001p-3, 2, "0.13"},
-        {0x1.8000000000000p-2, 2, "0.38"},                    // tie: 0.375
-        {-0x1.8000000000000p-2, 2, "-0.38"},
-        {0x1.7ffffffffffffp-2, 2, "0.37"},
-        {0x1.8000000000001p-2, 2, "0.38"},
-        {0x1.0000000000000p-4, 3, "0.063"},                   // tie: 0.0625
-        {-0x1.0000000000000p-4, 3, "-0.063"},
-        {0x1.fffffffffffffp-5, 3, "0.062"},
-        {0x1.0000000000001p-4, 3, "0.063"},
-        {0x1.1000000000000p+0, 3, "1.063"},                   // tie: 1.0625
-        {-0x1.1000000000000p+0, 3, "-1.063"},
-        {0x1.0ffffffffffffp+0, 3, "1.062"},
-        {0x1.1000000000001p+0, 3, "1.063"},
-        {0x1.81cc000000000p+13, 0, "12346."},                 // tie: 12345.5
-        {-0x1.81cc000000000p+13, 0, "-12346."},
-        {0x1.81cbfffffffffp+13, 0, "12345."},
-        {0x1.81cc000000001p+13, 0, "12346."},
-        {0x1.0000000000000p-5, 4, "0.0313"},                  // tie: 0.03125
-        {-0x1.0000000000000p-5, 4, "-0.0313"},
-        {0x1.fffffffffffffp-6, 4, "0.0312"},
-        {0x1.0000000000001p-5, 4, "0.0313"},
-        {0x1.0100000000000p+0, 7, "1.0039063"},               // tie: 1.00390625
-        {-0x1.0100000000000p+0, 7, "-1.0039063"},
-        {0x1.00fffffffffffp+0, 7, "1.0039062"},
-        {0x1.0100000000001p+0, 7, "1.0039063"},
-        {0x1.0000000000000p-16, 15, "0.000015258789063"},     // tie: 2^-16
-        {-0x1.0000000000000p-16, 15, "-0.000015258789063"},
-        {0x1.fffffffffffffp-17, 15, "0.000015258789062"},
-        {0x1.0000000000001p-16, 15, "0.000015258789063"},
-        {0x1.dcd64ffc00000p+29, 0, "1000000000."},            // tie: 999999999.5, carries
-        {-0x1.dcd64ffc00000p+29, 0, "-1000000000."},
-        {0x1.cbe991a148000p+36, 0, "123456789013."},          // tie: 123456789012.5
         {0x1.f3ffef9db22d1p+9, 3, "1000.000"},                // near 999.9995
         {-0x1.f3ffef9db22d1p+9, 3, "-1000.000"},
         {0x1.f3ffef9db22d0p+9, 3, "999.999"},
@@ -491,33 +492,16 @@ TEST(NumberFormat, FastFixedDigitsAreTheExactOnesWheneverTheyAreGiven) {
     };
     for (int decimals = 0; decimals <= 24; ++decimals) {
         for (int i = 0; i < 20000; ++i) {
-            // Random doubles across and beyond the scales the fast way covers.
-            check(With_Binary_Exponent(bits.Next(), bits.Between(-80, 60)), decimals, others);
-            // Short decimals: k 10^j.
-            const double k = static_cast<double>(bits.Next() % 1000000000 + 1);
-            const int j = bits.Between(-22, 6);
-            check(j >= 0 ? k * std::pow(10.0, j) : k / std::pow(10.0, -j), decimals, others);
-            // Dyadic fractions: odd k 2^j.
-            check(std::ldexp(static_cast<double>((bits.Next() % (1u << 30)) | 1u), bits.Between(-60, 10)), decimals,
-                  others);
+            // Random doubles across and beyond the scales the fast way covers, and the other families.
+            const Sample_Round round = Next_Sample_Round(bits, -80, 60, 6);
+            for (const double value : {round.random, round.short_decimal, round.dyadic, round.any})
+                check(value, decimals, others);
             // Half-integers scaled down to the decimals: ties where the scaling is exact, near-ties elsewhere.
             const double half = static_cast<double>(bits.Next() % 100000000) + 0.5;
             check(half / std::pow(10.0, decimals), decimals, others);
-            // Any finite positive double, subnormals included.
-            const double any = std::fabs(std::bit_cast<double>(bits.Next()));
-            if (std::isfinite(any)) check(any, decimals, others);
         }
         // The limit of the fast way once scaled, with four neighbours on either side.
-        const double limit = 0x1p50 / std::pow(10.0, decimals);
-        double below = limit;
-        double above = limit;
-        check(limit, decimals, others);
-        for (int step = 0; step < 4; ++step) {
-            below = std::nextafter(below, 0.0);
-            above = std::nextafter(above, 1.0e308);
-            check(below, decimals, others);
-            check(above, decimals, others);
-        }
+        Check_With_Neighbours(0x1p50 / std::pow(10.0, decimals), [&](double value) { check(value, decimals, others); });
     }
     // The report's fixed fields: 0 decimals from 1000 to 10^9, 4 to 8 decimals below 1000.
     for (int i = 0; i < 200000; ++i) {
