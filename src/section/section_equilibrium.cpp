@@ -263,7 +263,9 @@ double Component_Moment(Component c) {
 
 void Compute_Axial_Thrust_Force(double curvature, double neutral_axis) {
     const Composition& composition = Composition_Of(Section_Model_Kind);
-    if (composition.count == 0 || composition.stresses[0] != C::Concrete) Compute_Slice_Strains(curvature, neutral_axis);
+    // The pass of the concrete, always the first, finds the strains on its way.
+    const bool concrete_first = composition.count > 0 && composition.stresses[0] == C::Concrete;
+    if (!concrete_first) Compute_Slice_Strains(curvature, neutral_axis);
     Material_Point_Flags.Steel_Yielded = false;
     for (int i = 0; i < composition.count; ++i) Compute_Stress(composition.stresses[i], curvature, neutral_axis);
     double total = 0.0;
