@@ -1,7 +1,7 @@
 // Timings of whole runs and of the two passes that a run repeats most: the typical run (the US example of a
-// layered soil), the largest run the built features allow (its input written by make_input.py), one pass of
-// the finite-difference solver at 501 nodes, and the first and a later update pass of the p-y curves over 40
-// layers.
+// layered soil), the largest run the built features allow (its input written by make_input.py), a heavy run
+// with nonlinear bending stiffness (written by make_heavy_input.py), one pass of the finite-difference solver
+// at 501 nodes, and the first and a later update pass of the p-y curves over 40 layers.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -71,6 +71,7 @@ void Whole_Run(benchmark::State& state, const char* input) {
 
 void Typical_Run(benchmark::State& state) { Whole_Run(state, RAMLO_BENCH_TYPICAL_INPUT); }
 void Largest_Run(benchmark::State& state) { Whole_Run(state, RAMLO_BENCH_LARGEST_INPUT); }
+void Heavy_Nonlinear_Run(benchmark::State& state) { Whole_Run(state, RAMLO_BENCH_HEAVY_INPUT); }
 
 // The passes run on the records that the largest run leaves: its last load case's pile of 501 nodes in 40
 // layers, converged.
@@ -117,6 +118,7 @@ void Py_First_Pass_40_Layers(benchmark::State& state) {
 
 BENCHMARK(Typical_Run)->Unit(benchmark::kMillisecond);
 BENCHMARK(Largest_Run)->Unit(benchmark::kMillisecond);
+BENCHMARK(Heavy_Nonlinear_Run)->Unit(benchmark::kMillisecond);
 BENCHMARK(Solver_Pass_501_Nodes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Py_Update_Pass_40_Layers)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Py_First_Pass_40_Layers)->Unit(benchmark::kMicrosecond);

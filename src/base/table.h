@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <exception>
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -51,6 +52,9 @@ public:
     void Fill(const T& value) { data_.fill(value); }
     void Zero() { Zero_Written_Blocks(data_); }  // Fill(0) that skips what is zero already
     static constexpr bool Contains(int i) { return i >= Lo && i <= Hi; }
+    // Every entry, for a loop that has checked its range once: entry i is element i - Lo.
+    std::span<T, Size> Entries() { return data_; }
+    std::span<const T, Size> Entries() const { return data_; }
 
 private:
     static std::size_t Offset(int i) {
@@ -89,6 +93,11 @@ public:
     T& operator()(int i, int j, int k) { return data_[Offset(i, j, k)]; }
     const T& operator()(int i, int j, int k) const { return data_[Offset(i, j, k)]; }
     void Fill(const T& value) { data_.fill(value); }
+    // The entries (1..Hi1, j, k), which lie together, for a loop that has checked its range once: entry
+    // (i, j, k) is element i - 1.
+    std::span<const T, Hi1> Column(int j, int k) const {
+        return std::span<const T, Hi1>(&data_[Offset(1, j, k)], Hi1);
+    }
 
 private:
     static std::size_t Offset(int i, int j, int k) {

@@ -115,10 +115,8 @@ public:
     }
     int Length() const { return static_cast<int>(length_); }
 
-    std::string In_Field(int width) const {
-        std::string field;
+    void Append_In_Field(std::string& field, int width) const {
         Append_Right_Justified(field, std::string_view(first_, length_), width);
-        return field;
     }
 
 private:
@@ -142,38 +140,14 @@ std::string Non_Finite_Text(double value, int width) {
     return Right_Justify(value < 0 ? "-Inf" : "Inf", width);
 }
 
-char Mark_Char(Decimal_Mark mark) { return mark == Decimal_Mark::Comma ? ',' : '.'; }
-
-// The fixed form of a finite value with `decimals` >= 0, rounded half away from zero on the exact binary
-// value. A value exactly halfway is printed exactly with one decimal more, a 5, and rounded up by hand; any
-// other value is printed correctly rounded, which is then the same thing. Returns whether a sign was
-// written (a value that rounds to zero has none).
-bool Compose_Fixed(double value, int decimals, Decimal_Mark mark, Number_Text& text) {
-    const double magnitude = std::fabs(value);
-    const bool halfway = magnitude != 0.0 && Is_Halfway(Binary_Form_Of(magnitude), decimals);
-    Char_Buffer printed_buffer;
-    const std::string_view printed =
-        Print_Digits(printed_buffer, std::chars_format::fixed, halfway ? decimals + 1 : decimals, magnitude);
-    // The digits without the point, after one spare place for a carry; the last `decimals` are the fraction.
-    Char_Buffer digit_buffer;
-    char* const spare = digit_buffer.Room(printed.size() + 1);
-    char* last = spare + 1;
-    for (const char c : printed)
-        if (c != '.') *last++ = c;
-    char* first = spare + 1;
-    if (halfway) {
-        --last;  // the 5
-        if (Increment_Digits(first, last)) *--first = '1';
-    }
-    const std::string_view digits(first, static_cast<std::size_t>(last - first));
-    const std::size_t integer_count = digits.size() - static_cast<std::size_t>(decimals);
-    const bool negative = value < 0 && digits.find_first_not_of('0') != std::string_view::npos;
-    if (negative) text.Push('-');
-    text.Append(digits.substr(0, integer_count));
-    text.Push(Mark_Char(mark));
-    text.Append(digits.substr(integer_count));
-    return negative;
+// Appends the text of a value that is not finite; false, appending nothing, for a finite one.
+bool Appended_Non_Finite(std::string& text, double value, int width) {
+    if (std::isfinite(value)) return false;
+    text += Non_Finite_Text(value, width);
+    return true;
 }
+
+char Mark_Char(Decimal_Mark mark) { return mark == Decimal_Mark::Comma ? ',' : '.'; }
 
 // Room for the fixed form: the digits asked for, the integer digits, sign, point and carry.
 std::size_t Fixed_Capacity(int decimals) { return static_cast<std::size_t>(decimals) + Digits_Margin; }
@@ -222,10 +196,17 @@ void Round_Scientific_Exact(double magnitude, int decimals, char* digits, int& e
 
 namespace {
 
-// Powers of ten that a double holds exactly.
-constexpr double Exact_Powers_Of_Ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// 10^k for k = -22 .. 22: exact from 10^0 up (the powers that a double holds exactly), the nearest doubles
+// below.
 constexpr int Largest_Exact_Power = 22;
+constexpr double Powers_Of_Ten[] = {
+    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
+    1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,  1e7,
+    1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21, 1e22};
+static_assert(std::size(Powers_Of_Ten) == 2 * Largest_Exact_Power + 1);
+
+// 10^k for |k| <= Largest_Exact_Power.
+double Tabled_Power_Of_Ten(int k) { return Powers_Of_Ten[static_cast<std::size_t>(k + Largest_Exact_Power)]; }
 
 // Up to this many decimals the scaled value stays below 10^13 < 2^44: it and its integer part are exact
 // doubles, and one unit in its last place is at most 2^-9.
@@ -273,7 +254,7 @@ void Write_Eight_Digits(std::uint32_t number, char* first) {
 }
 
 // The decimal digits of `number`, `count` of them with leading zeros.
-void Write_Decimal_Digits(std::uint64_t number, char* first, int count) {
+inline void Write_Decimal_Digits(std::uint64_t number, char* first, int count) {
     if (count == 8) {  // the plot form's 7 decimals
         Write_Eight_Digits(static_cast<std::uint32_t>(number), first);
         return;
@@ -285,11 +266,10 @@ void Write_Decimal_Digits(std::uint64_t number, char* first, int count) {
     if (count == 1) *first = static_cast<char>('0' + rest % 10);
 }
 
-}  // namespace
-
-// The value is scaled to decimals + 1 integer digits by one multiplication or division by an exact power of
-// ten, hence one correctly rounded operation, then rounded half away from zero.
-bool Round_Scientific_Fast(double magnitude, int decimals, char* digits, int& exponent) {
+// Round_Scientific_Fast, compiled in place in the scientific form. The value is scaled to decimals + 1
+// integer digits by one multiplication or division by an exact power of ten, hence one correctly rounded
+// operation, then rounded half away from zero.
+inline bool Scientific_Digits_Fast(double magnitude, int decimals, char* digits, int& exponent) {
     if (decimals < 0 || decimals > Fast_Scientific_Decimals) return false;
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biased_exponent = static_cast<int>(bits >> 52) & 0x7ff;
@@ -298,13 +278,13 @@ bool Round_Scientific_Fast(double magnitude, int decimals, char* digits, int& ex
     // is a little below log10 2, and the range of the scaled value below checks the estimate.
     const int binary_exponent = biased_exponent - 1023;
     int decimal_exponent = (binary_exponent * 78913) >> 18;
-    const double lower = Exact_Powers_Of_Ten[decimals];
-    const double upper = Exact_Powers_Of_Ten[decimals + 1];
+    const double lower = Tabled_Power_Of_Ten(decimals);
+    const double upper = Tabled_Power_Of_Ten(decimals + 1);
     double scaled = 0.0;
     for (int attempt = 0;; ++attempt) {
         const int scale = decimals - decimal_exponent;
         if (scale > Largest_Exact_Power || scale < -Largest_Exact_Power) return false;
-        scaled = scale >= 0 ? magnitude * Exact_Powers_Of_Ten[scale] : magnitude / Exact_Powers_Of_Ten[-scale];
+        scaled = scale >= 0 ? magnitude * Tabled_Power_Of_Ten(scale) : magnitude / Tabled_Power_Of_Ten(-scale);
         if (scaled < upper) break;
         if (attempt == 1) return false;
         ++decimal_exponent;
@@ -327,6 +307,95 @@ bool Round_Scientific_Fast(double magnitude, int decimals, char* digits, int& ex
     return true;
 }
 
+}  // namespace
+
+bool Round_Scientific_Fast(double magnitude, int decimals, char* digits, int& exponent) {
+    return Scientific_Digits_Fast(magnitude, decimals, digits, exponent);
+}
+
+int Round_Fixed_Exact(double magnitude, int decimals, char* digits) {
+    // A value exactly halfway is printed exactly with one decimal more, a 5, and rounded up by hand; any other
+    // value is printed correctly rounded, which is then the same thing.
+    const bool halfway = magnitude != 0.0 && Is_Halfway(Binary_Form_Of(magnitude), decimals);
+    Char_Buffer printed_buffer;
+    const std::string_view printed =
+        Print_Digits(printed_buffer, std::chars_format::fixed, halfway ? decimals + 1 : decimals, magnitude);
+    // The digits without the point, after one spare place for a carry.
+    char* last = digits + 1;
+    for (const char c : printed)
+        if (c != '.') *last++ = c;
+    char* first = digits + 1;
+    if (halfway) {
+        --last;  // the 5
+        if (Increment_Digits(first, last)) *--first = '1';
+    }
+    const auto count = static_cast<std::size_t>(last - first);
+    if (first != digits) std::memmove(digits, first, count);
+    return static_cast<int>(count);
+}
+
+namespace {
+
+// Below 2^50 the scaled value of the fast fixed rounding and its integer part are exact doubles, and its
+// margin of four units in the last place stays below one half.
+constexpr double Fast_Fixed_Limit = 0x1p50;
+
+// One unit in the last place of a positive normal double; 0 for a subnormal or zero.
+double Unit_In_Last_Place(double x) {
+    constexpr std::uint64_t Exponent_Bits = 0x7ff0000000000000u;
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & Exponent_Bits) * 0x1p-52;
+}
+
+// The number of decimal digits of `number`, 1 for 0.
+int Decimal_Digit_Count(std::uint64_t number) {
+    int count = 1;
+    for (; number >= 10; number /= 10) ++count;
+    return count;
+}
+
+}  // namespace
+
+// The value is scaled by 10^decimals, one multiplication by an exact power of ten and so one correctly rounded
+// operation, then rounded half away from zero.
+int Round_Fixed_Fast(double magnitude, int decimals, char* digits) {
+    if (decimals < 0 || decimals > Largest_Exact_Power) return 0;
+    const double scaled = magnitude * Tabled_Power_Of_Ten(decimals);
+    if (!(scaled < Fast_Fixed_Limit)) return 0;
+    auto number = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(number);  // exact
+    // The scaling moved the value by at most half a unit in the last place of `scaled`; a fraction eight times
+    // that far from one half is on the same side of it as the exact value's.
+    const double margin = 4.0 * Unit_In_Last_Place(scaled);
+    if (fraction > 0.5 + margin) ++number;
+    else if (fraction >= 0.5 - margin) return 0;
+    const int count = std::max(Decimal_Digit_Count(number), decimals + 1);
+    Write_Decimal_Digits(number, digits, count);
+    return count;
+}
+
+namespace {
+
+// The fixed form of a finite value with `decimals` >= 0, rounded half away from zero on the exact binary
+// value. Returns whether a sign was written (a value that rounds to zero has none).
+bool Compose_Fixed(double value, int decimals, Decimal_Mark mark, Number_Text& text) {
+    Char_Buffer digit_buffer;
+    char* const room = digit_buffer.Room(Fixed_Capacity(decimals));
+    const double magnitude = std::fabs(value);
+    int count = Round_Fixed_Fast(magnitude, decimals, room);
+    if (count == 0) count = Round_Fixed_Exact(magnitude, decimals, room);
+    // The last `decimals` digits are the fraction.
+    const std::string_view digits(room, static_cast<std::size_t>(count));
+    const std::size_t integer_count = digits.size() - static_cast<std::size_t>(decimals);
+    const bool negative = value < 0 && std::any_of(digits.begin(), digits.end(), [](char c) { return c != '0'; });
+    if (negative) text.Push('-');
+    text.Append(digits.substr(0, integer_count));
+    text.Push(Mark_Char(mark));
+    text.Append(digits.substr(integer_count));
+    return negative;
+}
+
+}  // namespace
+
 namespace {
 
 // The length of the scientific form: sign, the digits, the mark and four places of exponent ("E+07", or
@@ -343,7 +412,7 @@ void Compose_Scientific(double value, int decimals, Decimal_Mark mark, char* out
     const double magnitude = std::fabs(value);
     int exponent = 0;
     if (magnitude == 0.0) std::fill(digits, digits + decimals + 1, '0');
-    else if (!Round_Scientific_Fast(magnitude, decimals, digits, exponent))
+    else if (!Scientific_Digits_Fast(magnitude, decimals, digits, exponent))
         Round_Scientific_Exact(magnitude, decimals, digits, exponent);
     out[0] = digits[0];
     out[1] = Mark_Char(mark);
@@ -362,16 +431,25 @@ void Compose_Scientific(double value, int decimals, Decimal_Mark mark, char* out
 }  // namespace
 
 std::string Format_Fixed(double value, int width, int decimals, Decimal_Mark mark) {
-    if (!std::isfinite(value)) return Non_Finite_Text(value, width);
+    std::string field;
+    Append_Fixed(field, value, width, decimals, mark);
+    return field;
+}
+
+void Append_Fixed(std::string& text, double value, int width, int decimals, Decimal_Mark mark) {
+    if (Appended_Non_Finite(text, value, width)) return;
     if (decimals < 0) decimals = 0;
-    Number_Text text(Fixed_Capacity(decimals));
-    const bool negative = Compose_Fixed(value, decimals, mark, text);
-    if (width > 0 && text.Length() > width && negative && decimals > 0) {
+    Number_Text number(Fixed_Capacity(decimals));
+    const bool negative = Compose_Fixed(value, decimals, mark, number);
+    if (width > 0 && number.Length() > width && negative && decimals > 0) {
         Number_Text shorter(Fixed_Capacity(decimals));
         Compose_Fixed(value, decimals - 1, mark, shorter);
-        if (shorter.Length() <= width) return shorter.In_Field(width);
+        if (shorter.Length() <= width) {
+            shorter.Append_In_Field(text, width);
+            return;
+        }
     }
-    return text.In_Field(width);
+    number.Append_In_Field(text, width);
 }
 
 std::string Format_Scientific(double value, int width, int decimals, Decimal_Mark mark) {
@@ -381,10 +459,7 @@ std::string Format_Scientific(double value, int width, int decimals, Decimal_Mar
 }
 
 void Append_Scientific(std::string& text, double value, int width, int decimals, Decimal_Mark mark) {
-    if (!std::isfinite(value)) {
-        text += Non_Finite_Text(value, width);
-        return;
-    }
+    if (Appended_Non_Finite(text, value, width)) return;
     if (decimals < 0) decimals = 0;
     const int length = Scientific_Length(value, decimals);
     if (Misses_Field(length, width)) {
@@ -414,6 +489,11 @@ void Append_Integer(std::string& text, long long value, int width) {
     char digits[24];
     const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, value);
     Append_Right_Justified(text, std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)), width);
+}
+
+double Power_Of_Ten(int exponent) {
+    if (exponent < -Largest_Exact_Power || exponent > Largest_Exact_Power) return std::pow(10.0, exponent);
+    return Tabled_Power_Of_Ten(exponent);
 }
 
 std::string Format_Text_Field(std::string_view text, int width) {

@@ -20,6 +20,7 @@ std::string Format_Scientific(double value, int width, int decimals, Decimal_Mar
 std::string Format_Integer(long long value, int width);
 
 // The same forms appended to a text, for a writer that composes its lines in a buffer it keeps.
+void Append_Fixed(std::string& text, double value, int width, int decimals, Decimal_Mark mark = Decimal_Mark::Point);
 void Append_Scientific(std::string& text, double value, int width, int decimals,
                        Decimal_Mark mark = Decimal_Mark::Point);
 void Append_Integer(std::string& text, long long value, int width);
@@ -31,6 +32,17 @@ void Append_Integer(std::string& text, long long value, int width);
 // of its one scaling could decide a digit.
 void Round_Scientific_Exact(double magnitude, int decimals, char* digits, int& exponent);
 bool Round_Scientific_Fast(double magnitude, int decimals, char* digits, int& exponent);
+
+// The digits of the fixed form of a non-negative finite value rounded half away from zero to `decimals`
+// decimals: its integer digits (at least one), then the decimals, without the point, written to `digits`
+// (room for decimals + 330); returns their count (exposed for the tests). The exact way prints the value's
+// exact binary expansion as far as needed; the fast way, for values below 2^50 once scaled by 10^decimals
+// and up to 22 decimals, declines (returns 0) wherever the rounding of its one scaling could decide a digit.
+int Round_Fixed_Exact(double magnitude, int decimals, char* digits);
+int Round_Fixed_Fast(double magnitude, int decimals, char* digits);
+
+// 10^exponent as a double, as std::pow gives it: from a table for exponents -22 to 22.
+double Power_Of_Ten(int exponent);
 
 // A text in a field of `width` characters: right-justified when the field is wider, else its first `width`
 // characters.

@@ -49,19 +49,19 @@ std::string Blanks(int count) { return std::string(static_cast<std::size_t>(coun
 std::string Real_Field_Text(double x, int n, Decimal_Mark mark) {
     if (std::isnan(x)) return Format_Text_Field(Not_A_Number_Text, n);
     if (std::fabs(x) < 1e-12) x = 0.0;
-    const double a = std::pow(10.0, n - 3) - 1.0;
-    const double b = std::pow(10.0, 9 - n);
-    const double d = std::pow(10.0, 7 - n);
+    const double a = Power_Of_Ten(n - 3) - 1.0;
+    const double b = Power_Of_Ten(9 - n);
+    const double d = Power_Of_Ten(7 - n);
     const double magnitude = std::fabs(x);
     const int w = n - 1;
-    std::string form;
-    if (x == 0.0) form = Format_Fixed(0.0, w, n - 8, mark);
-    else if (magnitude > a) form = Format_Scientific(x, w, n - 8, mark);
-    else if (magnitude > 1000.0) form = Format_Fixed(x, w, 0, mark);
-    else if (magnitude > b) form = Format_Fixed(x, w, n - 6, mark);
-    else if (magnitude >= d) form = Format_Fixed(x, w, n - 5, mark);
-    else form = Format_Scientific(x, w, n - 8, mark);
-    return " " + form;
+    std::string field(1, ' ');
+    if (x == 0.0) Append_Fixed(field, 0.0, w, n - 8, mark);
+    else if (magnitude > a) Append_Scientific(field, x, w, n - 8, mark);
+    else if (magnitude > 1000.0) Append_Fixed(field, x, w, 0, mark);
+    else if (magnitude > b) Append_Fixed(field, x, w, n - 6, mark);
+    else if (magnitude >= d) Append_Fixed(field, x, w, n - 5, mark);
+    else Append_Scientific(field, x, w, n - 8, mark);
+    return field;
 }
 
 std::string Real_Field_12_Text(double x, Decimal_Mark mark) {

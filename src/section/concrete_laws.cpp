@@ -3,16 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// f'c (2r - r^2), r = s / eps0: the parabola through 0 and its peak f'c at eps0.
-double Parabola(double s, double fc, double peak_strain) {
-    const double r = s / peak_strain;
-    return fc * (2.0 * r - r * r);
-}
-
-}  // namespace
-
 double Concrete_Modulus_Ksi(double fc_ksi) { return 57.0 * std::sqrt(1000.0 * fc_ksi); }
 
 double Concrete_Tension_Limit_Ksi(double fc_ksi, double psi_coefficient) {
@@ -30,20 +20,11 @@ double Concrete_Cracking_Strain(double peak_strain, double tension_limit, double
     return -peak_strain * (1.0 - std::sqrt(std::max(0.0, 1.0 + tension_limit / fc)));
 }
 
-double Unconfined_Concrete_Stress(double s, double fc, double peak_strain) {
-    if (s > Crushing_Strain) return Crushed_Concrete_Stress;
-    if (peak_strain <= 0.0) return 0.0;  // no concrete strength
-    if (s < peak_strain) return Parabola(s, fc, peak_strain);
-    // A peak at or beyond the crushing strain leaves no decline: the stress is f'c up to crushing.
-    if (peak_strain >= Crushing_Strain) return fc;
-    return fc - 0.15 * fc * (s - peak_strain) / (Crushing_Strain - peak_strain);
-}
-
 double Core_Concrete_Stress(double s, double fc, double peak_strain) {
     if (s > Crushing_Strain) return Crushed_Concrete_Stress;
     if (peak_strain <= 0.0) return 0.0;
     // Past 2 eps0 the parabola turns negative: compressed concrete never pulls.
-    return std::max(0.0, Parabola(s, fc, peak_strain));
+    return std::max(0.0, Concrete_Parabola(s, fc, peak_strain));
 }
 
 double Mander_Concrete_Stress(double s, double fcc, double eps_cc, double r, double eps_cu) {
@@ -51,15 +32,4 @@ double Mander_Concrete_Stress(double s, double fcc, double eps_cc, double r, dou
     if (eps_cc <= 0.0) return 0.0;  // no confined strength
     const double x = s / eps_cc;
     return fcc * r * x / (r - 1.0 + std::pow(x, r));
-}
-
-double Concrete_Tension_Stress(double s, double fc, double peak_strain, double tension_limit,
-                               bool tension_cracks_all, bool& cracked) {
-    if (cracked) return 0.0;
-    const double stress = peak_strain > 0.0 ? -Parabola(-s, fc, peak_strain) : 0.0;
-    if (stress < tension_limit || tension_cracks_all) {
-        cracked = true;
-        return 0.0;
-    }
-    return stress;
 }

@@ -19,9 +19,26 @@ double Concrete_Peak_Strain(double fc, double modulus);
 // -eps0 (1 - sqrt(1 + limit / f'c)); -eps0, the top of the parabola, when the limit exceeds f'c.
 double Concrete_Cracking_Strain(double peak_strain, double tension_limit, double fc);
 
+// The laws that run for every slice of every trial of the neutral axis are defined here, so that the slice
+// passes compile them in place.
+
+// f'c (2r - r^2), r = s / eps0: the parabola through 0 and its peak f'c at eps0.
+inline double Concrete_Parabola(double s, double fc, double peak_strain) {
+    const double r = s / peak_strain;
+    return fc * (2.0 * r - r * r);
+}
+
 // Unconfined concrete at a compressive strain s > 0: the Hognestad parabola f'c (2r - r^2), r = s / eps0, up to
 // eps0, then a straight decline to 0.85 f'c at the crushing strain; the token stress beyond.
-double Unconfined_Concrete_Stress(double s, double fc, double peak_strain);
+inline double Unconfined_Concrete_Stress(double s, double fc, double peak_strain) {
+    if (s > Crushing_Strain) return Crushed_Concrete_Stress;
+    if (peak_strain <= 0.0) return 0.0;  // no concrete strength
+    if (s < peak_strain) return Concrete_Parabola(s, fc, peak_strain);
+    // A peak at or beyond the crushing strain leaves no decline: the stress is f'c up to crushing.
+    if (peak_strain >= Crushing_Strain) return fc;
+    return fc - 0.15 * fc * (s - peak_strain) / (Crushing_Strain - peak_strain);
+}
+
 // Concrete filling a core at s > 0: the parabola over the whole range up to the crushing strain, falling past
 // eps0 but never below 0; the token stress beyond.
 double Core_Concrete_Stress(double s, double fc, double peak_strain);
@@ -33,5 +50,13 @@ double Mander_Concrete_Stress(double s, double fcc, double eps_cc, double r, dou
 // the mirrored parabola; a value beyond the tension limit, or any tension while `tension_cracks_all` holds (the
 // section is cracked by axial tension), cracks it. Once cracked, the stress is 0; `cracked` carries that state
 // from slice to slice.
-double Concrete_Tension_Stress(double s, double fc, double peak_strain, double tension_limit,
-                               bool tension_cracks_all, bool& cracked);
+inline double Concrete_Tension_Stress(double s, double fc, double peak_strain, double tension_limit,
+                                      bool tension_cracks_all, bool& cracked) {
+    if (cracked) return 0.0;
+    const double stress = peak_strain > 0.0 ? -Concrete_Parabola(-s, fc, peak_strain) : 0.0;
+    if (stress < tension_limit || tension_cracks_all) {
+        cracked = true;
+        return 0.0;
+    }
+    return stress;
+}

@@ -63,8 +63,6 @@ double Find_Neutral_Axis(double curvature, double thrust, double& start) {
     const Search_Lengths lengths = Lengths();
     const double h = lengths.difference_step;
     const double depth = Slice_Model.Slice_Depth;
-    // The flags and stresses of this first evaluation belong to the search like those of every later one.
-    Compute_Axial_Thrust_Force(curvature, depth / 2.0);
     if (std::abs(start) > depth) start = depth / 2.0;
     double x = start;
     double best_depth = 0.0;

@@ -52,11 +52,6 @@ bool Has_Core_Concrete() {
     return Active_Section.Core_Concrete_Law != Concrete_Law_None && Active_Section.b_FillCoreWithConcrete;
 }
 
-double Concrete_Force() {
-    const Slice_Model_Record& m = Slice_Model;
-    return Force_Sum(m.Concrete_Stress, m.Concrete_Slice_Area, 1, Slices());
-}
-
 // Confined core plus cover concrete of the confined kinds.
 double Compute_Concrete_Force() {
     const Slice_Model_Record& m = Slice_Model;
@@ -99,9 +94,9 @@ double Compute_HPile_Force() {
 
 // The materials a section is made of, each with its stress law, force and moment.
 enum class Component {
-    Concrete,           // the section concrete
+    Concrete,           // the section concrete, and the bars with it: their stresses and forces in one pass
     Confined_Concrete,  // confined core and cover concrete (the cover law runs last and decides the crack flag)
-    Bars,               // bars or strands by their law
+    Bars,               // bars or strands by their law, always with the section concrete
     Confined_Bars,      // the bars of a confined section (with strain hardening)
     Casing,             // casing or steel pipe wall
     Core_Steel,
@@ -181,14 +176,37 @@ const Composition& Composition_Of(int kind) {
     }
 }
 
+// Whether every kind's composition takes its concrete and bars together, the concrete first: the pass of the
+// concrete finds the slice strains as well, which the other laws read.
+constexpr bool Concrete_Comes_First_With_Bars(const Composition& composition) {
+    bool concrete = false;
+    bool bars = false;
+    for (int i = 0; i < composition.count; ++i) {
+        concrete = concrete || composition.stresses[i] == C::Concrete;
+        bars = bars || composition.stresses[i] == C::Bars;
+    }
+    return concrete == bars && (!concrete || composition.stresses[0] == C::Concrete);
+}
+static_assert(Concrete_Comes_First_With_Bars(Concrete_And_Bars) && Concrete_Comes_First_With_Bars(With_Core) &&
+              Concrete_Comes_First_With_Bars(With_Filled_Core) && Concrete_Comes_First_With_Bars(With_Casing) &&
+              Concrete_Comes_First_With_Bars(With_Casing_And_Core) && Concrete_Comes_First_With_Bars(Pipe_Wall) &&
+              Concrete_Comes_First_With_Bars(Confined) && Concrete_Comes_First_With_Bars(With_Casing_And_H) &&
+              Concrete_Comes_First_With_Bars(H_Shape_Alone) && Concrete_Comes_First_With_Bars(Nothing));
+
 void Compute_Stress(Component c, double curvature, double neutral_axis) {
+    Section_Force_Results_Record& r = Section_Force_Results;
     switch (c) {
-        case C::Concrete: Concrete_Slice_Stresses(curvature, neutral_axis); break;
+        case C::Concrete: {
+            const Concrete_And_Bar_Forces forces = Concrete_And_Bar_Slices(curvature, neutral_axis);
+            r.Concrete_Force = forces.concrete;
+            r.Rebar_Force = forces.bars;
+            break;
+        }
         case C::Confined_Concrete:
             Confined_Concrete_Slice_Stresses(curvature, neutral_axis);
             Unconfined_Concrete_Slice_Stresses(curvature, neutral_axis);
             break;
-        case C::Bars: Reinforcement_Stresses_By_Law(); break;
+        case C::Bars: break;  // in the pass of the concrete
         case C::Confined_Bars: Rebar_Slice_Stresses(); break;
         case C::Casing: Casing_Slice_Stresses(); break;
         case C::Core_Steel: Core_Steel_Slice_Stresses(); break;
@@ -197,13 +215,14 @@ void Compute_Stress(Component c, double curvature, double neutral_axis) {
     }
 }
 
-// The component's force, kept in its field of Section_Force_Results.
+// The component's force, kept in its field of Section_Force_Results (where the pass of the concrete and bars
+// has put theirs).
 double Component_Force(Component c) {
     Section_Force_Results_Record& r = Section_Force_Results;
     switch (c) {
-        case C::Concrete: return r.Concrete_Force = Concrete_Force();
+        case C::Concrete: return r.Concrete_Force;
         case C::Confined_Concrete: return r.Concrete_Force = Compute_Concrete_Force();
-        case C::Bars:
+        case C::Bars: return r.Rebar_Force;
         case C::Confined_Bars: return r.Rebar_Force = Compute_Rebar_Force();
         case C::Casing: return r.Casing_Force = Compute_Casing_Force();
         case C::Core_Steel: return r.Core_Force = Compute_Core_Force();
@@ -243,9 +262,11 @@ double Component_Moment(Component c) {
 }  // namespace
 
 void Compute_Axial_Thrust_Force(double curvature, double neutral_axis) {
-    Compute_Slice_Strains(curvature, neutral_axis);
-    Material_Point_Flags.Steel_Yielded = false;
     const Composition& composition = Composition_Of(Section_Model_Kind);
+    // The pass of the concrete, always the first, finds the strains on its way.
+    const bool concrete_first = composition.count > 0 && composition.stresses[0] == C::Concrete;
+    if (!concrete_first) Compute_Slice_Strains(curvature, neutral_axis);
+    Material_Point_Flags.Steel_Yielded = false;
     for (int i = 0; i < composition.count; ++i) Compute_Stress(composition.stresses[i], curvature, neutral_axis);
     double total = 0.0;
     for (int i = 0; i < composition.count; ++i) total += Component_Force(composition.forces[i]);

@@ -19,6 +19,11 @@ namespace {
 
 bool Si_Units() { return Section_Unit_Code == Units_Code_SI; }
 
+// Catalogue size code of the first strand of the section being analysed.
+int First_Strand_Size_Code() {
+    return Pile_Sections.Section(Run_Control.Current_Section_Number).Strand_Size_Codes(1);
+}
+
 // Strain of the extreme tension fibre at the bottom of the stack, before prestrain.
 double Extreme_Tension_Strain(double curvature, double neutral_axis) {
     return (neutral_axis - Slice_Model.Slice_Depth) * curvature;
@@ -31,35 +36,85 @@ double Tension_Stress(double s, bool tension_cracks_all, bool& cracked) {
                                    law.Concrete_Tension_Limit, tension_cracks_all, cracked);
 }
 
-// The unconfined law into `stress`; the section has cracked when its extreme tension fibre has passed the
-// cracking strain, or when a slice cracks.
-void Apply_Unconfined_Law(Slice_Array& stress, double curvature, double neutral_axis) {
+// Whether the extreme tension fibre has passed the cracking strain of the concrete law (prestrain included).
+bool Extreme_Fibre_Cracked(double curvature, double neutral_axis) {
     const Concrete_Law_Parameters_Record& law = Concrete_Law_Parameters;
-    const double fc = Active_Section.Active_Concrete_Strength;
-    const bool axial_tension = Material_Point_Flags.Cracked_By_Axial_Tension;
-    bool cracked = Extreme_Tension_Strain(curvature, neutral_axis) + law.Concrete_Prestrain < law.Cracking_Strain;
-    for (int k = 1; k <= Slice_Model.Number_Of_Slices; ++k) {
-        const double s = Slice_Model.Slice_Strain(k);
-        stress(k) = s <= 0.0 ? Tension_Stress(s, axial_tension, cracked)
-                             : Unconfined_Concrete_Stress(s, fc, law.Peak_Strain);
-    }
-    Material_Point_Flags.Concrete_Cracked = cracked;
+    return Extreme_Tension_Strain(curvature, neutral_axis) + law.Concrete_Prestrain < law.Cracking_Strain;
 }
+
+// The unconfined law, slice after slice from the top: the section has cracked when its extreme tension fibre
+// has, or when a slice cracks.
+class Unconfined_Concrete_Slices {
+public:
+    Unconfined_Concrete_Slices(double curvature, double neutral_axis)
+        : cracked_(Extreme_Fibre_Cracked(curvature, neutral_axis)) {}
+
+    double Stress(double s) {
+        return s <= 0.0 ? Tension_Stress(s, tension_cracks_all_, cracked_)
+                        : Unconfined_Concrete_Stress(s, fc_, peak_strain_);
+    }
+    bool Cracked() const { return cracked_; }
+
+private:
+    double fc_ = Active_Section.Active_Concrete_Strength;
+    double peak_strain_ = Concrete_Law_Parameters.Peak_Strain;
+    bool tension_cracks_all_ = Material_Point_Flags.Cracked_By_Axial_Tension;
+    bool cracked_;
+};
+
+// The unconfined law into `stress`.
+void Apply_Unconfined_Law(Slice_Array& stress, double curvature, double neutral_axis) {
+    Unconfined_Concrete_Slices concrete(curvature, neutral_axis);
+    for (int k = 1; k <= Slice_Model.Number_Of_Slices; ++k) stress(k) = concrete.Stress(Slice_Model.Slice_Strain(k));
+    Material_Point_Flags.Concrete_Cracked = concrete.Cracked();
+}
+
+// The bars or strands of a section by their law, slice after slice, with the point flags the bar law raises:
+// "S" on an elastic stress beyond the stress limit, "Y" on one beyond Fy. Only slices that hold a bar are asked.
+class Bar_Slices {
+public:
+    explicit Bar_Slices(int law) : law_(law) {
+        if (!Is_Strand_Law(law)) return;
+        // Composite cables take their properties from the catalogue row of the first strand.
+        const int cable_size = law == Reinforcement_Law_CFCC ? First_Strand_Size_Code() : 0;
+        strands_ = {law, modulus_, yield_, Reinforcement_Steel.Strand_Prestrain, cable_size, Si_Units()};
+    }
+
+    double Stress(double s) {
+        if (law_ == Reinforcement_Law_Rebar) {
+            // Elastic-perfectly-plastic bars.
+            const double elastic = modulus_ * s;
+            if (std::abs(elastic) > stress_limit_) over_limit_ = true;
+            if (std::abs(elastic) > yield_ && has_bars_) yielded_ = true;
+            return Elastic_Plastic_Stress(s, modulus_, yield_);
+        }
+        return Is_Strand_Law(law_) ? Bar_Law_Stress(strands_, s) : 0.0;
+    }
+    void Raise_Flags() const {
+        if (over_limit_) Material_Point_Flags.Steel_Stress_Over_Limit = true;
+        if (yielded_) Material_Point_Flags.Steel_Yielded = true;
+    }
+
+private:
+    int law_;
+    double modulus_ = Active_Section.Active_Rebar_Modulus;
+    double yield_ = Active_Section.Active_Rebar_Yield;
+    double stress_limit_ = Concrete_Law_Parameters.Steel_Stress_Limit;
+    bool has_bars_ = Active_Section.NumBars > 0;
+    Bar_Law strands_;
+    bool over_limit_ = false;
+    bool yielded_ = false;
+};
 
 bool Has_Bar(int k) { return Slice_Model.Rebar_Slice_Area(k) > 0.0; }
 
-// Elastic-perfectly-plastic bars: "S" on the elastic stress beyond the stress limit, "Y" when limited at Fy.
-void Elastic_Plastic_Bar_Stresses() {
-    const double es = Active_Section.Active_Rebar_Modulus;
-    const double fy = Active_Section.Active_Rebar_Yield;
-    const double limit = Concrete_Law_Parameters.Steel_Stress_Limit;
-    for (int k = 1; k <= Slice_Model.Number_Of_Slices; ++k) {
-        if (!Has_Bar(k)) continue;
-        const double elastic = es * Slice_Model.Slice_Strain(k);
-        if (std::abs(elastic) > limit) Material_Point_Flags.Steel_Stress_Over_Limit = true;
-        Slice_Model.Rebar_Stress(k) = Elastic_Plastic_Stress(Slice_Model.Slice_Strain(k), es, fy);
-        if (std::abs(elastic) > fy && Active_Section.NumBars > 0) Material_Point_Flags.Steel_Yielded = true;
-    }
+// The bars by law `law` into Rebar_Stress (0 in the slices without a bar).
+void Bar_Stresses(int law) {
+    Slice_Model.Rebar_Stress.Fill(0.0);
+    Bar_Slices bars(law);
+    for (int k = 1; k <= Slice_Model.Number_Of_Slices; ++k)
+        if (Has_Bar(k)) Slice_Model.Rebar_Stress(k) = bars.Stress(Slice_Model.Slice_Strain(k));
+    bars.Raise_Flags();
 }
 
 // Elastic-perfectly-plastic steel of a shape over the slices first..last.
@@ -70,11 +125,6 @@ void Steel_Shape_Stresses(Slice_Array& stress, int first, int last, double modul
         if (std::abs(elastic) > yield) Material_Point_Flags.Steel_Yielded = true;
         stress(k) = Elastic_Plastic_Stress(Slice_Model.Slice_Strain(k), modulus, yield);
     }
-}
-
-// Catalogue size code of the first strand of the section being analysed.
-int First_Strand_Size_Code() {
-    return Pile_Sections.Section(Run_Control.Current_Section_Number).Strand_Size_Codes(1);
 }
 
 }  // namespace
@@ -134,8 +184,7 @@ void Core_Concrete_Slice_Stresses(double curvature, double neutral_axis) {
     if (Active_Section.Core_Concrete_Law != Concrete_Law_Concrete) return;
     const Concrete_Law_Parameters_Record& law = Concrete_Law_Parameters;
     const double fc = Active_Section.Active_Concrete_Strength;
-    bool cracked = Material_Point_Flags.Concrete_Cracked ||
-                   Extreme_Tension_Strain(curvature, neutral_axis) + law.Concrete_Prestrain < law.Cracking_Strain;
+    bool cracked = Material_Point_Flags.Concrete_Cracked || Extreme_Fibre_Cracked(curvature, neutral_axis);
     for (int k = 1; k <= Slice_Model.Number_Of_Slices; ++k) {
         const double s = Slice_Model.Slice_Strain(k);
         Slice_Model.Core_Concrete_Stress(k) =
@@ -148,7 +197,7 @@ void Rebar_Slice_Stresses() {
     Slice_Model.Rebar_Stress.Fill(0.0);
     const Strain_Hardening_Parameters_Record& hardening = Strain_Hardening_Parameters;
     if (!hardening.Use_Strain_Hardening) {
-        Elastic_Plastic_Bar_Stresses();
+        Bar_Stresses(Reinforcement_Law_Rebar);
         return;
     }
     const double es = Active_Section.Active_Rebar_Modulus;
@@ -165,19 +214,38 @@ void Rebar_Slice_Stresses() {
     }
 }
 
-void Reinforcement_Stresses_By_Law() {
-    Slice_Model.Rebar_Stress.Fill(0.0);
-    const int law = Active_Section.Reinforcement_Law;
-    if (law == Reinforcement_Law_Rebar) {
-        Elastic_Plastic_Bar_Stresses();
-        return;
+void Reinforcement_Stresses_By_Law() { Bar_Stresses(Active_Section.Reinforcement_Law); }
+
+Concrete_And_Bar_Forces Concrete_And_Bar_Slices(double curvature, double neutral_axis) {
+    Slice_Model_Record& m = Slice_Model;
+    const int n = m.Number_Of_Slices;
+    if (n > Max_Slices) Raise_Index_Out_Of_Range(n, 1, Max_Slices);
+    const bool concrete_law = Active_Section.Concrete_Law == Concrete_Law_Concrete;
+    if (!concrete_law) m.Concrete_Stress.Fill(0.0);
+    m.Rebar_Stress.Fill(0.0);
+    Unconfined_Concrete_Slices concrete(curvature, neutral_axis);
+    Bar_Slices bars(Active_Section.Reinforcement_Law);
+    // Slice k is element k - 1 of each array, within its range for k up to n.
+    const double* const y = m.Slice_Y.Entries().data();
+    double* const strain = m.Slice_Strain.Entries().data();
+    double* const concrete_stress = m.Concrete_Stress.Entries().data();
+    const double* const concrete_area = m.Concrete_Slice_Area.Entries().data();
+    double* const bar_stress = m.Rebar_Stress.Entries().data();
+    const double* const bar_area = m.Rebar_Slice_Area.Entries().data();
+    double* const bar_force = m.Rebar_Slice_Force.Entries().data();
+    Concrete_And_Bar_Forces forces;
+    for (int k = 0; k < n; ++k) {
+        const double s = (neutral_axis - y[k]) * curvature;
+        strain[k] = s;
+        if (concrete_law) concrete_stress[k] = concrete.Stress(s);
+        forces.concrete += concrete_stress[k] * concrete_area[k];
+        if (bar_area[k] > 0.0) bar_stress[k] = bars.Stress(s);
+        bar_force[k] = bar_area[k] * bar_stress[k];
+        forces.bars += bar_force[k];
     }
-    if (!Is_Strand_Law(law)) return;
-    const int cable_size = law == Reinforcement_Law_CFCC ? First_Strand_Size_Code() : 0;
-    const Bar_Law strands{law, Active_Section.Active_Rebar_Modulus, Active_Section.Active_Rebar_Yield,
-                          Reinforcement_Steel.Strand_Prestrain, cable_size, Si_Units()};
-    for (int k = 1; k <= Slice_Model.Number_Of_Slices; ++k)
-        if (Has_Bar(k)) Slice_Model.Rebar_Stress(k) = Bar_Law_Stress(strands, Slice_Model.Slice_Strain(k));
+    if (concrete_law) Material_Point_Flags.Concrete_Cracked = concrete.Cracked();
+    bars.Raise_Flags();
+    return forces;
 }
 
 void Casing_Slice_Stresses() {

@@ -30,6 +30,16 @@ void Rebar_Slice_Stresses();
 // The bars or strands of every other section into Rebar_Stress by Reinforcement_Law; the bar law may set both
 // steel flags, the strand laws set none.
 void Reinforcement_Stresses_By_Law();
+
+// The forces of the section concrete and of the bars or strands, kips or kN.
+struct Concrete_And_Bar_Forces {
+    double concrete = 0.0;
+    double bars = 0.0;
+};
+// The slice strains, Concrete_Slice_Stresses and Reinforcement_Stresses_By_Law in one pass over the slices,
+// with the bars' slice forces (Rebar_Slice_Force): the sections made of concrete and bars spend most of their
+// analysis here. Returns the sums of stress x area of the concrete and of the bars.
+Concrete_And_Bar_Forces Concrete_And_Bar_Slices(double curvature, double neutral_axis);
 // The casing or pipe wall into Casing_Stress (none without a wall).
 void Casing_Slice_Stresses();
 // The steel ring of a pipe core into Core_Steel_Stress over the core's slices (none without a core wall).

@@ -34,10 +34,6 @@ int Strand_Law_Code(int strand_type) {
 
 bool Is_Strand_Law(int law) { return law >= Reinforcement_Law_PCI_250 && law <= Reinforcement_Law_CFCC; }
 
-double Elastic_Plastic_Stress(double s, double modulus, double yield) {
-    return std::max(-yield, std::min(yield, modulus * s));
-}
-
 double Strain_Hardening_Stress(double s, double modulus, double yield, double eps_sh, double eps_su, double ratio) {
     if (modulus <= 0.0) return 0.0;  // a bar without stiffness carries nothing
     const double a = std::abs(s);

@@ -3,6 +3,8 @@
 // functions. Compression is positive, tension negative; strains unit-free; stresses in the unit of the moduli
 // given (ksi or kPa) unless a name says ksi. A law is chosen by the Reinforcement_Law_Code of the steel.
 
+#include <algorithm>
+
 #include "state/active_section.h"
 
 // The law of a strand type 0 to 6; 0 (no law) for any other type.
@@ -10,8 +12,10 @@ int Strand_Law_Code(int strand_type);
 // True for the strand and high-strength bar laws, whose strains include the strand prestrain.
 bool Is_Strand_Law(int law);
 
-// E s limited to -Fy .. Fy (elastic-perfectly-plastic).
-double Elastic_Plastic_Stress(double s, double modulus, double yield);
+// E s limited to -Fy .. Fy (elastic-perfectly-plastic). Defined here: the slice passes compile it in place.
+inline double Elastic_Plastic_Stress(double s, double modulus, double yield) {
+    return std::max(-yield, std::min(yield, modulus * s));
+}
 
 // Bar with strain hardening (Park and Paulay): elastic to eps_y = Fy / Es, the yield plateau to eps_sh, then
 // the hardening curve to fsu = ratio Fy at eps_su, and fsu beyond. Symmetric in tension.

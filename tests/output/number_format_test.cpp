@@ -276,6 +276,41 @@ double With_Binary_Exponent(std::uint64_t bits, int exponent) {
     return std::bit_cast<double>((bits & Mantissa) | (static_cast<std::uint64_t>(exponent + 1023) << 52));
 }
 
+// One round of the sample that a fast way is checked on: a random double of binary exponent `low` to `high`, a
+// short decimal k 10^j (j from -22 to `high_power`), whose last digits make near-ties, a dyadic fraction odd
+// k 2^j, which makes exact ties, and any finite positive double or zero, subnormals included.
+struct Sample_Round {
+    double random, short_decimal, dyadic, any;
+};
+
+Sample_Round Next_Sample_Round(Sample_Bits& bits, int low, int high, int high_power) {
+    Sample_Round round{};
+    const int exponent = bits.Between(low, high);
+    round.random = With_Binary_Exponent(bits.Next(), exponent);
+    const double k = static_cast<double>(bits.Next() % 1000000000 + 1);
+    const int j = bits.Between(-22, high_power);
+    round.short_decimal = j >= 0 ? k * std::pow(10.0, j) : k / std::pow(10.0, -j);
+    const auto odd = static_cast<double>((bits.Next() % (1u << 30)) | 1u);
+    round.dyadic = std::ldexp(odd, bits.Between(-60, 10));
+    do round.any = std::fabs(std::bit_cast<double>(bits.Next()));
+    while (!std::isfinite(round.any));
+    return round;
+}
+
+// A value and its four neighbouring doubles on either side, each given to `check`.
+template <typename Check>
+void Check_With_Neighbours(double centre, Check check) {
+    double below = centre;
+    double above = centre;
+    check(centre);
+    for (int step = 0; step < 4; ++step) {
+        below = std::nextafter(below, 0.0);
+        above = std::nextafter(above, 1.0e308);
+        check(below);
+        check(above);
+    }
+}
+
 struct Fast_Way_Tally {
     long long tried = 0;
     long long taken = 0;
@@ -315,41 +350,174 @@ TEST(NumberFormat, FastScientificDigitsAreTheExactOnesWheneverTheyAreGiven) {
         const int samples = decimals == 7 ? 1000000 : 50000;
         Fast_Way_Tally& tally = decimals == 7 ? plot_form : others;
         for (int i = 0; i < samples; ++i) {
-            // Random doubles across and beyond the scales the fast way covers.
-            check(With_Binary_Exponent(bits.Next(), bits.Between(-90, 90)), decimals, tally);
-            // Short decimals: k 10^j.
-            const double k = static_cast<double>(bits.Next() % 1000000000 + 1);
-            const int j = bits.Between(-22, 12);
-            check(j >= 0 ? k * std::pow(10.0, j) : k / std::pow(10.0, -j), decimals, others);
-            // Dyadic fractions: odd k 2^j.
-            check(std::ldexp(static_cast<double>((bits.Next() % (1u << 30)) | 1u), bits.Between(-60, 10)), decimals,
-                  others);
-            // Any finite positive double, subnormals included.
-            const double any = std::fabs(std::bit_cast<double>(bits.Next()));
-            if (std::isfinite(any) && any != 0.0) check(any, decimals, others);
+            // Random doubles across and beyond the scales the fast way covers, and the other families.
+            const Sample_Round round = Next_Sample_Round(bits, -90, 90, 12);
+            check(round.random, decimals, tally);
+            check(round.short_decimal, decimals, others);
+            check(round.dyadic, decimals, others);
+            if (round.any != 0.0) check(round.any, decimals, others);
         }
         for (int power = -30; power <= 30; ++power) {
             // The double nearest 10^power and 9.99..95 at these decimals (10^(power+1) less half a unit of the
             // last printed digit), each with four neighbours on either side.
             const double nearest = std::pow(10.0, power);
             const double carry = nearest * (10.0 - 0.5 * std::pow(10.0, -decimals));
-            for (const double centre : {nearest, carry}) {
-                double below = centre;
-                double above = centre;
-                check(centre, decimals, others);
-                for (int step = 0; step < 4; ++step) {
-                    below = std::nextafter(below, 0.0);
-                    above = std::nextafter(above, 1.0e308);
-                    check(below, decimals, others);
-                    check(above, decimals, others);
-                }
-            }
+            for (const double centre : {nearest, carry})
+                Check_With_Neighbours(centre, [&](double value) { check(value, decimals, others); });
         }
     }
     EXPECT_EQ(differences, 0);
     // The sample is not vacuous: the fast way answers for nearly every value it covers.
     EXPECT_GT(plot_form.taken, plot_form.tried * 2 / 3);
     EXPECT_GT(others.taken, 1000000);
+}
+
+// The expected texts are those of Python's decimal module on the exact binary value of each double, rounded
+// half up (away from zero) to the decimals of the form. An exact tie goes away from zero, also where it carries
+// into a new digit, and so does its negative; the double just below it goes down, the one just above up.
+// Then short decimals whose nearest double lies just off the tie, carries, the edge of the fast way (2^50
+// once scaled) and beyond it, zeros, subnormals and the most decimals of the fast way and beyond.
+TEST(NumberFormat, FixedFormRoundsTheExactBinaryValueAtTiesAndEdges) {
+    struct Tie {
+        double value;
+        int decimals;
+        const char* away;   // the tie and the double above it
+        const char* below;  // the double below it
+    };
+    const Tie ties[] = {
+        {0.5, 0, "1.", "0."},
+        {2.5, 0, "3.", "2."},
+        {9.5, 0, "10.", "9."},
+        {0.125, 2, "0.13", "0.12"},
+        {0.375, 2, "0.38", "0.37"},
+        {0.0625, 3, "0.063", "0.062"},
+        {1.0625, 3, "1.063", "1.062"},
+        {12345.5, 0, "12346.", "12345."},
+        {0.03125, 4, "0.0313", "0.0312"},
+        {1.00390625, 7, "1.0039063", "1.0039062"},
+        {0x1p-16, 15, "0.000015258789063", "0.000015258789062"},
+        {999999999.5, 0, "1000000000.", "999999999."},
+        {123456789012.5, 0, "123456789013.", "123456789012."},
+    };
+    for (const Tie& t : ties) {
+        EXPECT_EQ(Format_Fixed(t.value, 0, t.decimals), t.away) << t.value;
+        EXPECT_EQ(Format_Fixed(-t.value, 0, t.decimals), std::string("-") + t.away) << t.value;
+        EXPECT_EQ(Format_Fixed(std::nextafter(t.value, 0.0), 0, t.decimals), t.below) << t.value;
+        EXPECT_EQ(Format_Fixed(std::nextafter(t.value, 1.0e308), 0, t.decimals), t.away) << t.value;
+    }
+    struct Case {
+        double value;
+        int decimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0x1.f3ffef9db22d1p+9, 3, "1000.000"},                // near 999.9995
+        {-0x1.f3ffef9db22d1p+9, 3, "-1000.000"},
+        {0x1.f3ffef9db22d0p+9, 3, "999.999"},
+        {0x1.28f5c28f5c28fp-3, 2, "0.14"},                    // near 0.145
+        {0x1.0147ae147ae14p+0, 2, "1.00"},                    // near 1.005
+        {0x1.5666666666666p+1, 2, "2.67"},                    // near 2.675
+        {0x1.000008637bd06p+0, 6, "1.000001"},                // near 1.0000005
+        {0x1.edd374bc6a7f0p+6, 3, "123.457"},                 // near 123.4565
+        {0x1.94898f605ab3bp-7, 6, "0.012346"},                // near 0.0123455
+        {0x1.3fd70a3d70a3dp+3, 2, "9.99"},                    // near 9.995
+        {-0x1.3fd70a3d70a3dp+3, 2, "-9.99"},
+        {0x1.3ffbe76c8b439p+3, 3, "9.999"},                   // near 9.9995
+        {0x1.869fffff583a5p+16, 4, "100000.0000"},            // 99999.99999: carries
+        {-0x1.869fffff583a5p+16, 4, "-100000.0000"},
+        {0x1.fffffca501acbp-1, 6, "1.000000"},                // 0.9999999: carries
+        {0x1.fffffe5280d65p-1, 7, "0.9999999"},               // 0.99999995
+        {0x1.0000000000000p+50, 0, "1125899906842624."},      // 2^50: the edge of the fast way
+        {0x1.fffffffffffffp+49, 0, "1125899906842624."},
+        {0x1.0000000000001p+50, 0, "1125899906842624."},
+        {0x1.0624dd2f1a9fcp+40, 3, "1125899906842.624"},      // 2^50 once scaled by 10^3
+        {0x1.0624dd2f1a9fbp+40, 3, "1125899906842.624"},
+        {0x1.0624dd2f1a9fdp+40, 3, "1125899906842.624"},
+        {0x1.0c6f7a0b5ed8dp+30, 6, "1125899906.842624"},      // by 10^6
+        {0x1.0c6f7a0b5ed8cp+30, 6, "1125899906.842624"},
+        {0x1.0c6f7a0b5ed8ep+30, 6, "1125899906.842624"},
+        {0x1.fffffffffffffp+51, 0, "4503599627370496."},      // beyond the fast way
+        {0.0, 4, "0.0000"},
+        {-0.0, 4, "0.0000"},
+        {-0x1.4f8b588e368f1p-15, 4, "0.0000"},                // rounds to zero: no sign
+        {0x0.0000000000001p-1022, 6, "0.000000"},             // smallest subnormal
+        {0x1.ad7f29abcaf48p-24, 15, "0.000000100000000"},     // 1e-7
+        {0x1.999999999999ap-4, 22, "0.1000000000000000055511"},   // 0.1: the most decimals of the fast way
+        {0x1.999999999999ap-4, 23, "0.10000000000000000555112"},  // and beyond
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Format_Fixed(c.value, 0, c.decimals), c.expected)
+            << std::hexfloat << c.value << " with " << c.decimals << " decimals";
+        // The same in a field, appended, and with the comma.
+        const std::string field = Format_Fixed(c.value, 30, c.decimals);
+        EXPECT_EQ(field, std::string(30 - std::strlen(c.expected), ' ') + c.expected);
+        std::string appended = "x";
+        Append_Fixed(appended, c.value, 0, c.decimals, Decimal_Mark::Comma);
+        std::string with_comma = std::string("x") + c.expected;
+        with_comma[with_comma.find('.')] = ',';
+        EXPECT_EQ(appended, with_comma);
+    }
+}
+
+// Where the fast way gives the digits of the fixed form, they are the exact way's; a difference is reported,
+// for the first few.
+void Check_Fast_Fixed_Way(double magnitude, int decimals, Fast_Way_Tally& tally, int& differences) {
+    const std::size_t room = static_cast<std::size_t>(decimals) + 330;
+    std::string fast(room, ' ');
+    std::string exact(room, ' ');
+    ++tally.tried;
+    const int fast_count = Round_Fixed_Fast(magnitude, decimals, fast.data());
+    if (fast_count == 0) return;
+    ++tally.taken;
+    const int exact_count = Round_Fixed_Exact(magnitude, decimals, exact.data());
+    fast.resize(static_cast<std::size_t>(fast_count));
+    exact.resize(static_cast<std::size_t>(exact_count));
+    if (fast == exact) return;
+    if (++differences <= 10)
+        ADD_FAILURE() << std::hexfloat << magnitude << " with " << decimals << " decimals: fast " << fast
+                      << ", exact " << exact;
+}
+
+// The fast way to the fixed digits declines wherever the one rounding of its scaling could change a digit;
+// wherever it answers it must give the exact way's digits. Compared over a deterministic sample of random
+// doubles, short decimals (whose last digits make near-ties), dyadic fractions (which make exact ties),
+// half-integers scaled down by the decimals, and the edges: the limit of the fast way and its neighbours.
+TEST(NumberFormat, FastFixedDigitsAreTheExactOnesWheneverTheyAreGiven) {
+    Sample_Bits bits;
+    Fast_Way_Tally report_forms;  // the decimals of the report's fields, at the magnitudes they are used for
+    Fast_Way_Tally others;
+    int differences = 0;
+    const auto check = [&](double magnitude, int decimals, Fast_Way_Tally& tally) {
+        Check_Fast_Fixed_Way(magnitude, decimals, tally, differences);
+    };
+    for (int decimals = 0; decimals <= 24; ++decimals) {
+        for (int i = 0; i < 20000; ++i) {
+            // Random doubles across and beyond the scales the fast way covers, and the other families.
+            const Sample_Round round = Next_Sample_Round(bits, -80, 60, 6);
+            for (const double value : {round.random, round.short_decimal, round.dyadic, round.any})
+                check(value, decimals, others);
+            // Half-integers scaled down to the decimals: ties where the scaling is exact, near-ties elsewhere.
+            const double half = static_cast<double>(bits.Next() % 100000000) + 0.5;
+            check(half / std::pow(10.0, decimals), decimals, others);
+        }
+        // The limit of the fast way once scaled, with four neighbours on either side.
+        Check_With_Neighbours(0x1p50 / std::pow(10.0, decimals), [&](double value) { check(value, decimals, others); });
+    }
+    // The report's fixed fields: 0 decimals from 1000 to 10^9, 4 to 8 decimals below 1000.
+    for (int i = 0; i < 200000; ++i) {
+        check(With_Binary_Exponent(bits.Next(), bits.Between(10, 29)), 0, report_forms);
+        check(With_Binary_Exponent(bits.Next(), bits.Between(-20, 9)), bits.Between(4, 8), report_forms);
+    }
+    EXPECT_EQ(differences, 0);
+    // The sample is not vacuous: the fast way answers for nearly every value of the report's fields.
+    EXPECT_GT(report_forms.taken, report_forms.tried * 99 / 100);
+    EXPECT_GT(others.taken, 1000000);
+}
+
+// The powers of ten of the report's field widths come from a table; they are the values std::pow gives.
+TEST(NumberFormat, PowersOfTenAreThoseOfPow) {
+    for (int exponent = -30; exponent <= 30; ++exponent)
+        EXPECT_EQ(Power_Of_Ten(exponent), std::pow(10.0, exponent)) << exponent;
 }
 
 TEST(NumberFormat, NonFiniteValuesNeverCrash) {

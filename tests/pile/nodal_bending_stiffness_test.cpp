@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "input/record_reset.h"
 #include "support/pile_fixture.h"
@@ -120,6 +122,78 @@ TEST_F(NodalBendingStiffnessTest, BentNodesTakeTheSecantStiffnessOfTheirCurve) {
         for (int k = 1; k < Solver_State.Num_Nodes; ++k)
             ASSERT_NEAR(Pile_Nodes.EI(k), c.expected, 1e-9 * c.expected) << "node " << k << " thrust " << c.thrust;
         EXPECT_NEAR(Pile_Nodes.EI(Solver_State.Num_Nodes), c.tip, 1e-6 * c.tip) << c.thrust;
+    }
+}
+
+// A curve of the most points the tables hold, on a bilinear law M = Ke phi up to phi_y, then My + Kp (phi - phi_y),
+// with phi_y at a point: the interpolation between points is the law itself. On a pile bent to y = a x^3, whose
+// curvature 6 a x grows along the pile past the curve's last point, every node takes the secant stiffness of
+// the law at its curvature (that of the last point beyond it), whatever segment holds it.
+TEST_F(NodalBendingStiffnessTest, LongCurvesGiveTheSecantStiffnessOfTheirLawAlongTheWholePile) {
+    constexpr int Points = Max_Curve_Points;
+    constexpr double Spacing = 1e-5;                  // rad/in between points
+    constexpr double Ke = 1.0e7, Kp = 1.0e6;          // kip-in2, Ke that of the pile's initial stiffness
+    constexpr double Yield_Curvature = 40 * Spacing;  // at point 40
+    const auto law = [&](double phi) {
+        return phi <= Yield_Curvature ? Ke * phi : Ke * Yield_Curvature + Kp * (phi - Yield_Curvature);
+    };
+    Section_EI_Tables_Record& t = Section_EI_Tables;
+    t.Curve_Thrust_Count(1) = 1;
+    t.Curve_Point_Count(1, 1) = Points;
+    for (int p = 1; p <= Points; ++p) {
+        t.Curvature_Table(p, 1, 1) = p * Spacing;
+        t.Moment_Table(p, 1, 1) = law(p * Spacing);
+        t.EI_Table(p, 1, 1) = law(p * Spacing) / (p * Spacing);
+    }
+    // 6 a x reaches 1.2 times the last point's curvature at the node above the tip.
+    const double h = Solver_State.h;
+    const int n = Solver_State.Num_Nodes;
+    const double a = 1.2 * Points * Spacing / (6.0 * (n - 2) * h);
+    for (int k = 1; k <= n + 1; ++k) Pile_Nodes.Y(k) = a * std::pow((k - 1) * h, 3);
+    Solver_State.Y_Phantom_0 = -a * h * h * h;
+    Update_Node_EI(100.0);
+    for (int k = 2; k < n; ++k) {
+        const double phi = 6.0 * a * Pile_Nodes.X(k);
+        const double expected = law(std::min(phi, Points * Spacing)) / phi * 1000.0;
+        ASSERT_NEAR(Pile_Nodes.EI(k), expected, 1e-9 * expected) << "node " << k << " at " << phi;
+    }
+    EXPECT_DOUBLE_EQ(Pile_Nodes.EI(1), Ke * 1000.0);  // no curvature at the head
+    EXPECT_DOUBLE_EQ(Pile_Nodes.EI(n), Ke * 1000.0);  // nor at the tip
+}
+
+// The segment of a curvature is the first whose upper point reaches it while its lower point lies below it: at a
+// curvature repeated by two points it ends at the first of them; and a curve whose curvature falls somewhere (a
+// user's curve may) is read point by point, so that an earlier segment that holds the curvature wins.
+TEST_F(NodalBendingStiffnessTest, TheSegmentOfACurvatureIsTheFirstThatHoldsIt) {
+    struct Case {
+        const char* what;
+        std::vector<double> curvatures, moments;
+        double phi;     // exact in binary, as the bent pile then gives it
+        double moment;  // of the curve at phi
+    };
+    const double phi = 0x1p-13;  // 1.22e-4 rad/in
+    const Case cases[] = {
+        {"repeated curvature", {1e-5, phi, phi, 1e-3}, {100.0, 500.0, 600.0, 800.0}, phi, 500.0},
+        {"falling curvature",
+         {1e-5, 3e-4, 1e-4, 1.1e-4, 4e-4},
+         {100.0, 700.0, 300.0, 400.0, 800.0},
+         phi,
+         100.0 + 600.0 * (phi - 1e-5) / (3e-4 - 1e-5)},
+    };
+    for (const Case& c : cases) {
+        Section_EI_Tables_Record& t = Section_EI_Tables;
+        t.Curve_Thrust_Count(1) = 1;
+        const int points = static_cast<int>(c.curvatures.size());
+        t.Curve_Point_Count(1, 1) = points;
+        for (int p = 1; p <= points; ++p) {
+            t.Curvature_Table(p, 1, 1) = c.curvatures[static_cast<std::size_t>(p - 1)];
+            t.Moment_Table(p, 1, 1) = c.moments[static_cast<std::size_t>(p - 1)];
+            t.EI_Table(p, 1, 1) = c.moments[0] / c.curvatures[0];
+        }
+        Reset_Stiffness();
+        Bend(c.phi);
+        Update_Node_EI(100.0);
+        EXPECT_DOUBLE_EQ(Pile_Nodes.EI(10), c.moment / c.phi * 1000.0) << c.what;
     }
 }
 

@@ -270,6 +270,84 @@ TEST(SliceStresses, StrandsAddTheirPrestrain) {
     EXPECT_EQ(Slice_Model.Rebar_Stress(50), 0.0);
 }
 
+// The one pass over the concrete and bars gives, slice by slice, the strains, stresses and flags that the laws
+// give one material at a time, the bars' slice forces, and as forces the sums of stress x area: uncracked,
+// cracked with yielded bars, crushed, cracked by axial tension, held back by a prestrain, with strands, with a
+// bar law that carries nothing, and without a concrete law (whose cracked flag it leaves alone).
+TEST(SliceStresses, OnePassOverConcreteAndBarsGivesWhatEachLawGives) {
+    struct Case {
+        const char* what;
+        double curvature, neutral_axis;
+        int bar_law;
+        double prestrain;    // of the concrete
+        bool axial_tension;  // cracked by axial tension
+        int concrete_law;
+        bool cracked, yielded;
+    };
+    // Past the cracking strain at the extreme fibre (12 in below the axis), short of it at the last slice centre.
+    const double extreme_fibre_cracks = 1.1537e-4 / 11.94;
+    const Case cases[] = {
+        {"uncracked", 1e-6, 12.0, Reinforcement_Law_Rebar, 0.0, false, Concrete_Law_Concrete, false, false},
+        {"cracked, bars yielded", 0.003 / 6.0, 6.0, Reinforcement_Law_Rebar, 0.0, false, Concrete_Law_Concrete, true,
+         true},
+        {"crushed", 0.006 / 6.0, 6.0, Reinforcement_Law_Rebar, 0.0, false, Concrete_Law_Concrete, true, true},
+        {"cracked by axial tension", 1e-6, 12.0, Reinforcement_Law_Rebar, 0.0, true, Concrete_Law_Concrete, true,
+         false},
+        {"cracked at the extreme fibre", extreme_fibre_cracks, 12.0, Reinforcement_Law_Rebar, 0.0, false,
+         Concrete_Law_Concrete, true, false},
+        {"held back by a prestrain", extreme_fibre_cracks, 12.0, Reinforcement_Law_Rebar, 1e-4, false,
+         Concrete_Law_Concrete, false, false},
+        {"strands", 0.002 / 8.0, 8.0, Reinforcement_Law_PCI_270, 0.0, false, Concrete_Law_Concrete, true, false},
+        {"a bar law that carries nothing", 0.002 / 8.0, 8.0, Reinforcement_Law_Steel_Shape, 0.0, false,
+         Concrete_Law_Concrete, true, false},
+        {"no concrete law", 0.002 / 8.0, 8.0, Reinforcement_Law_Rebar, 0.0, false, Concrete_Law_None, true, true},
+    };
+    for (const Case& c : cases) {
+        Plain_Rectangle();
+        Active_Section.Concrete_Law = c.concrete_law;
+        Active_Section.Reinforcement_Law = c.bar_law;
+        Active_Section.NumBars = 4;
+        Active_Section.Active_Rebar_Modulus = c.bar_law == Reinforcement_Law_PCI_270 ? 28500.0 : 29000.0;
+        Reinforcement_Steel.Strand_Prestrain = c.bar_law == Reinforcement_Law_PCI_270 ? -0.006 : 0.0;
+        Concrete_Law_Parameters.Concrete_Prestrain = c.prestrain;
+        Slice_Model.Rebar_Slice_Area.Fill(0.0);
+        for (int k : {5, 6, 95, 96}) Slice_Model.Rebar_Slice_Area(k) = 0.5;
+        const auto reset_flags = [&] {
+            Material_Point_Flags = Material_Point_Flags_Record{};
+            Material_Point_Flags.Cracked_By_Axial_Tension = c.axial_tension;
+            Material_Point_Flags.Concrete_Cracked = c.concrete_law == Concrete_Law_None;
+        };
+
+        reset_flags();
+        Slice_Model.Concrete_Stress.Fill(9.0);
+        Slice_Model.Rebar_Stress.Fill(9.0);
+        const Concrete_And_Bar_Forces forces = Concrete_And_Bar_Slices(c.curvature, c.neutral_axis);
+        const Slice_Model_Record one_pass = Slice_Model;
+        const Material_Point_Flags_Record one_pass_flags = Material_Point_Flags;
+
+        reset_flags();
+        Slice_Model.Concrete_Stress.Fill(9.0);
+        Slice_Model.Rebar_Stress.Fill(9.0);
+        Compute_Slice_Strains(c.curvature, c.neutral_axis);
+        Concrete_Slice_Stresses(c.curvature, c.neutral_axis);
+        Reinforcement_Stresses_By_Law();
+        for (int k = 1; k <= Max_Slices; ++k) {
+            ASSERT_EQ(one_pass.Slice_Strain(k), Slice_Model.Slice_Strain(k)) << c.what << ", slice " << k;
+            ASSERT_EQ(one_pass.Concrete_Stress(k), Slice_Model.Concrete_Stress(k)) << c.what << ", slice " << k;
+            ASSERT_EQ(one_pass.Rebar_Stress(k), Slice_Model.Rebar_Stress(k)) << c.what << ", slice " << k;
+            ASSERT_EQ(one_pass.Rebar_Slice_Force(k), Slice_Model.Rebar_Slice_Area(k) * Slice_Model.Rebar_Stress(k))
+                << c.what << ", slice " << k;
+        }
+        EXPECT_EQ(one_pass_flags.Concrete_Cracked, c.cracked) << c.what;
+        EXPECT_EQ(one_pass_flags.Steel_Yielded, c.yielded) << c.what;
+        EXPECT_EQ(one_pass_flags.Concrete_Cracked, Material_Point_Flags.Concrete_Cracked) << c.what;
+        EXPECT_EQ(one_pass_flags.Steel_Yielded, Material_Point_Flags.Steel_Yielded) << c.what;
+        EXPECT_EQ(one_pass_flags.Steel_Stress_Over_Limit, Material_Point_Flags.Steel_Stress_Over_Limit) << c.what;
+        EXPECT_EQ(forces.concrete, Force(Slice_Model.Concrete_Stress, Slice_Model.Concrete_Slice_Area)) << c.what;
+        EXPECT_EQ(forces.bars, Force(Slice_Model.Rebar_Stress, Slice_Model.Rebar_Slice_Area)) << c.what;
+    }
+}
+
 // The concrete of a core only ever raises the cracked flag and never pulls under compression.
 TEST(SliceStresses, CoreConcreteKeepsTheCrackedFlag) {
     Plain_Rectangle();
