@@ -19,6 +19,10 @@ double Concrete_Peak_Strain(double fc, double modulus);
 // -eps0 (1 - sqrt(1 + limit / f'c)); -eps0, the top of the parabola, when the limit exceeds f'c.
 double Concrete_Cracking_Strain(double peak_strain, double tension_limit, double fc);
 
+// The section's concrete has cracked once the strain of its extreme tension fibre passes the cracking strain
+// (strictly). That strain is the total strain of the fibre: the shortening by any prestress is already in it.
+bool Concrete_Section_Cracked(double extreme_tension_strain, double cracking_strain);
+
 // Unconfined concrete at a compressive strain s > 0: the Hognestad parabola f'c (2r - r^2), r = s / eps0, up to
 // eps0, then a straight decline to 0.85 f'c at the crushing strain; the token stress beyond.
 double Unconfined_Concrete_Stress(double s, double fc, double peak_strain);

@@ -19,9 +19,15 @@ namespace {
 
 bool Si_Units() { return Section_Unit_Code == Units_Code_SI; }
 
-// Strain of the extreme tension fibre at the bottom of the stack, before prestrain.
+// Total strain of the extreme tension fibre at the bottom of the stack (any prestress is already in it).
 double Extreme_Tension_Strain(double curvature, double neutral_axis) {
     return (neutral_axis - Slice_Model.Slice_Depth) * curvature;
+}
+
+// The section test of the concrete laws at the extreme tension fibre.
+bool Section_Cracked(double curvature, double neutral_axis) {
+    return Concrete_Section_Cracked(Extreme_Tension_Strain(curvature, neutral_axis),
+                                    Concrete_Law_Parameters.Cracking_Strain);
 }
 
 // The tension rule of the concrete laws for slice strain s <= 0.
@@ -37,7 +43,7 @@ void Apply_Unconfined_Law(Slice_Array& stress, double curvature, double neutral_
     const Concrete_Law_Parameters_Record& law = Concrete_Law_Parameters;
     const double fc = Active_Section.Active_Concrete_Strength;
     const bool axial_tension = Material_Point_Flags.Cracked_By_Axial_Tension;
-    bool cracked = Extreme_Tension_Strain(curvature, neutral_axis) + law.Concrete_Prestrain < law.Cracking_Strain;
+    bool cracked = Section_Cracked(curvature, neutral_axis);
     for (int k = 1; k <= Slice_Model.Number_Of_Slices; ++k) {
         const double s = Slice_Model.Slice_Strain(k);
         stress(k) = s <= 0.0 ? Tension_Stress(s, axial_tension, cracked)
@@ -120,7 +126,7 @@ void Unconfined_Concrete_Slice_Stresses(double curvature, double neutral_axis) {
 void Confined_Concrete_Slice_Stresses(double curvature, double neutral_axis) {
     const Confined_Concrete_Parameters_Record& confined = Confined_Concrete_Parameters;
     const bool axial_tension = Material_Point_Flags.Cracked_By_Axial_Tension;
-    bool cracked = Extreme_Tension_Strain(curvature, neutral_axis) < Concrete_Law_Parameters.Cracking_Strain;
+    bool cracked = Section_Cracked(curvature, neutral_axis);
     for (int k = 1; k <= Slice_Model.Number_Of_Slices; ++k) {
         const double s = Slice_Model.Slice_Strain(k);
         Slice_Model.Confined_Concrete_Stress(k) =
@@ -134,8 +140,7 @@ void Core_Concrete_Slice_Stresses(double curvature, double neutral_axis) {
     if (Active_Section.Core_Concrete_Law != Concrete_Law_Concrete) return;
     const Concrete_Law_Parameters_Record& law = Concrete_Law_Parameters;
     const double fc = Active_Section.Active_Concrete_Strength;
-    bool cracked = Material_Point_Flags.Concrete_Cracked ||
-                   Extreme_Tension_Strain(curvature, neutral_axis) + law.Concrete_Prestrain < law.Cracking_Strain;
+    bool cracked = Material_Point_Flags.Concrete_Cracked || Section_Cracked(curvature, neutral_axis);
     for (int k = 1; k <= Slice_Model.Number_Of_Slices; ++k) {
         const double s = Slice_Model.Slice_Strain(k);
         Slice_Model.Core_Concrete_Stress(k) =

@@ -111,13 +111,19 @@ TEST(SliceStresses, UncrackedConcreteBendsAboutMidDepth) {
                 0.005 * initial_modulus * ig);
 
     // The extreme fibre (12 in below the axis) past the cracking strain while the centre of the last slice
-    // (11.88 in below) is not: the section cracks, unless a prestrain holds the extreme fibre back.
+    // (11.88 in below) is not: the section cracks. A prestressed section cracks at the same strain: the slice
+    // strains are total strains, the shortening by the prestress already in them, so the prestrain does not
+    // hold the extreme fibre back once more.
     const double phi_crack = -Concrete_Law_Parameters.Cracking_Strain / 11.94;
     Compute_Slice_Strains(phi_crack, 12.0);
     Concrete_Slice_Stresses(phi_crack, 12.0);
     EXPECT_TRUE(Material_Point_Flags.Concrete_Cracked);
     Concrete_Law_Parameters.Concrete_Prestrain = 1e-4;
     Concrete_Slice_Stresses(phi_crack, 12.0);
+    EXPECT_TRUE(Material_Point_Flags.Concrete_Cracked);
+    const double phi_sound = -Concrete_Law_Parameters.Cracking_Strain / 12.06;
+    Compute_Slice_Strains(phi_sound, 12.0);
+    Concrete_Slice_Stresses(phi_sound, 12.0);
     EXPECT_FALSE(Material_Point_Flags.Concrete_Cracked);
 
     Concrete_Law_Parameters.Concrete_Prestrain = 0.0;
