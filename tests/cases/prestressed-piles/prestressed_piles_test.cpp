@@ -262,16 +262,17 @@ TEST_F(PrestressedPiles, EveryTypeRunsALateralAnalysisInEquilibrium) {
     }
 }
 
-// A hollow round pile whose void is as wide as the pile has no concrete in its slices: Runtime Error 14 ends the
-// run with the (negative) area that remains once the strands are taken out too.
-TEST_F(PrestressedPiles, PileWithoutConcreteEndsWithRuntimeError14) {
+// A hollow round pile whose void is as wide as the pile holds its strands in the void: the reader refuses it with
+// Input Data Error 45, naming the first strand, before any slice is cut (the slices would hold no concrete).
+TEST_F(PrestressedPiles, PileWhoseVoidHoldsItsStrandsIsAnInputError) {
     Prestressed_Type hollow = Prestressed_Types[1];
     hollow.void_diameter = hollow.width;
     const auto run = test_support::Run_Input(Replace_Line(Prestressed_Pile(hollow, US), "ComputePileBuckling NO",
                                                           "ComputePileBuckling NO\nComputeEIOnly NO"));
-    EXPECT_EQ(run.status, 214);
-    EXPECT_TRUE(Contains(run.report, "The computed area of concrete in the section is less than 0.0."));
-    EXPECT_TRUE(Contains(run.report, "The computed value is -2.44800"));  // 16 strands of 0.153 sq. in.
+    EXPECT_EQ(run.status, 145);
+    EXPECT_TRUE(Contains(run.report, "Problem:  Strand 1 of section 1 (diameter 0.500 in) lies in the void of the "
+                                     "pile, of diameter 36.000 in:\n"));
+    EXPECT_FALSE(Contains(run.report, "Runtime Error No. 14"));
 }
 
 }  // namespace
