@@ -387,7 +387,7 @@ bool Write_Concrete_Dimension_Block(Pile_Section& s) {
         case Section_Type_Cased_Shaft: Write_Cased_Shaft(s, bars); break;
         default: Write_Cased_Shaft_With_Core(s, bars, core); break;
     }
-    if (s.Confined) Write_Confinement_Lines();
+    if (s.Confined && !Write_Confinement_Lines()) return false;
     if (s.Section_Type == Section_Type_Drilled_Shaft && s.Compute_Elastoplastic)
         Report_File.Line("Compute Equivalent Elastoplastic (CALTRANS) Moment Curvature");
     Compute_Axial_Capacity();
