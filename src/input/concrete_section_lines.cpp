@@ -64,7 +64,8 @@ bool Read_Concrete_Curve(Pile_Section& s, const std::string& option_line) {
     for (int i = 1; i <= points; ++i) {
         int32_t number = 0;
         if (!Read_Numbered_Line(Current_Section_What(), number,
-                                {&s.Concrete_Curve_Strain(i), &s.Concrete_Curve_Stress(i)}))
+                                {&s.Concrete_Curve_Strain(i), &s.Concrete_Curve_Stress(i)}) ||
+            !Check_Section_Value(s.Concrete_Curve_Strain(i)) || !Check_Section_Value(s.Concrete_Curve_Stress(i)))
             return false;
         if (number == i) continue;
         Write_Unrecognized_Line_Error(
@@ -110,6 +111,9 @@ bool Read_Bundle_Counts(Pile_Section& s, bool rectangular) {
     if (!Read_Section_Int(s.Rebar_Layout_Code)) return false;
     if (!Check_Count(s.Num_Bar_Bundles, Max_Bars, "bar bundles of a section") ||
         !Check_Count(s.Bars_Per_Bundle, Max_Bars, "bars per bundle") ||
+        (rectangular &&
+         (!Check_Count(s.Bundles_Along_Width, Max_Bars, "bundle positions along the width of a rectangular layout") ||
+          !Check_Count(s.Bundles_Along_Depth, Max_Bars, "bundle positions along the depth of a rectangular layout"))) ||
         !Check_Count(static_cast<long long>(s.Num_Bar_Bundles) * s.Bars_Per_Bundle, Max_Bars,
                      "bars of a section (bundles x bars per bundle)"))
         return false;
@@ -174,6 +178,8 @@ bool Read_Manual_Bars(Pile_Section& s) {
         if (!line.Int(number) || !line.Int(s.Manual_Bar_Codes(i)) || !line.Real(s.Bar_Diameters(i)) ||
             !line.Real(s.Bar_Areas(i)) || !line.Real(s.Bar_X(i)) || !line.Real(s.Bar_Y(i)))
             return false;
+        for (const double value : {s.Bar_Diameters(i), s.Bar_Areas(i), s.Bar_X(i), s.Bar_Y(i)})
+            if (!Check_Section_Value(value)) return false;
         s.Bar_Diameters(i) /= length_divisor;
         s.Bar_Areas(i) /= area_divisor;
         s.Bar_X(i) /= length_divisor;
@@ -207,22 +213,69 @@ void Read_Layout_Lines(Pile_Section& s) {
 // ---------------------------------------------------------------------------------------------------------
 // Confinement
 
-// The confined-concrete law divides by the spacing and by the transverse steel it describes: a confined
-// section needs both, and a rectangular one legs in both directions.
+// What makes the transverse steel of a confined section impossible: none at all, no strength, bars that do not
+// fit in their spacing or across the core, an area no bar of the diameter has. Empty when it can exist.
+struct Confinement_Fault {
+    std::string problem;  // after "Section k is confined, but "
+    std::string detail;   // a line of its own, when given
+};
+
+Confinement_Fault Impossible_Confinement(const Pile_Section& s) {
+    const double dt = s.Transverse_Bar_Diameter;
+    const double spacing = s.Transverse_Spacing;
+    // Counts as reals: a product of counts could overflow an integer.
+    const double per_spacing = s.Transverse_Bars_Per_Spacing;
+    if (spacing <= 0.0) return {"the spacing of the transverse bars is zero or negative.", {}};
+    if (s.Transverse_Bar_Area <= 0.0 || per_spacing <= 0.0)
+        return {"it has no transverse steel (bar area or bars per spacing zero or negative).", {}};
+    if (s.Rebar_Rectangular_Layout && (s.Rect_Confinement_Count_1 <= 0 || s.Rect_Confinement_Count_2 <= 0))
+        return {"a rectangular layout needs transverse legs in both directions.", {}};
+    if (s.Transverse_Yield_Stress <= 0.0)
+        return {"the yield stress of its transverse bars is " + Section_Stress_Text(s.Transverse_Yield_Stress) + ":",
+                "no steel has a strength of zero or less."};
+    if (dt <= 0.0)
+        return {"the diameter of its transverse bars is " + Section_Length_Text(dt) + ":",
+                "no bar has a size of zero or less."};
+    if (spacing <= per_spacing * dt)
+        return {"the transverse bars of each spacing would overlap:",
+                "a spacing of " + Section_Length_Text(spacing) + " holds " +
+                    std::to_string(s.Transverse_Bars_Per_Spacing) + " bar(s) of " + Section_Length_Text(dt) +
+                    " diameter."};
+    // A bar's area lies within the square of its diameter; more would give a volumetric ratio of transverse
+    // steel beyond what the bars' own volume allows.
+    if (s.Transverse_Bar_Area > dt * dt)
+        return {"its transverse bars have more area than bars of their diameter can have:",
+                "an area of " + Section_Area_Text(s.Transverse_Bar_Area) + " for a diameter of " +
+                    Section_Length_Text(dt) + " (at most the square of the diameter)."};
+    if (!s.Rebar_Rectangular_Layout) return {};
+    // The legs across the width (and across the depth) lie side by side within the hoop of the core.
+    const double core_width = s.Section_Width + dt - 2.0 * s.Cover_Thickness;
+    const double core_depth = s.Section_Depth + dt - 2.0 * s.Cover_Thickness;
+    const double legs_x = s.Rect_Confinement_Count_1;
+    const double legs_y = s.Rect_Confinement_Count_2;
+    if (legs_x * dt > core_width + dt || legs_y * dt > core_depth + dt)
+        return {"its transverse legs do not fit side by side across its core:",
+                std::to_string(s.Rect_Confinement_Count_1) + " and " + std::to_string(s.Rect_Confinement_Count_2) +
+                    " legs of " + Section_Length_Text(dt) + " across a core of " + Section_Length_Text(core_width) +
+                    " by " + Section_Length_Text(core_depth) + "."};
+    return {};
+}
+
+// The confined-concrete law divides by the spacing and by the transverse steel it describes, which must be steel
+// that can exist: a confined section needs both, a rectangular one legs in both directions.
 bool Check_Confinement_Data(const Pile_Section& s) {
-    std::string problem;
-    if (s.Transverse_Spacing <= 0.0)
-        problem = "the spacing of the transverse bars is zero or negative.";
-    else if (s.Transverse_Bar_Area <= 0.0 || s.Transverse_Bars_Per_Spacing <= 0)
-        problem = "it has no transverse steel (bar area or bars per spacing zero or negative).";
-    else if (s.Rebar_Rectangular_Layout && (s.Rect_Confinement_Count_1 <= 0 || s.Rect_Confinement_Count_2 <= 0))
-        problem = "a rectangular layout needs transverse legs in both directions.";
-    if (problem.empty()) return true;
-    Record_Input_Error(
-        Confinement_Data_Error,
-        {"", "Problem:  Section " + std::to_string(Run_Control.Current_Section_Number) + " is confined, but " + problem,
-         "Solution: Enter the transverse bars that confine the section, or make it an unconfined section.", ""},
-        {.blank_lines = 1});
+    const Confinement_Fault fault = Impossible_Confinement(s);
+    if (fault.problem.empty()) return true;
+    const std::string problem =
+        "Problem:  Section " + std::to_string(Run_Control.Current_Section_Number) + " is confined, but " +
+        fault.problem;
+    const std::string solution =
+        "Solution: Enter the transverse bars that confine the section, or make it an unconfined section.";
+    if (fault.detail.empty())
+        Record_Input_Error(Confinement_Data_Error, {"", problem, solution, ""}, {.blank_lines = 1});
+    else
+        Record_Input_Error(Confinement_Data_Error, {"", problem, "          " + fault.detail, solution, ""},
+                           {.blank_lines = 1});
     return false;
 }
 

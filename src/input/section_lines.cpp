@@ -1,5 +1,8 @@
 #include "input/section_lines.h"
 
+#include <cmath>
+#include <string>
+
 #include "input/input_lines.h"
 #include "output/messages.h"
 #include "output/number_format.h"
@@ -9,11 +12,14 @@
 namespace {
 
 constexpr int Pipe_Wall_Error = 42;
+constexpr int Section_Value_Error = 57;
+
+bool SI_Input() { return Program_Options.IUNITS == Units_Code_SI; }
 
 // Millimetre-based SI input is scaled by the given factor; US customary input is stored as given.
 bool Read_Scaled(double& value, double si_divisor) {
     if (!Read_Section_Real(value)) return false;
-    if (Program_Options.IUNITS == Units_Code_SI) value /= si_divisor;
+    if (SI_Input()) value /= si_divisor;
     return true;
 }
 
@@ -26,7 +32,35 @@ std::string Current_Section_What() {
 }
 
 bool Read_Section_Int(int32_t& value) { return Read_Int(value, Current_Section_What()); }
-bool Read_Section_Real(double& value) { return Read_Real(value, Current_Section_What()); }
+bool Read_Section_Real(double& value) {
+    return Read_Real(value, Current_Section_What()) && Check_Section_Value(value);
+}
+
+bool Check_Section_Value(double value, std::string_view what) {
+    const bool derived = !what.empty();
+    if (derived ? std::isfinite(value) : std::abs(value) <= Largest_Section_Value) return true;
+    const std::string section = std::to_string(Run_Control.Current_Section_Number);
+    if (derived) {
+        Record_Input_Error(Section_Value_Error,
+                           {"",
+                            "Problem:  The " + std::string(what) + " of section " + section +
+                                " computed from its input is not a finite number.",
+                            "Solution: Correct the values of the section.", ""},
+                           {.blank_lines = 1});
+        return false;
+    }
+    Record_Input_Error(
+        Section_Value_Error,
+        {"",
+         "Problem:  The value " + Format_Scientific(value, 0, 4) + " in the data of section " + section +
+             " is larger in magnitude than " + Format_Scientific(Largest_Section_Value, 0, 1) + ",",
+         "          which no section value reaches: the areas, moments of inertia, forces and moments of the",
+         "          section would not be finite numbers.",
+         "Solution: Correct the value (its units and its exponent).", ""},
+        {.blank_lines = 1});
+    return false;
+}
+
 bool Read_Section_Text(std::string& line) { return Read_Text_Line(line, Current_Section_What()); }
 bool Read_Section_Dimension(double& value) { return Read_Scaled(value, 1000.0); }
 bool Read_Section_Area(double& value) { return Read_Scaled(value, 1.0e6); }
@@ -45,18 +79,29 @@ bool Read_AISC_Text(Fixed_Text<AISC_Text_Length>& text) {
 
 }  // namespace
 
+std::string Section_Length_Text(double length) {
+    // In the units of the input: inches, or millimetres for SI.
+    return SI_Input() ? Format_Fixed_Trimmed(length * 1000.0, 0, 3) + " mm"
+                      : Format_Fixed_Trimmed(length, 0, 3) + " in";
+}
+
+std::string Section_Area_Text(double area) {
+    return SI_Input() ? Format_Fixed_Trimmed(area * 1.0e6, 0, 3) + " sq. mm"
+                      : Format_Fixed_Trimmed(area, 0, 3) + " sq. in.";
+}
+
+std::string Section_Stress_Text(double stress) {
+    return Format_Fixed_Trimmed(stress, 0, 3) + (SI_Input() ? " kPa" : " psi");
+}
+
 bool Check_Pipe_Wall(double diameter, double wall, std::string_view pipe) {
     if (wall >= 0.0 && wall <= diameter / 2.0) return true;
-    // In the units of the input: inches, or millimetres for SI.
-    const bool si = Program_Options.IUNITS == Units_Code_SI;
-    const double scale = si ? 1000.0 : 1.0;
-    const std::string unit = si ? " mm" : " in";
     Record_Input_Error(
         Pipe_Wall_Error,
         {"",
          "Problem:  The " + std::string(pipe) + " of section " + std::to_string(Run_Control.Current_Section_Number) +
-             " has a wall thickness of " + Format_Fixed_Trimmed(wall * scale, 0, 3) + unit + " and a diameter of " +
-             Format_Fixed_Trimmed(diameter * scale, 0, 3) + unit + ".",
+             " has a wall thickness of " + Section_Length_Text(wall) + " and a diameter of " +
+             Section_Length_Text(diameter) + ".",
          wall < 0.0 ? "          A wall thickness cannot be negative."
                     : "          A wall cannot be thicker than half the diameter of its pipe.",
          "Solution: Correct the diameter and the wall thickness of the section.", ""},

@@ -14,8 +14,18 @@ Pile_Section& Current_Section();
 // What is being read, for the reader's error blocks: "the data of section k of the SECTIONS block".
 std::string Current_Section_What();
 
+// No section value reaches this magnitude: the analysis forms products of several section values (an area of
+// two lengths, a moment of inertia of four, a bending stiffness of a modulus and four lengths, a moment of a
+// stress and three lengths), which stay finite below it.
+constexpr double Largest_Section_Value = 1.0e30;
+
+// Input Data Error 57, naming the section and the value, unless |value| <= Largest_Section_Value (or, for
+// `what` given, unless the value is finite: a value derived from others, named by `what`). Returns true when
+// the value passes.
+bool Check_Section_Value(double value, std::string_view what = {});
+
 bool Read_Section_Int(int32_t& value);
-bool Read_Section_Real(double& value);          // stored as given
+bool Read_Section_Real(double& value);          // stored as given, checked as above
 bool Read_Section_Text(std::string& line);      // a whole line, 256 characters
 bool Read_Section_Dimension(double& value);     // in, or mm stored in m
 bool Read_Section_Area(double& value);          // in2, or mm2 stored in m2
@@ -24,6 +34,12 @@ bool Read_Section_Plastic_Modulus(double& value);  // in3, or mm3 stored in m3
 
 // The AISC family code, shape code, shape type line and shape name line.
 bool Read_AISC_Identity(Pile_Section& section);
+
+// A length or area of the section as stored (in, or m) in the units of the input (" in", or " mm"), and a
+// stress or modulus as given (" psi", or " kPa"), for the messages of the section errors.
+std::string Section_Length_Text(double length);
+std::string Section_Area_Text(double area);  // " sq. in.", or " sq. mm"
+std::string Section_Stress_Text(double stress);
 
 // Input Data Error 42 unless 0 <= wall <= diameter / 2: a pipe wall that is negative or thicker than half the
 // pipe's diameter belongs to no pipe. `pipe` names it ("steel pipe", "casing", ...). Returns true when it fits.

@@ -12,6 +12,7 @@
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/record_reset.h"
+#include "input/section_checks.h"
 #include "input/section_lines.h"
 #include "input/strand_lines.h"
 #include "output/messages.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr int User_Curve_Points_Error = 34;
 constexpr int User_Curve_Thrust_Error = 35;
 constexpr int Elastic_Stiffness_Missing_Error = 36;
+constexpr int User_Curve_Curvature_Error = 47;
 
 using Sub_Reader = void (*)();
 
@@ -148,6 +150,38 @@ bool Check_Thrusts_Differ(const Pile_Section& s, int k) {
     return true;
 }
 
+// The curvature of curve i, given or derived from the bending stiffness, does not fall where the moment rises: a
+// section bends more, not less, under a larger moment. Every derived value is a finite number.
+bool Check_Curve_Bends_With_Its_Moment(const Pile_Section& s, int k, int i) {
+    const int points = s.User_Curve_Points(i);
+    for (int j = 1; j <= points; ++j) {
+        const std::string point = " of point " + std::to_string(j) + " of moment curve " + std::to_string(i);
+        if (!Check_Section_Value(s.User_EI(j, i), "bending stiffness" + point) ||
+            !Check_Section_Value(s.User_Curvature(j, i), "curvature" + point))
+            return false;
+    }
+    for (int j = 2; j <= points; ++j) {
+        const double m0 = s.User_Moment(j - 1, i), m1 = s.User_Moment(j, i);
+        const double c0 = s.User_Curvature(j - 1, i), c1 = s.User_Curvature(j, i);
+        if (!(m1 > m0 && c1 < c0)) continue;
+        auto value = [](double v) { return Format_Scientific(v, 0, 4); };
+        const std::string curvature =
+            s.User_Curves_As_EI ? "the curvature (moment over bending stiffness)" : "the curvature";
+        Record_Input_Error(
+            User_Curve_Curvature_Error,
+            {"",
+             "Problem:  On moment curve " + std::to_string(i) + " of pile section " + std::to_string(k) +
+                 ", from point " + std::to_string(j - 1) + " to point " + std::to_string(j) +
+                 ", the moment rises from " + value(m0) + " to " + value(m1),
+             "          while " + curvature + " falls from " + value(c0) + " to " + value(c1) + ".",
+             "          A section bends more, not less, under a larger moment.",
+             "Solution: Correct the points of the curve: its curvature grows with its moment.", ""},
+            {.blank_lines = 1});
+        return false;
+    }
+    return true;
+}
+
 void Swap_Curves(Pile_Section& s, int i, int j) {
     std::swap(s.User_Thrusts(i), s.User_Thrusts(j));
     std::swap(s.User_Curve_Points(i), s.User_Curve_Points(j));
@@ -200,6 +234,7 @@ bool Read_User_Curves(Pile_Section& s, int k) {
                 next_stiffness = s.User_EI(j, i);
             }
         }
+        if (!Check_Curve_Bends_With_Its_Moment(s, k, i)) return false;
     }
     if (!Check_Thrusts_Differ(s, k)) return false;
     Sort_Curves_By_Thrust(s);
@@ -408,11 +443,11 @@ bool Read_One_Section(int k) {
     Pile_Section& s = Pile_Sections.Section(k);
     if (!Read_Section_Type(s)) return false;
     if (Is_Steel_Section(s.Section_Type)) {
-        if (!Read_Steel_Section_Lines(s, k)) return false;
+        if (!Read_Steel_Section_Lines(s, k) || !Check_Section_Can_Exist(k)) return false;
         Add_Section_End_Points(k);
         return Run_Sub_Readers({Read_Elastoplastic_Option});
     }
-    if (!Read_Section_Lines(s, k)) return false;
+    if (!Read_Section_Lines(s, k) || !Check_Section_Can_Exist(k)) return false;
     Add_Section_End_Points(k);
     return true;
 }

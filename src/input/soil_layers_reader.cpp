@@ -263,6 +263,24 @@ bool Friction_Angles_Below_90_Degrees(int a) {
     return true;
 }
 
+constexpr int GSI_Error = 58;
+constexpr double Largest_GSI = 100.0;
+
+// The Geological Strength Index of a massive-rock layer is an index from 0 to 100; the rock mass strength of the
+// Hoek-Brown criterion is not defined beyond.
+bool GSI_Within_Its_Scale(int a) {
+    const double gsi = Soil_Property_Profile.GSI(2 * a - 1);
+    if (gsi >= 0.0 && gsi <= Largest_GSI) return true;
+    Record_Input_Error(GSI_Error,
+                       {"",
+                        "Problem:  The Geological Strength Index GSI of massive-rock layer " + std::to_string(a) +
+                            " is " + Format_Fixed_Trimmed(gsi, 0, 3) + ".",
+                        "          The index runs from 0 to 100.",
+                        "Solution: Enter the GSI of the rock mass, from 0 to 100.", ""},
+                       {.blank_lines = 1});
+    return false;
+}
+
 // A rock value that the layer's curves divide by, above zero at the layer's top and bottom (stress units).
 bool Rock_Value_Above_Zero(int error, int a, std::string_view key, const char* quantity, double top, double bottom) {
     for (const int point : {2 * a - 1, 2 * a}) {
@@ -341,6 +359,7 @@ bool Read_Layer(int a) {
         if (Same_Text(key, Massive_Rock_Key)) {
             Soil_Property_Profile.Rock_Type_Code(bottom_point) = Soil_Property_Profile.Rock_Type_Code(top_point);
             Soil_Property_Profile.GSI(bottom_point) = Soil_Property_Profile.GSI(top_point);
+            if (!GSI_Within_Its_Scale(a)) return false;
         }
     }
     if (!Layer_Values_Usable(a, key, model)) return false;

@@ -90,7 +90,7 @@ void Read_Manual_Strands(Pile_Section& s) {
         Value_Line_Reader line(Current_Section_What());
         int32_t number = 0;
         if (!line.Int(number) || !line.Int(s.Strand_Size_Codes(i)) || !line.Real(s.Bar_X(i)) ||
-            !line.Real(s.Bar_Y(i)))
+            !line.Real(s.Bar_Y(i)) || !Check_Section_Value(s.Bar_X(i)) || !Check_Section_Value(s.Bar_Y(i)))
             return;
         if (si) {
             s.Bar_X(i) /= 1000.0;

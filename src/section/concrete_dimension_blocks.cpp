@@ -40,11 +40,6 @@ bool Has_Casing(const Pile_Section& s) {
     return s.Section_Type == Section_Type_Cased_Shaft || s.Section_Type == Section_Type_Cased_Shaft_With_Core;
 }
 
-// The diameter of the concrete that holds a shaft's cage: inside the casing of a cased shaft.
-double Cage_Circle_Diameter(const Pile_Section& s) {
-    return Has_Casing(s) ? s.Section_Diameter - 2.0 * s.Wall_Thickness : s.Section_Diameter;
-}
-
 // The steel of a type-3 core: the area and moment of inertia reported, the area computed from the
 // dimensions (which the concrete and all-steel areas use), and the core's gross area.
 struct Core_Steel {
@@ -392,7 +387,7 @@ bool Write_Concrete_Dimension_Block(Pile_Section& s) {
         case Section_Type_Cased_Shaft: Write_Cased_Shaft(s, bars); break;
         default: Write_Cased_Shaft_With_Core(s, bars, core); break;
     }
-    if (s.Confined) Write_Confinement_Lines();
+    if (s.Confined && !Write_Confinement_Lines()) return false;
     if (s.Section_Type == Section_Type_Drilled_Shaft && s.Compute_Elastoplastic)
         Report_File.Line("Compute Equivalent Elastoplastic (CALTRANS) Moment Curvature");
     Compute_Axial_Capacity();

@@ -20,6 +20,10 @@ double Concrete_Cracking_Strain(double peak_strain, double tension_limit, double
     return -peak_strain * (1.0 - std::sqrt(std::max(0.0, 1.0 + tension_limit / fc)));
 }
 
+bool Concrete_Section_Cracked(double extreme_tension_strain, double cracking_strain) {
+    return extreme_tension_strain < cracking_strain;
+}
+
 double Core_Concrete_Stress(double s, double fc, double peak_strain) {
     if (s > Crushing_Strain) return Crushed_Concrete_Stress;
     if (peak_strain <= 0.0) return 0.0;

@@ -19,6 +19,10 @@ double Concrete_Peak_Strain(double fc, double modulus);
 // -eps0 (1 - sqrt(1 + limit / f'c)); -eps0, the top of the parabola, when the limit exceeds f'c.
 double Concrete_Cracking_Strain(double peak_strain, double tension_limit, double fc);
 
+// The section's concrete has cracked once the strain of its extreme tension fibre passes the cracking strain
+// (strictly). That strain is the total strain of the fibre: the shortening by any prestress is already in it.
+bool Concrete_Section_Cracked(double extreme_tension_strain, double cracking_strain);
+
 // The laws that run for every slice of every trial of the neutral axis are defined here, so that the slice
 // passes compile them in place.
 

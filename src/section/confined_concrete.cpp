@@ -5,6 +5,8 @@
 #include <string>
 
 #include "base/pi_value.h"
+#include "base/text.h"
+#include "output/messages.h"
 #include "output/number_format.h"
 #include "output/run_files.h"
 #include "section/concrete_laws.h"
@@ -43,10 +45,12 @@ Transverse_Confinement Rectangular_Confinement(double bc, double dc, double s, i
     if (bc <= 0.0 || dc <= 0.0 || s <= 0.0 || nx <= 0 || ny <= 0) return {};  // nothing confines
     const double rho_cc = As / (bc * dc);
     if (rho_cc >= 1.0) return {};
-    const double clear = s - nt * dt;
-    const double plan = 1.0 - 2.0 * (nx + ny) / (6.0 * nx * ny);
+    // The counts as reals: their sums and products could overflow an integer.
+    const double legs_x = nx, legs_y = ny, per_spacing = nt;
+    const double clear = s - per_spacing * dt;
+    const double plan = 1.0 - 2.0 * (legs_x + legs_y) / (6.0 * legs_x * legs_y);
     const double ke = plan * Arching_Factor(clear, bc) * Arching_Factor(clear, dc) / (1.0 - rho_cc);
-    return {ke, nx * nt * Asp / (bc * s) + ny * nt * Asp / (dc * s)};
+    return {ke, legs_x * per_spacing * Asp / (bc * s) + legs_y * per_spacing * Asp / (dc * s)};
 }
 
 double Lateral_Confining_Stress(double fyh, const Transverse_Confinement& confinement) {
@@ -80,7 +84,39 @@ double Sum_Active_Bar_Areas() {
     return total;
 }
 
-void Compute_Confined_Concrete() {
+namespace {
+
+constexpr int Confinement_Model_Error = 44;
+
+// The confined-concrete model holds while confinement strengthens the core: f'cc rises above f'c as f'l grows
+// from zero and falls back to f'c near f'l = 7.9 f'c. Below f'l = f'c it lies above f'c (a confinement so slight
+// that f'cc rounds to f'c changes nothing); beyond, f'cc must stay above f'c, and every parameter must be a
+// finite number. Otherwise the curve is not used: Input Data Error 44 names the section and the values.
+bool Confinement_Within_Model(double fc, double fl, const Confined_Concrete_Parameters_Record& confined,
+                              double stress_factor, const std::string& stress_unit) {
+    const bool finite = std::isfinite(fl) && std::isfinite(confined.Fcc) && std::isfinite(confined.Eps_Cc) &&
+                        std::isfinite(confined.Eps_Cu) && std::isfinite(confined.Mander_R);
+    if (finite && (fl < fc || confined.Fcc > fc)) return true;
+    auto stress = [&](double value) {
+        return Format_Scientific(value * stress_factor, 0, 4) + " " + std::string(Trim_Right(stress_unit));
+    };
+    Record_Input_Error(
+        Confinement_Model_Error,
+        {"",
+         "Problem:  The transverse steel of section " + std::to_string(Run_Control.Current_Section_Number) +
+             " gives a lateral confining stress f'l of " + stress(fl) + ",",
+         "          for which the confined-concrete model gives a confined strength f'cc of " + stress(confined.Fcc) +
+             ",",
+         "          not above the strength f'c of " + stress(fc) + " of the unconfined concrete.",
+         "          The model holds while the confinement strengthens the concrete.",
+         "Solution: Correct the transverse steel of the section (its yield stress, bar area and spacing).", ""},
+        {.blank_lines = 1});
+    return false;
+}
+
+}  // namespace
+
+bool Compute_Confined_Concrete() {
     const Pile_Section& section = Pile_Sections.Section(Run_Control.Current_Section_Number);
     const bool us_units = Program_Options.IUNITS == Units_Code_USCS;
     const double to_working = us_units ? 1.0 / 1000.0 : 1.0;  // psi to ksi; kPa stays
@@ -124,6 +160,7 @@ void Compute_Confined_Concrete() {
     // Stresses in psi in US customary runs, in kPa otherwise.
     const double stress_factor = us_units ? 1000.0 : 1.0;
     const std::string& stress_unit = us_units ? Report_Unit_Labels.Stress_Unit : Section_Unit_Labels.Stress_Label;
+    if (!Confinement_Within_Model(fc, fl, confined, stress_factor, stress_unit)) return false;
     Write_Section_Value_Line("rho_s", confinement.rho_s);
     Write_Section_Value_Line("ke", confinement.ke);
     Write_Section_Value_Line("f'cc", confined.Fcc * stress_factor, stress_unit);
@@ -131,9 +168,10 @@ void Compute_Confined_Concrete() {
     Write_Section_Value_Line("Epsilon cc", confined.Eps_Cc);
     Write_Section_Value_Line("Epsilon cu", confined.Eps_Cu);
     Write_Section_Value_Line("r", confined.Mander_R);
+    return true;
 }
 
-void Write_Confinement_Lines() {
+bool Write_Confinement_Lines() {
     const Pile_Section& section = Pile_Sections.Section(Run_Control.Current_Section_Number);
     const bool us_units = Program_Options.IUNITS == Units_Code_USCS;
     const Section_Unit_Labels_Record& words = Section_Unit_Labels;
@@ -146,5 +184,5 @@ void Write_Confinement_Lines() {
                              us_units ? Report_Unit_Labels.Stress_Unit : words.Stress_Label);
     Write_Section_Value_Line("Total Area of Confinement Steel",
                              section.Transverse_Bars_Per_Spacing * section.Transverse_Bar_Area, words.Area_Label);
-    Compute_Confined_Concrete();
+    return Compute_Confined_Concrete();
 }

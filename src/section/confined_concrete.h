@@ -41,10 +41,13 @@ double Sum_Active_Bar_Areas();
 // The confined concrete of the current section (types 0 and 1 with transverse steel): Total_Bar_Area, the
 // section's strain hardening, Confined_Concrete_Parameters, and the report lines rho_s, ke, f'cc, f'l,
 // Epsilon cc, Epsilon cu and r. Spirals or hoops around a round core for a drilled shaft and for a rectangular
-// pile with a circular bar layout, rectangular hoops otherwise.
-void Compute_Confined_Concrete();
+// pile with a circular bar layout, rectangular hoops otherwise. A confinement beyond the model (a confined
+// strength not above f'c, or a parameter that is not a finite number) is Input Data Error 44 instead of the
+// lines, and the result false.
+bool Compute_Confined_Concrete();
 
 // The confinement lines of the dimension block of a confined rectangular pile or drilled shaft: the kind of
 // transverse steel, its count per spacing, spacing, yield stress (as input: psi or kPa) and area, then the
-// confined-concrete lines of Compute_Confined_Concrete. For section Current_Section_Number.
-void Write_Confinement_Lines();
+// confined-concrete lines of Compute_Confined_Concrete (false when that refuses the confinement). For section
+// Current_Section_Number.
+bool Write_Confinement_Lines();

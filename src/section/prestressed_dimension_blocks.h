@@ -7,6 +7,3 @@
 #include "state/pile_sections.h"
 
 void Write_Prestressed_Dimension_Block(const Pile_Section& section);
-
-// The half-width of the flats of a regular octagon of width w, from the centre line to a corner.
-constexpr double Octagon_Corner_Ratio = 0.2071;

@@ -67,15 +67,16 @@ void Compute_Outline_Slice_Areas() {
             Polygon_Area_Between(Slice_Model.Rotated_Section_Polygon, Slice_Model.SliceY(k + 1), Slice_Model.SliceY(k));
 }
 
-void Compute_Rebar_Slice_Areas(int num_bars, const Bar_Position_Column& diameters, const Bar_Position_Column& areas) {
+void Compute_Rebar_Slice_Areas(int num_bars, const Bar_Position_Column& areas) {
     Slice_Model.Rebar_Slice_Area.Fill(0.0);
     if (num_bars < 0) return;
     for (int i = 1; i <= num_bars; ++i) {
-        const double d = diameters(i);
+        // The circle of the bar's own area, centred on the bar's centre: a strand whose nominal diameter exceeds
+        // that circle would otherwise sit off its centre and carry a moment the section does not have.
         const double area = areas(i);
         const double equivalent_diameter = std::sqrt(4.0 * area / Pi_Value);
-        Spread_Circle(Slice_Model.Rebar_Slice_Area, Slice_Model.Rotated_Bar_Y(i) + d / 2.0, d, equivalent_diameter,
-                      area, 1.0);
+        Spread_Circle(Slice_Model.Rebar_Slice_Area, Slice_Model.Rotated_Bar_Y(i) + equivalent_diameter / 2.0,
+                      equivalent_diameter, equivalent_diameter, area, 1.0);
     }
     Remove_From_Concrete(Slice_Model.Rebar_Slice_Area);
 }

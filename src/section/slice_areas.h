@@ -15,9 +15,9 @@ void Compute_Concrete_Slice_Areas();
 void Compute_Strip_Slice_Areas();
 // Concrete of the section outline Rotated_Section_Polygon between the slice boundaries.
 void Compute_Outline_Slice_Areas();
-// Bars 1..num_bars at Rotated_Bar_Y: each spans the slices of its diameter and is spread by the circle of its
-// own area; the bar areas are then removed from Concrete_Slice_Area. Rebar_Slice_Area is cleared first.
-void Compute_Rebar_Slice_Areas(int num_bars, const Bar_Position_Column& diameters, const Bar_Position_Column& areas);
+// Bars 1..num_bars at Rotated_Bar_Y: each is spread as the circle of its own area centred on the bar; the bar
+// areas are then removed from Concrete_Slice_Area. Rebar_Slice_Area is cleared first.
+void Compute_Rebar_Slice_Areas(int num_bars, const Bar_Position_Column& areas);
 // The ring of a casing or pipe wall of outer diameter Slice_Depth and the given wall; none for a wall of zero or
 // less. A concrete section loses the ring from its concrete.
 void Compute_Casing_Slice_Areas(double wall_thickness, bool concrete_section);

@@ -173,7 +173,7 @@ bool Prepare_Section_Slices(double angle) {
 
 void Compute_Slice_Areas() {
     const Active_Section_Record& a = Active_Section;
-    auto bars = [&] { Compute_Rebar_Slice_Areas(a.NumBars, a.Active_Bar_Diameters, a.Active_Bar_Areas); };
+    auto bars = [&] { Compute_Rebar_Slice_Areas(a.NumBars, a.Active_Bar_Areas); };
     auto casing = [&] {
         Compute_Casing_Slice_Areas(a.Active_Wall_Thickness, a.Section_Material_Code != Section_Material_Steel);
     };

@@ -24,7 +24,7 @@ int First_Strand_Size_Code() {
     return Pile_Sections.Section(Run_Control.Current_Section_Number).Strand_Size_Codes(1);
 }
 
-// Strain of the extreme tension fibre at the bottom of the stack, before prestrain.
+// Total strain of the extreme tension fibre at the bottom of the stack (any prestress is already in it).
 double Extreme_Tension_Strain(double curvature, double neutral_axis) {
     return (neutral_axis - Slice_Model.Slice_Depth) * curvature;
 }
@@ -36,10 +36,10 @@ double Tension_Stress(double s, bool tension_cracks_all, bool& cracked) {
                                    law.Concrete_Tension_Limit, tension_cracks_all, cracked);
 }
 
-// Whether the extreme tension fibre has passed the cracking strain of the concrete law (prestrain included).
+// The section test of the concrete laws at the extreme tension fibre.
 bool Extreme_Fibre_Cracked(double curvature, double neutral_axis) {
-    const Concrete_Law_Parameters_Record& law = Concrete_Law_Parameters;
-    return Extreme_Tension_Strain(curvature, neutral_axis) + law.Concrete_Prestrain < law.Cracking_Strain;
+    return Concrete_Section_Cracked(Extreme_Tension_Strain(curvature, neutral_axis),
+                                    Concrete_Law_Parameters.Cracking_Strain);
 }
 
 // The unconfined law, slice after slice from the top: the section has cracked when its extreme tension fibre
@@ -170,7 +170,7 @@ void Unconfined_Concrete_Slice_Stresses(double curvature, double neutral_axis) {
 void Confined_Concrete_Slice_Stresses(double curvature, double neutral_axis) {
     const Confined_Concrete_Parameters_Record& confined = Confined_Concrete_Parameters;
     const bool axial_tension = Material_Point_Flags.Cracked_By_Axial_Tension;
-    bool cracked = Extreme_Tension_Strain(curvature, neutral_axis) < Concrete_Law_Parameters.Cracking_Strain;
+    bool cracked = Extreme_Fibre_Cracked(curvature, neutral_axis);
     for (int k = 1; k <= Slice_Model.Number_Of_Slices; ++k) {
         const double s = Slice_Model.Slice_Strain(k);
         Slice_Model.Confined_Concrete_Stress(k) =

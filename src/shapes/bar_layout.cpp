@@ -103,7 +103,11 @@ bool Layout_Circular_Rebar(Bar_Positions& X, Bar_Positions& Y, double D, double 
         valid = false;
     }
     if (!valid || !counts_valid) return false;
+    Place_Circular_Bars(X, Y, R, db, bundles, bars_per_bundle);
+    return true;
+}
 
+void Place_Circular_Bars(Bar_Positions& X, Bar_Positions& Y, double R, double db, int bundles, int bars_per_bundle) {
     const double alpha = db / (2.0 * R);  // half the angle a bar subtends at the centre
     const double step = Two_Pi / bundles;
     Clear_Positions(X, Y);
@@ -115,7 +119,7 @@ bool Layout_Circular_Rebar(Bar_Positions& X, Bar_Positions& Y, double D, double 
             Place_Bar(X, Y, count, -db / 2.0, 0.0);
             Place_Bar(X, Y, count, db / 2.0, 0.0);
         }
-        return true;
+        return;
     }
     double theta = 0.0;
     for (int k = 1; k <= bundles; ++k) {
@@ -131,7 +135,12 @@ bool Layout_Circular_Rebar(Bar_Positions& X, Bar_Positions& Y, double D, double 
         }
         theta += step;
     }
-    return true;
+}
+
+double Cage_Circle_Diameter(const Pile_Section& s) {
+    const bool cased =
+        s.Section_Type == Section_Type_Cased_Shaft || s.Section_Type == Section_Type_Cased_Shaft_With_Core;
+    return cased ? s.Section_Diameter - 2.0 * s.Wall_Thickness : s.Section_Diameter;
 }
 
 bool Layout_Rectangular_Rebar(Bar_Positions& X, Bar_Positions& Y, double W, double H, double cover,

@@ -15,6 +15,13 @@ using Bar_Positions = Table<double, Max_Bars>;
 bool Layout_Circular_Rebar(Bar_Positions& X, Bar_Positions& Y, double D, double cover, double& bar_diameter,
                            int bundles, int bars_per_bundle);
 
+// The bars of `bundles` bundles of `bars_per_bundle` bars of diameter db whose centres lie on the circle of radius
+// R, as Layout_Circular_Rebar places them once its checks have passed (bundles 1 to 300 of 1 to 3 bars, R > 0).
+void Place_Circular_Bars(Bar_Positions& X, Bar_Positions& Y, double R, double db, int bundles, int bars_per_bundle);
+
+// The diameter of the concrete circle that holds a drilled shaft's cage: inside the casing of a cased shaft.
+double Cage_Circle_Diameter(const Pile_Section& s);
+
 // W and H the section width and depth; along_width and along_depth the bundle positions on the faces across
 // the width and across the depth (corners shared). The positions must number exactly `bundles`.
 bool Layout_Rectangular_Rebar(Bar_Positions& X, Bar_Positions& Y, double W, double H, double cover,

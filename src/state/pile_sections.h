@@ -65,6 +65,10 @@ enum Core_Kind_Code : int32_t {
     Core_Kind_AISC_Weak_Axis = 4,
 };
 
+// An octagonal pile (types 9 and 10) of width w across its flats: each flat reaches this fraction of w from the
+// centre line to a corner.
+constexpr double Octagon_Corner_Ratio = 0.2071;
+
 constexpr int32_t AISC_Family_Pipe = 12;  // `AISC_Family_Code` of a round pipe
 constexpr int32_t Confinement_Spiral = 1;  // `Confinement_Type`; any other value means hoops
 

@@ -110,12 +110,41 @@ TEST(FuzzRegressions, InputMistakesEndWithAnInputErrorThatNamesThem) {
          "The field test type 5 is not known or is not supported. Soil layer 1 (Piedmont) needs one of"},
         {"nonfinite-results-section-length-zero-status-minus500", 164, "The length of pile section 1 is 0.000."},
         {"pushover-zero-points-empty-table-status-0", 192, "The number of pushover points is 0, which is less than 1."},
+        // Sections that cannot exist, and a rock value beyond its scale, before any number is computed from them.
+        {"concrete-strength-zero-status-0", 146, "Section 1 has a concrete compressive strength f'c of 0.000 psi."},
+        {"nonfinite-report-concrete-strength-negative-status-minus500", 146, "f'c of -1.000 psi."},
+        {"confined-concrete-negative-strength-spacing-0.01in", 133,
+         "a spacing of 0.010 in holds 1 bar(s) of 0.500 in diameter."},
+        {"ubsan-signed-overflow-confined-bars-per-spacing-2147483647", 133,
+         "a spacing of 3.000 in holds 2147483647 bar(s) of 0.500 in diameter."},
+        {"ubsan-signed-overflow-confined-legs-2147483647", 133,
+         "2147483647 and 3 legs of 0.500 in across a core of 14.500 in by 14.500 in."},
+        {"ubsan-signed-overflow-rect-bundles-along-width-2147483647", 192,
+         "The number of bundle positions along the width of a rectangular layout is 2147483647"},
+        {"core-pipe-larger-than-casing-status-0", 145,
+         "The pipe core of section 1 has an outside diameter of 40.000 in,"},
+        {"h-pile-web-wider-than-flange-status-0", 145,
+         "The H shape of section 1 has a web thickness of 20.000 in, more than its flange width of 14.585 in."},
+        {"manual-bar-outside-section-status-0", 145,
+         "Bar 1 of section 1 (diameter 1.128 in) lies outside the concrete of the section:"},
+        {"rebar-cage-offset-puts-bars-outside-shaft-status-0", 145,
+         "its centre, at x = 14.436 in, y = 20.000 in after the cage offset of 20.000 in,"},
+        {"strands-inside-void-status-0", 145,
+         "Strand 1 of section 1 (diameter 0.500 in) lies in the void of the pile, of diameter 34.000 in:"},
+        {"nonfinite-report-shaft-diameter-1e308-status-minus500", 157,
+         "The value 1.0000+308 in the data of section 1 is larger in magnitude than 1.0E+30,"},
+        {"tensile-strength-override-ignored", 157, "The value 1.0000+308 in the data of section 1"},
+        {"user-curvature-decreasing-accepted-status-0", 147,
+         "the moment rises from 1.0000E+06 to 1.0000E+07"},
+        {"massive-rock-gsi-negative-accepted-status-0", 158,
+         "The Geological Strength Index GSI of massive-rock layer 1 is -10.000."},
     };
     for (const Case& c : cases) {
         const Run_Result run = Run_Regression(c.input);
         EXPECT_EQ(run.status, c.status) << c.input;
         EXPECT_TRUE(Contains(run.report, c.named)) << c.input << "\n" << run.report;
         EXPECT_TRUE(Contains(run.messages, c.named)) << c.input;
+        EXPECT_FALSE(Contains(run.report, "Infinity") || Contains(run.report, "NaN")) << c.input;
     }
 }
 

@@ -24,6 +24,10 @@ protected:
         Run_Control.Current_Section_Number = 1;
         Section().Section_Type = Section_Type_Drilled_Shaft;
         Section().Section_Diameter = 36.0;
+        // The width, depth and cover across which the transverse legs of a rectangular layout lie.
+        Section().Section_Width = 36.0;
+        Section().Section_Depth = 36.0;
+        Section().Cover_Thickness = 3.0;
     }
     static Pile_Section& Section() { return Pile_Sections.Section(1); }
 };
@@ -258,6 +262,11 @@ TEST_F(ConcreteSectionLines, RebarErrorsStopBeforeAnyBarIsStored) {
          "Problem:  Input value for rebar diameter is greater than pile diameter."},
         {group + "Rebar in Rectangular Layout\n" + steel + "10\n1\n4\n4\n0\n1\n0.79\n2\n0\n", 252,
          "Problem:  The bundle positions along the width and depth do not give the number of bar bundles."},
+        // Bundle positions beyond the bar table are refused where they are read, before the layout counts them.
+        {group + "Rebar in Rectangular Layout\n" + steel + "8\n1\n2147483647\n3\n0\n1\n0.79\n2\n0\n", 192,
+         "The number of bundle positions along the width of a rectangular layout is 2147483647"},
+        {group + "Rebar in Rectangular Layout\n" + steel + "8\n1\n3\n301\n0\n1\n0.79\n2\n0\n", 192,
+         "The number of bundle positions along the depth of a rectangular layout is 301"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -311,7 +320,7 @@ TEST_F(ConcreteSectionLines, ConfinementLinesDependOnTheLayoutAndTheHardeningOpt
     }
 }
 
-TEST_F(ConcreteSectionLines, ConfinedSectionWithoutTransverseSteelIsAnInputError) {
+TEST_F(ConcreteSectionLines, ConfinedSectionWithoutTransverseSteelThatCanExistIsAnInputError) {
     struct Case {
         bool rectangular;
         std::string values;  // bars per spacing, (legs,) yield, diameter, area, spacing
@@ -322,6 +331,27 @@ TEST_F(ConcreteSectionLines, ConfinedSectionWithoutTransverseSteelIsAnInputError
         {false, "1\n60000\n0.625\n0\n3\n", "it has no transverse steel"},
         {false, "0\n60000\n0.625\n0.31\n3\n", "it has no transverse steel"},
         {true, "1\n0\n4\n60000\n0.625\n0.31\n3\n", "a rectangular layout needs transverse legs in both directions."},
+        {false, "1\n0\n0.625\n0.31\n3\n",
+         "the yield stress of its transverse bars is 0.000 psi:\n          no steel has a strength of zero or less."},
+        {false, "1\n60000\n0\n0.31\n3\n", "the diameter of its transverse bars is 0.000 in:"},
+        // The bars of a spacing lie one above the other: a spacing must be more than their diameters together.
+        {false, "1\n60000\n0.625\n0.31\n0.01\n",
+         "the transverse bars of each spacing would overlap:\n          a spacing of 0.010 in holds 1 bar(s) of "
+         "0.625 in diameter."},
+        {false, "2\n60000\n0.625\n0.31\n1.25\n", "the transverse bars of each spacing would overlap:"},
+        {false, "2147483647\n60000\n0.625\n0.31\n3\n",
+         "the transverse bars of each spacing would overlap:\n          a spacing of 3.000 in holds 2147483647 bar(s) "
+         "of 0.625 in diameter."},
+        // A bar's area lies within the square of its diameter: 0.25 sq. in. for a diameter of 0.5 in.
+        {false, "1\n60000\n0.5\n0.26\n3\n",
+         "its transverse bars have more area than bars of their diameter can have:\n          an area of 0.260 sq. "
+         "in. for a diameter of 0.500 in (at most the square of the diameter)."},
+        // The core of 36 + 0.625 - 6 = 30.625 in holds 50 legs of 0.625 in side by side within its hoop, not 51.
+        {true, "1\n51\n4\n60000\n0.625\n0.31\n3\n",
+         "its transverse legs do not fit side by side across its core:\n          51 and 4 legs of 0.625 in across a "
+         "core of 30.625 in by 30.625 in."},
+        {true, "1\n3\n2147483647\n60000\n0.625\n0.31\n3\n",
+         "its transverse legs do not fit side by side across its core:"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -333,6 +363,29 @@ TEST_F(ConcreteSectionLines, ConfinedSectionWithoutTransverseSteelIsAnInputError
         EXPECT_TRUE(Contains(report, "**** Input Data Error No. 33 ****")) << c.values;
         EXPECT_TRUE(Contains(report, "Section 1 is confined, but " + c.problem)) << c.values;
         EXPECT_EQ(input.Next_Line(), "No Strain Hardening") << c.values;
+    }
+}
+
+// Transverse steel at the limits of what can exist is read: bars just fitting their spacing, an area of the
+// square of the diameter, as many legs as lie side by side across the core.
+TEST_F(ConcreteSectionLines, TransverseSteelAtItsLimitsIsRead) {
+    struct Case {
+        bool rectangular;
+        std::string values;  // bars per spacing, (legs,) yield, diameter, area, spacing
+    };
+    const Case cases[] = {
+        {false, "1\n60000\n0.625\n0.31\n0.626\n"},
+        {false, "2\n60000\n0.625\n0.31\n1.26\n"},
+        {false, "1\n60000\n0.5\n0.25\n3\n"},
+        {true, "1\n50\n50\n60000\n0.625\n0.31\n3\n"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Section().Rebar_Rectangular_Layout = c.rectangular;
+        Input_Text input("Confined Section\n1\n0\n" + c.values + "No Strain Hardening\nnext\n");
+        Read_Confinement();
+        EXPECT_EQ(Error_Number(), 0) << c.values << input.Report();
+        EXPECT_EQ(input.Next_Line(), "next") << c.values;
     }
 }
 
@@ -355,6 +408,8 @@ TEST_F(ConcreteSectionLines, ConfinedRectangleWithoutALayoutThatGivesItsLegsIsAn
         Run_Control.Current_Section_Number = 2;
         Pile_Section& s = Pile_Sections.Section(2);
         s.Section_Type = c.type;
+        s.Section_Width = s.Section_Depth = s.Section_Diameter = 24.0;
+        s.Cover_Thickness = 3.0;
         s.Rebar_Rectangular_Layout = c.rectangular;
         s.Rebar_Circular_Layout = c.circular;
         const std::string legs = c.rectangular ? "3\n3\n" : "";

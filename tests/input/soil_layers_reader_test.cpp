@@ -428,4 +428,25 @@ TEST_F(SoilLayersBlock, RockValuesTheCurvesDivideByAndUnknownFieldTestsAreRefuse
     }
 }
 
+// The Geological Strength Index of a massive-rock layer lies on its scale of 0 to 100 (Input Data Error 58).
+TEST_F(SoilLayersBlock, GeologicalStrengthIndexOutsideItsScaleIsAnInputError) {
+    struct Case {
+        const char* gsi;
+        int error;
+    };
+    for (const Case& c : {Case{"-10", 158}, Case{"100.5", 158}, Case{"0", 0}, Case{"100", 0}}) {
+        SetUp();
+        const std::string line = std::string("160 5000 10 0.25 ") + c.gsi + " 2000000 800000\n";
+        Input_Text input("1\n13 0.0 30.0\n" + line + line + "next\n");
+        Read_Soil_Layers();
+        EXPECT_EQ(Error_Number(), c.error) << c.gsi;
+        if (c.error == 0) continue;
+        EXPECT_TRUE(Contains(input.Report(), "**** Input Data Error No. 58 ****")) << c.gsi;
+        EXPECT_TRUE(Contains(input.Report(), std::string("Problem:  The Geological Strength Index GSI of massive-rock "
+                                                         "layer 1 is ") +
+                                                 (c.gsi[0] == '-' ? "-10.000." : "100.500.")))
+            << input.Report();
+    }
+}
+
 }  // namespace

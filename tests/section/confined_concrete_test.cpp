@@ -231,4 +231,40 @@ TEST(ConfinedConcreteReport, ConfinementLinesOfTheDimensionBlock) {
     EXPECT_EQ(hoops.Report_Lines()[1], "Type: Hoop");
 }
 
+// Confinement strengthens the core only up to a confining stress of some eight times f'c: beyond, the model's
+// f'cc falls to f'c and below. Transverse steel of 10,000 ksi gives f'l = 0.5 x 10000 x 0.012669 x 0.9776 = 61.9
+// ksi, twelve times f'c, and f'cc = 5 (2.254 sqrt(1 + 7.94 x 12.386) - 2 x 12.386 - 1.254) = -17.80 ksi: Input
+// Data Error 44 instead of the confined lines, and no f'cc not above f'c is used. Half that steel (f'l = 6.19 f'c)
+// still gives f'cc = 11.63 ksi.
+TEST(ConfinedConcreteReport, ConfinementBeyondTheModelIsAnInputError) {
+    struct Case {
+        double yield_psi;
+        bool within;
+    };
+    for (const Case& c : {Case{1.0e7, false}, Case{5.0e6, true}}) {
+        Pile_Section& shaft = Make_Published_Shaft();
+        shaft.Transverse_Yield_Stress = c.yield_psi;
+        Report_Unit_Labels.Stress_Unit = "psi ";
+        Run_Control.Error_Number = 0;
+        test_support::Captured_Output output;
+        EXPECT_EQ(Compute_Confined_Concrete(), c.within) << c.yield_psi;
+        output.Close();
+        const std::string report = output.Report();
+        if (c.within) {
+            EXPECT_EQ(Run_Control.Error_Number, 0);
+            EXPECT_NEAR(Confined_Concrete_Parameters.Fcc, 11.63, 0.01);
+            continue;
+        }
+        EXPECT_EQ(Run_Control.Error_Number, 144);
+        EXPECT_TRUE(test_support::Contains(report, "**** Input Data Error No. 44 ****")) << report;
+        EXPECT_TRUE(test_support::Contains(
+            report, "Problem:  The transverse steel of section 1 gives a lateral confining stress f'l of 6.1929E+04 "
+                    "psi,\n          for which the confined-concrete model gives a confined strength f'cc of "
+                    "-1.7799E+04 psi,\n          not above the strength f'c of 5.0000E+03 psi of the unconfined "
+                    "concrete.\n"))
+            << report;
+        EXPECT_FALSE(test_support::Contains(report, "rho_s"));
+    }
+}
+
 }  // namespace

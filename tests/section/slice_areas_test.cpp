@@ -13,6 +13,7 @@
 namespace {
 
 using section_test::Make_Stack;
+using section_test::Moment;
 using section_test::Second_Moment;
 using section_test::Sum;
 
@@ -53,24 +54,22 @@ TEST(SliceAreas, CasingRingMatchesThePipeAndLeavesTheConcrete) {
 // section (all of it in the top slices, none in the bottom one) or below its bottom.
 TEST(SliceAreas, BarsKeepTheirAreaAndLeaveTheConcrete) {
     Make_Stack(18.0, 36.0);  // slices of 0.36 in
-    Bar_Position_Column diameters;
     Bar_Position_Column areas;
     struct Bar {
-        double y, diameter, area;
+        double y, area;
     };
     const Bar bars[] = {
-        {0.0, 1.0, Pi_Value / 4.0},  // a round bar across four slices at mid-depth
-        {-5.5, 0.2, 0.0314},         // inside slice 66 (from -5.40 to -5.76)
-        {18.0, 1.0, 0.79},           // centred on the top of the section
-        {-18.2, 0.6, 0.31},          // reaching below the bottom
+        {0.0, Pi_Value / 4.0},  // a round bar of 1 in across four slices at mid-depth
+        {-5.5, 0.0314},         // inside slice 66 (from -5.40 to -5.76)
+        {18.0, 0.79},           // centred on the top of the section
+        {-18.2, 0.31},          // reaching below the bottom
     };
     for (int i = 1; i <= 4; ++i) {
-        diameters(i) = bars[i - 1].diameter;
         areas(i) = bars[i - 1].area;
         Slice_Model.Rotated_Bar_Y(i) = bars[i - 1].y;
     }
     Compute_Concrete_Slice_Areas();
-    Compute_Rebar_Slice_Areas(4, diameters, areas);
+    Compute_Rebar_Slice_Areas(4, areas);
     EXPECT_NEAR(Sum(Slice_Model.Rebar_Slice_Area), Pi_Value / 4.0 + 0.0314 + 0.79 + 0.31, 1e-12);
     EXPECT_NEAR(Slice_Model.Rebar_Slice_Area(66), 0.0314, 1e-15);
     EXPECT_NEAR(Slice_Model.Rebar_Slice_Area(1) + Slice_Model.Rebar_Slice_Area(2), 0.79, 1e-12);
@@ -80,9 +79,34 @@ TEST(SliceAreas, BarsKeepTheirAreaAndLeaveTheConcrete) {
     EXPECT_NEAR(Sum(Slice_Model.Concrete_Slice_Area), Circle(36.0) - (Pi_Value / 4.0 + 0.0314 + 0.79 + 0.31), 1e-9);
 
     Compute_Concrete_Slice_Areas();
-    Compute_Rebar_Slice_Areas(0, diameters, areas);
+    Compute_Rebar_Slice_Areas(0, areas);
     EXPECT_EQ(Sum(Slice_Model.Rebar_Slice_Area), 0.0);
     EXPECT_NEAR(Sum(Slice_Model.Concrete_Slice_Area), Circle(36.0), 1e-9);
+}
+
+// A bar lies about its own centre: a strand of 0.153 sq. in. (nominal diameter 0.5 in, its own area a circle
+// of 0.441 in) at mid-depth of a 14 in stack fills the slices above and below mid-depth alike, so that its
+// area has no moment about mid-depth; off mid-depth its area's moment is its area times its height, to the
+// slice centres' rounding.
+TEST(SliceAreas, BarAreaIsCentredOnTheBar) {
+    Make_Stack(7.0, 14.0);  // slices of 0.14 in, boundaries symmetric about mid-depth
+    Bar_Position_Column areas;
+    areas(1) = 0.153;
+    Slice_Model.Rotated_Bar_Y(1) = 0.0;
+    Compute_Concrete_Slice_Areas();
+    Compute_Rebar_Slice_Areas(1, areas);
+    EXPECT_NEAR(Sum(Slice_Model.Rebar_Slice_Area), 0.153, 1e-15);
+    EXPECT_NEAR(Slice_Model.Rebar_Slice_Area(50), Slice_Model.Rebar_Slice_Area(51), 1e-15);
+    EXPECT_NEAR(Slice_Model.Rebar_Slice_Area(49), Slice_Model.Rebar_Slice_Area(52), 1e-15);
+    EXPECT_EQ(Slice_Model.Rebar_Slice_Area(48), 0.0);  // the circle of 0.441 in spans four slices, not six
+    Slice_Array unit;
+    unit.Fill(1.0);
+    EXPECT_NEAR(Moment(unit, Slice_Model.Rebar_Slice_Area), 0.0, 1e-15);
+    for (const double y : {4.75, -4.75, 2.0}) {
+        Slice_Model.Rotated_Bar_Y(1) = y;
+        Compute_Rebar_Slice_Areas(1, areas);
+        EXPECT_NEAR(Moment(unit, Slice_Model.Rebar_Slice_Area), 0.153 * y, 0.002 * 0.153 * std::abs(y)) << y;
+    }
 }
 
 // A core of outer diameter 12 in: the whole circle leaves the concrete; the steel ring, the inner concrete and

@@ -111,13 +111,19 @@ TEST(SliceStresses, UncrackedConcreteBendsAboutMidDepth) {
                 0.005 * initial_modulus * ig);
 
     // The extreme fibre (12 in below the axis) past the cracking strain while the centre of the last slice
-    // (11.88 in below) is not: the section cracks, unless a prestrain holds the extreme fibre back.
+    // (11.88 in below) is not: the section cracks. A prestressed section cracks at the same strain: the slice
+    // strains are total strains, the shortening by the prestress already in them, so the prestrain does not
+    // hold the extreme fibre back once more.
     const double phi_crack = -Concrete_Law_Parameters.Cracking_Strain / 11.94;
     Compute_Slice_Strains(phi_crack, 12.0);
     Concrete_Slice_Stresses(phi_crack, 12.0);
     EXPECT_TRUE(Material_Point_Flags.Concrete_Cracked);
     Concrete_Law_Parameters.Concrete_Prestrain = 1e-4;
     Concrete_Slice_Stresses(phi_crack, 12.0);
+    EXPECT_TRUE(Material_Point_Flags.Concrete_Cracked);
+    const double phi_sound = -Concrete_Law_Parameters.Cracking_Strain / 12.06;
+    Compute_Slice_Strains(phi_sound, 12.0);
+    Concrete_Slice_Stresses(phi_sound, 12.0);
     EXPECT_FALSE(Material_Point_Flags.Concrete_Cracked);
 
     Concrete_Law_Parameters.Concrete_Prestrain = 0.0;
@@ -295,8 +301,9 @@ TEST(SliceStresses, OnePassOverConcreteAndBarsGivesWhatEachLawGives) {
          false},
         {"cracked at the extreme fibre", extreme_fibre_cracks, 12.0, Reinforcement_Law_Rebar, 0.0, false,
          Concrete_Law_Concrete, true, false},
-        {"held back by a prestrain", extreme_fibre_cracks, 12.0, Reinforcement_Law_Rebar, 1e-4, false,
-         Concrete_Law_Concrete, false, false},
+        // The slice strains are total strains: a prestrain does not hold the cracking back a second time.
+        {"cracked although prestrained", extreme_fibre_cracks, 12.0, Reinforcement_Law_Rebar, 1e-4, false,
+         Concrete_Law_Concrete, true, false},
         {"strands", 0.002 / 8.0, 8.0, Reinforcement_Law_PCI_270, 0.0, false, Concrete_Law_Concrete, true, false},
         {"a bar law that carries nothing", 0.002 / 8.0, 8.0, Reinforcement_Law_Steel_Shape, 0.0, false,
          Concrete_Law_Concrete, true, false},

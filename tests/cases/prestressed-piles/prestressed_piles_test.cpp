@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cases/case_support.h"
+#include "cases/prestressed-piles/independent_fibre_model.h"
 #include "state/m_ei_curvature_tables.h"
 #include "state/pile_nodes.h"
 #include "state/reinforcement_steel.h"
@@ -68,6 +69,37 @@ TEST_F(PrestressedPiles, ZeroLoadStrainCountsThePrestressOnce) {
     const double mid_depth_strain = t.MC_Compression_Strain(1, 1) - t.MC_Curvature(1, 1) * 7.0;
     EXPECT_NEAR(mid_depth_strain, low, 0.002 * low);
     EXPECT_NEAR(t.MC_Compression_Strain(1, 1), 2.10e-4, 0.01e-4);
+}
+
+// The moment-curvature curves of the square pile at 0 and 100 kips against the independent fibre model of the
+// same section (2,000 strips, the strands at their centres): within 1 % at every point before the concrete
+// crushes, from the first, tiny curvature, where the moment is the uncracked stiffness times the curvature
+// (a strand placed off its centre would add a moment of the prestress times the shift), through cracking (where
+// the total strain of the extreme fibre, not that strain and the prestrain once more, decides) to the last.
+TEST_F(PrestressedPiles, SquarePileAgreesWithAnIndependentFibreModel) {
+    const std::string input = Replace_Line(Case_Input(Folder, "prestressed-square-us.inp"),
+                                           "Adjust Softening of Moment Curvature",
+                                           "Do not Adjust Softening of Moment Curvature");
+    const auto run = test_support::Run_Input(input);
+    ASSERT_EQ(run.status, 0) << run.messages;
+    const fibre_model::Prestressed_Section section = fibre_model::Example_Square_Pile();
+    const M_EI_Curvature_Tables_Record& t = M_EI_Curvature_Tables;
+    const double thrusts[] = {0.0, 100.0};
+    for (int i = 1; i <= 2; ++i) {
+        int compared = 0;
+        int cracked = 0;
+        for (int k = 1; k <= t.MC_Point_Count(i) && t.MC_Compression_Strain(k, i) < 0.0038; ++k) {
+            const fibre_model::Section_State truth =
+                fibre_model::Solve(section, t.MC_Curvature(k, i), thrusts[i - 1], 2000);
+            ASSERT_TRUE(truth.balanced) << "thrust " << thrusts[i - 1] << " point " << k;
+            EXPECT_NEAR(t.MC_Moment(k, i), truth.moment, 0.01 * std::abs(truth.moment))
+                << "thrust " << thrusts[i - 1] << " point " << k << " curvature " << t.MC_Curvature(k, i);
+            ++compared;
+            cracked += t.MC_Point_Flags(k, i)[0] == 'C';
+        }
+        EXPECT_GT(compared, 50) << thrusts[i - 1];
+        EXPECT_GT(cracked, 20) << thrusts[i - 1];
+    }
 }
 
 // The square pile of the input file with four small strands (size code 0, 0.058 sq. in.) and 20 kips of prestress.
@@ -231,16 +263,17 @@ TEST_F(PrestressedPiles, EveryTypeRunsALateralAnalysisInEquilibrium) {
     }
 }
 
-// A hollow round pile whose void is as wide as the pile has no concrete in its slices: Runtime Error 14 ends the
-// run with the (negative) area that remains once the strands are taken out too.
-TEST_F(PrestressedPiles, PileWithoutConcreteEndsWithRuntimeError14) {
+// A hollow round pile whose void is as wide as the pile holds its strands in the void: the reader refuses it with
+// Input Data Error 45, naming the first strand, before any slice is cut (the slices would hold no concrete).
+TEST_F(PrestressedPiles, PileWhoseVoidHoldsItsStrandsIsAnInputError) {
     Prestressed_Type hollow = Prestressed_Types[1];
     hollow.void_diameter = hollow.width;
     const auto run = test_support::Run_Input(Replace_Line(Prestressed_Pile(hollow, US), "ComputePileBuckling NO",
                                                           "ComputePileBuckling NO\nComputeEIOnly NO"));
-    EXPECT_EQ(run.status, 214);
-    EXPECT_TRUE(Contains(run.report, "The computed area of concrete in the section is less than 0.0."));
-    EXPECT_TRUE(Contains(run.report, "The computed value is -2.44800"));  // 16 strands of 0.153 sq. in.
+    EXPECT_EQ(run.status, 145);
+    EXPECT_TRUE(Contains(run.report, "Problem:  Strand 1 of section 1 (diameter 0.500 in) lies in the void of the "
+                                     "pile, of diameter 36.000 in:\n"));
+    EXPECT_FALSE(Contains(run.report, "Runtime Error No. 14"));
 }
 
 // ---------------------------------------------------------------------------------------------------------

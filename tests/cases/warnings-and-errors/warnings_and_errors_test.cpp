@@ -102,9 +102,9 @@ TEST_F(WarningsAndErrors, EachErrorIsRaisedByItsInput) {
          "          moment-curvature analysis that ComputeEIOnly NO asks for has no thrust to analyse the"},
         {"Input Data Error 87, ComputeEIOnly YES", "under-reinforced-shaft-us.inp", nullptr, {Interaction}, 187,
          "          moment-curvature analysis that ComputeEIOnly YES asks for has no thrust to analyse the"},
-        // A bending stiffness beyond the largest number: the first pass gives no deflection, and the load case
-        // ends without a solution.
-        {"Runtime Error 28", "pipe-us.inp", nullptr, {{"29000000.0", "1.0E308"}}, -500,
+        // A pile-head shear near the largest number: the first pass gives no deflection, and the load case ends
+        // without a solution.
+        {"Runtime Error 28", "pipe-us.inp", nullptr, {{"1  1  10000.0  0.0  0.0  1", "1  1  1.0E308  0.0  0.0  1"}}, -500,
          "Top deflection is Not-A-Number after iteration 1"},
         // A strength and a strain factor near the largest number: the ultimate resistance and y50 overflow, and
         // the initial modulus pu / y50 is infinity over infinity.

@@ -1,0 +1,295 @@
+#include "input/section_checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "input/section_lines.h"
+#include "output/messages.h"
+#include "output/number_format.h"
+#include "shapes/bar_layout.h"
+#include "state/pile_sections.h"
+
+namespace {
+
+constexpr int Section_Geometry_Error = 45;
+constexpr int Section_Material_Error = 46;
+
+// A bar that reaches the outline within this fraction of the section's size touches it: the rounding of the
+// positions a layout computes.
+constexpr double Touching_Tolerance = 1e-9;
+
+bool Has_Concrete(int type) {
+    return (type >= Section_Type_Rectangular_Concrete && type <= Section_Type_Cased_Shaft_With_Core) ||
+           (type >= Section_Type_Round_Prestressed && type <= Section_Type_Octagonal_Hollow_Prestressed);
+}
+bool Has_Bars(int type) {
+    return type >= Section_Type_Rectangular_Concrete && type <= Section_Type_Cased_Shaft_With_Core;
+}
+bool Has_Strands(int type) {
+    return type >= Section_Type_Round_Prestressed && type <= Section_Type_Octagonal_Hollow_Prestressed;
+}
+bool Has_Casing(int type) { return type == Section_Type_Cased_Shaft || type == Section_Type_Cased_Shaft_With_Core; }
+bool Has_Void(int type) {
+    return type == Section_Type_Round_Hollow_Prestressed || type == Section_Type_Square_Hollow_Prestressed ||
+           type == Section_Type_Octagonal_Hollow_Prestressed;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Materials
+
+void Report_Material(const std::string& problem, std::string_view reason) {
+    Record_Input_Error(Section_Material_Error,
+                       {"", "Problem:  " + problem, "          " + std::string(reason),
+                        "Solution: Correct the value in the lines of the section.", ""},
+                       {.blank_lines = 1});
+}
+
+constexpr std::string_view No_Material = "No material has a strength, a modulus or a size of zero or less.";
+
+// The value of `what` ("a concrete compressive strength f'c") that `owner` ("Section 2") has is above zero;
+// `shown` is the value with its unit.
+bool Check_Above_Zero(const std::string& owner, double value, std::string_view what, const std::string& shown) {
+    if (value > 0.0) return true;
+    Report_Material(owner + " has " + std::string(what) + " of " + shown + ".", No_Material);
+    return false;
+}
+
+// Each bar or strand 1..count has a diameter and an area above zero.
+bool Check_Bar_Sizes(int k, const Pile_Section& s, int count, std::string_view bar) {
+    for (int i = 1; i <= count; ++i) {
+        const std::string owner = std::string(bar) + " " + std::to_string(i) + " of section " + std::to_string(k);
+        if (!Check_Above_Zero(owner, s.Bar_Diameters(i), "a diameter", Section_Length_Text(s.Bar_Diameters(i))) ||
+            !Check_Above_Zero(owner, s.Bar_Areas(i), "an area", Section_Area_Text(s.Bar_Areas(i))))
+            return false;
+    }
+    return true;
+}
+
+// A yield stress and an elastic modulus above zero, of the steel that `steel` names ("bars").
+bool Check_Steel(const std::string& owner, double yield, double modulus, std::string_view steel) {
+    return Check_Above_Zero(owner, yield, "a yield stress of its " + std::string(steel), Section_Stress_Text(yield)) &&
+           Check_Above_Zero(owner, modulus, "an elastic modulus of its " + std::string(steel),
+                            Section_Stress_Text(modulus));
+}
+
+bool Check_Materials(int k, const Pile_Section& s) {
+    const int type = s.Section_Type;
+    const std::string owner = "Section " + std::to_string(k);
+    if (Has_Concrete(type) && !Check_Above_Zero(owner, s.Concrete_Strength, "a concrete compressive strength f'c",
+                                                Section_Stress_Text(s.Concrete_Strength)))
+        return false;
+    if (Has_Bars(type) && s.NumBars > 0 &&
+        (!Check_Steel(owner, s.Rebar_Yield_Stress, s.Rebar_Modulus, "bars") ||
+         !Check_Bar_Sizes(k, s, s.NumBars, "Bar")))
+        return false;
+    if (Has_Casing(type) && s.Wall_Thickness > 0.0 &&
+        !Check_Steel(owner, s.Steel_Yield_Stress, s.Steel_Modulus, "casing"))
+        return false;
+    if (type == Section_Type_Cased_Shaft_With_Core && !Check_Steel(owner, s.Core_Yield_Stress, s.Core_Modulus, "core"))
+        return false;
+    if (!Has_Strands(type)) return true;
+    if (!Check_Bar_Sizes(k, s, s.Number_Of_Strands, "Strand")) return false;
+    if (s.Prestress_Loss_Fraction >= 0.0) return true;
+    Report_Material("Section " + std::to_string(k) + " has a fraction of loss of prestress of " +
+                        Format_Fixed_Trimmed(s.Prestress_Loss_Fraction, 0, 3) + ".",
+                    "The prestress of a pile is lost in part, never gained: the fraction cannot be negative.");
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Shapes
+
+// The block of a shape that cannot be built: the problem, one or two lines that say why, the solution.
+void Report_Shape(const std::string& problem, const std::string& why, std::string_view solution,
+                  const std::string& why_more = {}) {
+    const std::string indent(10, ' ');
+    const std::string solution_line = "Solution: " + std::string(solution);
+    if (why_more.empty())
+        Record_Input_Error(Section_Geometry_Error, {"", "Problem:  " + problem, indent + why, solution_line, ""},
+                           {.blank_lines = 1});
+    else
+        Record_Input_Error(Section_Geometry_Error,
+                           {"", "Problem:  " + problem, indent + why, indent + why_more, solution_line, ""},
+                           {.blank_lines = 1});
+}
+
+// The outside of a pile's concrete about its centre, x across the width and y along the depth: a circle, a
+// rectangle, or a square whose corners are cut at 45 degrees from `flat` off the centre line on each side.
+enum class Outline_Shape { Circle, Rectangle, Cut_Square };
+struct Outline {
+    Outline_Shape shape = Outline_Shape::Circle;
+    double half_width = 0.0;  // the radius of a circle
+    double half_depth = 0.0;
+    double flat = 0.0;
+};
+
+// Distance from (x, y) to the nearest side of the outline: positive inside, negative outside.
+double Clearance_Inside(const Outline& o, double x, double y) {
+    if (o.shape == Outline_Shape::Circle) return o.half_width - std::hypot(x, y);
+    const double sides = std::min(o.half_width - std::abs(x), o.half_depth - std::abs(y));
+    if (o.shape == Outline_Shape::Rectangle) return sides;
+    return std::min(sides, (o.half_width + o.flat - std::abs(x) - std::abs(y)) / std::sqrt(2.0));
+}
+
+Outline Concrete_Outline(const Pile_Section& s) {
+    const double d = s.Section_Diameter;
+    switch (s.Section_Type) {
+        case Section_Type_Rectangular_Concrete:
+            return {Outline_Shape::Rectangle, s.Section_Width / 2.0, s.Section_Depth / 2.0, 0.0};
+        case Section_Type_Square_Prestressed:
+        case Section_Type_Square_Hollow_Prestressed:
+            return {Outline_Shape::Cut_Square, d / 2.0, d / 2.0, d / 2.0 - s.Corner_Chamfer};
+        case Section_Type_Octagonal_Prestressed:
+        case Section_Type_Octagonal_Hollow_Prestressed:
+            return {Outline_Shape::Cut_Square, d / 2.0, d / 2.0, Octagon_Corner_Ratio * d};
+        default:  // round piles and drilled shafts, the concrete of a cased shaft inside its casing
+            return {Outline_Shape::Circle, Cage_Circle_Diameter(s) / 2.0, 0.0, 0.0};
+    }
+}
+
+// The positions of the bars or strands as the section analysis uses them: as read, except a drilled shaft's
+// circular cage, which the analysis lays out anew on the concrete inside the casing and then offsets. False
+// when that cage cannot be laid out (the analysis reports why).
+bool Bar_Positions_Used(const Pile_Section& s, Bar_Positions& x, Bar_Positions& y) {
+    const bool relaid = s.Section_Type != Section_Type_Rectangular_Concrete && Has_Bars(s.Section_Type) &&
+                        s.Rebar_Circular_Layout;
+    if (!relaid) {
+        x = s.Bar_X;
+        y = s.Bar_Y;
+        return true;
+    }
+    const int per_bundle = s.Bars_Per_Bundle;
+    const int bundles = per_bundle > 0 ? s.NumBars / per_bundle : 0;
+    const double radius = (Cage_Circle_Diameter(s) - s.Bar_Diameter) * 0.5 - s.Cover_Thickness;
+    if (radius <= 0.0 || bundles < 1 || per_bundle > 3 || bundles * per_bundle > Max_Bars) return false;
+    Place_Circular_Bars(x, y, radius, s.Bar_Diameter, bundles, per_bundle);
+    for (int i = 1; i <= s.NumBars; ++i) y(i) += s.Cage_Offset;
+    return true;
+}
+
+std::string Position_Text(double x, double y) {
+    return "x = " + Section_Length_Text(x) + ", y = " + Section_Length_Text(y);
+}
+
+// Every bar or strand lies within the concrete, its centre at least its radius inside the outline and, in a
+// hollow pile, outside the void.
+bool Check_Bars_In_Concrete(int k, const Pile_Section& s) {
+    const bool strands = Has_Strands(s.Section_Type);
+    const int count = strands ? s.Number_Of_Strands : s.NumBars;
+    if (count <= 0) return true;
+    static Bar_Positions x;
+    static Bar_Positions y;
+    if (!Bar_Positions_Used(s, x, y)) return true;
+    const Outline outline = Concrete_Outline(s);
+    const double tolerance = Touching_Tolerance * std::max(s.Section_Diameter, s.Section_Depth);
+    const bool relaid = !strands && s.Section_Type != Section_Type_Rectangular_Concrete && s.Rebar_Circular_Layout;
+    const double void_radius = Has_Void(s.Section_Type) ? s.Void_Diameter / 2.0 : 0.0;
+    const std::string bar = strands ? "Strand " : "Bar ";
+    const std::string offset = !strands && s.Cage_Offset != 0.0
+                                   ? " after the cage offset of " + Section_Length_Text(s.Cage_Offset)
+                                   : std::string();
+    for (int i = 1; i <= count; ++i) {
+        const double radius = (relaid ? s.Bar_Diameter : s.Bar_Diameters(i)) / 2.0;
+        const std::string which = bar + std::to_string(i) + " of section " + std::to_string(k) + " (diameter " +
+                                  Section_Length_Text(2.0 * radius) + ")";
+        const std::string centre = "its centre, at " + Position_Text(x(i), y(i));
+        if (Clearance_Inside(outline, x(i), y(i)) < radius - tolerance) {
+            Report_Shape(which + " lies outside the concrete of the section:", centre + offset + ",",
+                         strands ? "Correct the strand positions, the cover over the strands or the size of the pile."
+                                 : "Correct the bar positions, the cover, the cage offset or the size of the section.",
+                         "must lie at least its own radius inside the outside of the section.");
+            return false;
+        }
+        if (void_radius > 0.0 && std::hypot(x(i), y(i)) - void_radius < radius - tolerance) {
+            Report_Shape(which + " lies in the void of the pile, of diameter " +
+                             Section_Length_Text(s.Void_Diameter) + ":",
+                         centre + ", must lie at least its own radius outside the void.",
+                         "Correct the strand positions, the cover over the strands or the void diameter.");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Flange width b, depth d, flange thickness tf and web thickness tw of an H shape: no thickness below zero, the
+// web no thicker than the flanges are wide, the two flanges together no thicker than the depth.
+bool Check_H_Shape(int k, const Pile_Section& s, std::string_view shape) {
+    const double b = s.Section_Width, d = s.Section_Depth, tf = s.Flange_Thickness, tw = s.Web_Thickness;
+    std::string problem;
+    if (tf < 0.0 || tw < 0.0)
+        problem = "has a flange thickness of " + Section_Length_Text(tf) + " and a web thickness of " +
+                  Section_Length_Text(tw) + "; no thickness is less than zero.";
+    else if (tw > b)
+        problem = "has a web thickness of " + Section_Length_Text(tw) + ", more than its flange width of " +
+                  Section_Length_Text(b) + ".";
+    else if (2.0 * tf > d)
+        problem = "has a flange thickness of " + Section_Length_Text(tf) + ", more than half its depth of " +
+                  Section_Length_Text(d) + ".";
+    if (problem.empty()) return true;
+    Report_Shape("The " + std::string(shape) + " of section " + std::to_string(k) + " " + problem,
+                 "An H shape's web lies between its flanges, and its flanges across its web.",
+                 "Correct the flange width, depth, flange thickness and web thickness of the shape.");
+    return false;
+}
+
+bool Is_H_Core(const Pile_Section& s) {
+    return s.Section_Type == Section_Type_Cased_Shaft_With_Core && !s.Core_Flag;
+}
+
+// The core of a cased shaft fits inside the casing (inside the shaft when it has no casing wall): a pipe by its
+// outside diameter, an H by the corners of its flanges.
+bool Check_Core_Fits(int k, const Pile_Section& s) {
+    if (s.Section_Type != Section_Type_Cased_Shaft_With_Core) return true;
+    const double room = Cage_Circle_Diameter(s);
+    const double size = s.Core_Flag ? s.Core_Diameter : std::hypot(s.Section_Width, s.Section_Depth);
+    if (size <= room) return true;
+    const std::string core = s.Core_Flag ? "pipe core of section " + std::to_string(k) + " has an outside diameter of "
+                                         : "H core of section " + std::to_string(k) +
+                                               " reaches with the corners of its flanges a diameter of ";
+    Report_Shape("The " + core + Section_Length_Text(size) + ",",
+                 "more than the " + Section_Length_Text(room) + " inside the casing that holds it.",
+                 "Correct the dimensions of the core or of the casing.");
+    return false;
+}
+
+// The outline of a square or octagonal pile and its void.
+bool Check_Pile_Outline(int k, const Pile_Section& s) {
+    const int type = s.Section_Type;
+    const bool square = type == Section_Type_Square_Prestressed || type == Section_Type_Square_Hollow_Prestressed;
+    if (square && (s.Corner_Chamfer < 0.0 || s.Corner_Chamfer > s.Section_Diameter / 2.0)) {
+        Report_Shape("The corner chamfer of section " + std::to_string(k) + " is " +
+                         Section_Length_Text(s.Corner_Chamfer) + ", with a pile width of " +
+                         Section_Length_Text(s.Section_Diameter) + ".",
+                     "A chamfer lies between zero and half the width of the pile.",
+                     "Correct the corner chamfer of the pile.");
+        return false;
+    }
+    if (Has_Void(type) && s.Void_Diameter < 0.0) {
+        Report_Shape("The void of section " + std::to_string(k) + " has a diameter of " +
+                         Section_Length_Text(s.Void_Diameter) + ".",
+                     "A diameter cannot be less than zero.", "Correct the void diameter of the pile.");
+        return false;
+    }
+    return true;
+}
+
+bool Check_Shape(int k, const Pile_Section& s) {
+    const int type = s.Section_Type;
+    const bool h_section = type == Section_Type_H_Pile_Strong_Axis || type == Section_Type_H_Pile_Weak_Axis ||
+                           ((type == Section_Type_AISC_Strong_Axis || type == Section_Type_AISC_Weak_Axis) &&
+                            !s.Core_Flag);
+    if (h_section && !Check_H_Shape(k, s, "H shape")) return false;
+    if (Is_H_Core(s) && !Check_H_Shape(k, s, "H core")) return false;
+    if (!Check_Core_Fits(k, s) || !Check_Pile_Outline(k, s)) return false;
+    if (!Has_Bars(type) && !Has_Strands(type)) return true;
+    return Check_Bars_In_Concrete(k, s);
+}
+
+}  // namespace
+
+bool Check_Section_Can_Exist(int k) {
+    const Pile_Section& s = Pile_Sections.Section(k);
+    return Check_Materials(k, s) && Check_Shape(k, s);
+}

@@ -1,0 +1,250 @@
+// Sections that cannot exist are refused as they are read, each with an input error that names the section and
+// the value: bars and strands outside the concrete or in the void, cores larger than their casing, H shapes
+// whose web is wider than their flanges or whose flanges meet (Input Data Error 45), materials without strength,
+// stiffness or size and a negative loss of prestress (46), values too large for any section (57) and user
+// moment curves whose curvature falls as their moment rises (47). Sections at the very limits are read.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "input/input_test_support.h"
+#include "input/sections_reader.h"
+#include "state/pile_sections.h"
+
+namespace {
+
+using input_test::Error_Number;
+using input_test::Input_Text;
+using test_support::Contains;
+
+class SectionChecks : public input_test::Input_Reader_Test {};
+
+std::string Number(double value) { return std::to_string(value) + "\n"; }
+
+const std::string Curve_Options =
+    "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+
+std::string Concrete(double fc = 4000.0) {
+    return Number(fc) + "0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+}
+
+// Eight #8 bars (1.0 in, 0.79 sq. in.) on a circle with 3 in of cover, the cage moved along y by `offset`.
+std::string Circle_Of_Bars(double offset = 0.0, double fy = 60000.0, double es = 29.0e6) {
+    return "Rebar Arrangement Not Same As Section Above\nRebar in circle\n" + Number(fy) + Number(es) +
+           "8\n1\n0\n1.0\n0.79\n3\n" + Number(offset);
+}
+
+// One bar of diameter d and area a placed by hand at (x, y).
+std::string Bar_By_Hand(double d, double a, double x, double y) {
+    return "Rebar Arrangement Not Same As Section Above\nRebar in manual layout\n60000\n29000000\n1\n1 0 " +
+           std::to_string(d) + " " + std::to_string(a) + " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+// A 36 in drilled shaft (type 1), unconfined.
+std::string Shaft(const std::string& bars, double fc = 4000.0) {
+    return "1\n60\n0\n36\n" + Concrete(fc) + bars + "Unconfined Section\n" + Curve_Options;
+}
+
+// A 24 in deep, 18 in wide rectangular pile (type 0), unconfined.
+std::string Rectangle(const std::string& bars) {
+    return "0\n60\n0\n24\n18\n" + Concrete() + bars + "Unconfined Section\n" + Curve_Options;
+}
+
+// A 36 in cased shaft (type 2) with a casing wall of 0.5 in.
+std::string Cased_Shaft(const std::string& bars, double casing_fy = 36000.0) {
+    return "2\n60\n0\n36\n0.5\n" + Number(casing_fy) + "29000000\n" + Concrete() + bars + Curve_Options;
+}
+
+// A 36 in cased shaft with a core (type 3), its core lines given.
+std::string Cored_Shaft(const std::string& core) {
+    return "3\n60\n0\n36\n0.5\n36000\n29000000\n" + core + Concrete() + Circle_Of_Bars() + Curve_Options;
+}
+std::string Pipe_Core(double diameter, double modulus = 29.0e6) {
+    return "Steel Pipe Section Core\n" + Number(diameter) + "0.5\n36000\n" + Number(modulus) +
+           "Core filled with concrete\n";
+}
+std::string H_Core(double b, double d, double tf, double tw) {
+    return "Steel H Strong Axis Section Core\n" + Number(b) + Number(d) + Number(tf) + Number(tw) + "36000\n29000000\n";
+}
+
+// A steel H pile (type 15 or 16).
+std::string H_Pile(int type, double b, double d, double tf, double tw) {
+    return std::to_string(type) + "\n60\n0\n" + Number(b) + Number(d) + Number(tf) + Number(tw) +
+           "50000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n";
+}
+
+// The pairs "a b" of a list "a b;a b;...".
+std::vector<std::string> Pairs(const std::string& list) {
+    std::vector<std::string> pairs;
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t end = std::min(list.find(';', at), list.size());
+        pairs.push_back(list.substr(at, end - at));
+        at = end + 1;
+    }
+    return pairs;
+}
+
+// A prestressed pile of the type with its shape lines, and strands given by hand (PCI 270, 0.5 in, size 3)
+// at the positions listed as "x y" pairs, with the loss fraction given.
+std::string Prestressed(int type, const std::string& shape, const std::string& strands, double fc = 6000.0,
+                        double loss = 0.2) {
+    const std::vector<std::string> positions = Pairs(strands);
+    std::string lines;
+    for (std::size_t i = 0; i < positions.size(); ++i) lines += std::to_string(i + 1) + " 3 " + positions[i] + "\n";
+    return std::to_string(type) + "\n60\n0\n" + shape + Concrete(fc) + "Manually-positioned strands\n1\n" +
+           std::to_string(positions.size()) + "\n200000\n" + Number(loss) + lines + Curve_Options;
+}
+
+// A section given by moment curves (type -13): one curve through the points "moment curvature;...", each value
+// on a line of its own.
+std::string Moment_Curvature_Curve(const std::string& points) {
+    const std::vector<std::string> pairs = Pairs(points);
+    std::string lines;
+    for (const std::string& pair : pairs) {
+        const std::size_t blank = pair.find(' ');
+        lines += pair.substr(0, blank) + "\n" + pair.substr(blank + 1) + "\n";
+    }
+    return "-13\n60\n0\n36\n1\n0\n" + std::to_string(pairs.size()) + "\n" + lines;
+}
+
+struct Case {
+    const char* what;
+    std::string section;  // the lines after the section number
+    int error;            // the status: 100 + the input error number
+    std::string text;     // a line of the error block
+};
+
+void Expect_Read(const Case& c) {
+    Input_Text input("1\n1\n" + c.section + "END\n");
+    Read_Sections();
+    EXPECT_EQ(Error_Number(), c.error) << c.what;
+    const std::string report = input.Report();
+    if (c.error == 0) {
+        EXPECT_EQ(input.Next_Line(), "END") << c.what;
+        return;
+    }
+    EXPECT_TRUE(Contains(report, "**** Input Data Error No. " + std::to_string(c.error - 100) + " ****")) << c.what;
+    EXPECT_TRUE(Contains(report, c.text)) << c.what << "\n" << report;
+}
+
+TEST_F(SectionChecks, ShapesThatCannotBeBuiltAreInputErrors) {
+    const Case cases[] = {
+        {"bar above the shaft", Shaft(Bar_By_Hand(1.128, 1.0, 0.0, 100.0)), 145,
+         "Problem:  Bar 1 of section 1 (diameter 1.128 in) lies outside the concrete of the section:"},
+        {"bar reaching past the shaft's side", Shaft(Bar_By_Hand(1.0, 0.79, 17.6, 0.0)), 145,
+         "          its centre, at x = 17.600 in, y = 0.000 in,"},
+        // R = (36 - 1) / 2 - 3 = 14.5: the bar at the top reaches 14.5 + 3.6 + 0.5 = 18.6 in.
+        {"cage offset past the cover", Shaft(Circle_Of_Bars(3.6)), 145,
+         "          its centre, at x = 0.000 in, y = 18.100 in after the cage offset of 3.600 in,"},
+        {"bar outside the width of a rectangle", Rectangle(Bar_By_Hand(1.0, 0.79, 8.6, 0.0)), 145,
+         "lies outside the concrete of the section:"},
+        // Inside the casing the cage lies on R = (35 - 1) / 2 - 3 = 14: with 3.1 in of offset it reaches 17.6 in,
+        // past the 17.5 in of the concrete.
+        {"cased cage offset past the casing", Cased_Shaft(Circle_Of_Bars(3.1)), 145,
+         "y = 17.100 in after the cage offset of 3.100 in,"},
+        {"pipe core wider than the casing", Cored_Shaft(Pipe_Core(36.0)), 145,
+         "Problem:  The pipe core of section 1 has an outside diameter of 36.000 in,"},
+        {"H core whose flanges reach the casing", Cored_Shaft(H_Core(25.0, 25.0, 1.0, 0.6)), 145,
+         "          more than the 35.000 in inside the casing that holds it."},
+        {"H core of web wider than its flanges", Cored_Shaft(H_Core(10.0, 10.0, 0.5, 11.0)), 145,
+         "Problem:  The H core of section 1 has a web thickness of 11.000 in, more than its flange width"},
+        {"H pile of web wider than its flanges", H_Pile(15, 14.585, 13.61, 0.505, 20.0), 145,
+         "Problem:  The H shape of section 1 has a web thickness of 20.000 in, more than its flange width of "
+         "14.585 in."},
+        {"H pile whose flanges meet", H_Pile(16, 14.585, 13.61, 7.0, 0.505), 145,
+         "flange thickness of 7.000 in, more than half its depth of 13.610 in."},
+        {"H pile of negative web", H_Pile(15, 14.585, 13.61, 0.505, -0.505), 145, "no thickness is less than zero."},
+        {"strands in the void", Prestressed(6, "36\n34\n", "15.25 0;-15.25 0"), 145,
+         "Problem:  Strand 1 of section 1 (diameter 0.500 in) lies in the void of the pile, of diameter 34.000 in:"},
+        {"strand out of a square", Prestressed(7, "14\n0\n", "4.75 4.75;6.9 0"), 145,
+         "Problem:  Strand 2 of section 1 (diameter 0.500 in) lies outside the concrete of the section:"},
+        // The chamfer of 2 in cuts the corner along |x| + |y| = 12 in: a strand at (5.9, 5.9) lies 0.14 in from
+        // it, less than its radius.
+        {"strand in a chamfered corner", Prestressed(7, "14\n2\n", "5.9 5.9"), 145, "lies outside the concrete"},
+        // The octagon's corners are cut along |x| + |y| = 7 + 0.2071 x 14 = 9.8994 in.
+        {"strand in an octagon's corner", Prestressed(9, "14\n", "5 5"), 145, "lies outside the concrete"},
+        {"negative chamfer", Prestressed(7, "14\n-1\n", "0 0"), 145,
+         "Problem:  The corner chamfer of section 1 is -1.000 in, with a pile width of 14.000 in."},
+        {"negative void", Prestressed(8, "14\n-2\n0\n", "4.75 4.75"), 145,
+         "Problem:  The void of section 1 has a diameter of -2.000 in."},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Expect_Read(c);
+    }
+}
+
+TEST_F(SectionChecks, MaterialsWithoutStrengthStiffnessOrSizeAreInputErrors) {
+    const Case cases[] = {
+        {"no concrete strength", Shaft(Circle_Of_Bars(), 0.0), 146,
+         "Problem:  Section 1 has a concrete compressive strength f'c of 0.000 psi."},
+        {"negative concrete strength", Prestressed(7, "14\n0\n", "0 0", -1.0), 146,
+         "compressive strength f'c of -1.000 psi."},
+        {"bars without yield stress", Shaft(Circle_Of_Bars(0.0, 0.0)), 146,
+         "Problem:  Section 1 has a yield stress of its bars of 0.000 psi."},
+        {"bars of negative modulus", Shaft(Circle_Of_Bars(0.0, 60000.0, -29.0e6)), 146,
+         "an elastic modulus of its bars of -29000000.000 psi."},
+        {"bar without diameter", Shaft(Bar_By_Hand(0.0, 0.79, 0.0, 0.0)), 146,
+         "Problem:  Bar 1 of section 1 has a diameter of 0.000 in."},
+        {"bar of negative area", Shaft(Bar_By_Hand(1.0, -0.79, 0.0, 0.0)), 146,
+         "Problem:  Bar 1 of section 1 has an area of -0.790 sq. in."},
+        {"casing without yield stress", Cased_Shaft(Circle_Of_Bars(), 0.0), 146, "a yield stress of its casing of"},
+        {"core without modulus", Cored_Shaft(Pipe_Core(8.625, 0.0)), 146, "an elastic modulus of its core of"},
+        {"negative loss of prestress", Prestressed(7, "14\n0\n", "0 0", 6000.0, -0.1), 146,
+         "Problem:  Section 1 has a fraction of loss of prestress of -0.100."},
+        {"shaft of 1e308 in", "1\n60\n0\n1e308\n" + Concrete() + Circle_Of_Bars() + "Unconfined Section\n" +
+                                   Curve_Options,
+         157, "Problem:  The value 1.0000+308 in the data of section 1 is larger in magnitude than 1.0E+30,"},
+        {"bar at 1e31 in", Shaft(Bar_By_Hand(1.0, 0.79, 0.0, 1.0e31)), 157, "larger in magnitude than 1.0E+30,"},
+        {"stiffness beyond any number", Moment_Curvature_Curve("1e29 1e-300;2e29 1e-3"), 157,
+         "Problem:  The bending stiffness of point 1 of moment curve 1 of section 1 computed from its input is not "
+         "a finite number."},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Expect_Read(c);
+    }
+}
+
+// A user moment curve bends more under a larger moment: a curvature that falls where the moment rises is refused,
+// given as curvature (type -13) or as the moment over the bending stiffness (type 13). A curve that softens,
+// its moment falling as it bends on, is read.
+TEST_F(SectionChecks, UserCurveWhoseCurvatureFallsAsItsMomentRisesIsAnInputError) {
+    const Case cases[] = {
+        {"curvature falling", Moment_Curvature_Curve("1e6 1e-3;1e7 1e-4;2e7 1e-5"), 147,
+         "Problem:  On moment curve 1 of pile section 1, from point 1 to point 2, the moment rises from 1.0000E+06 "
+         "to 1.0000E+07"},
+        {"stiffness rising faster than the moment", "13\n60\n0\n36\n1\n0\n2\n1e6\n1e9\n2e6\n1e10\n", 147,
+         "          while the curvature (moment over bending stiffness) falls from 1.0000E-03 to 2.0000E-04."},
+        {"softening curve", Moment_Curvature_Curve("0 0;1e7 1e-4;2e7 3e-4;1.5e7 6e-4"), 0, ""},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Expect_Read(c);
+    }
+}
+
+// At the limits the sections exist: a bar or strand touching the outside or the void, a cage offset by its cover, a
+// cased cage placed inside the casing (on the stored circle of the casing's outside it would reach past it), a core
+// as wide as the casing's inside, an H whose web is as thick as its flanges are wide.
+TEST_F(SectionChecks, SectionsAtTheLimitsAreRead) {
+    const Case cases[] = {
+        {"bar touching the shaft's side", Shaft(Bar_By_Hand(1.0, 0.79, 17.5, 0.0)), 0, ""},
+        {"cage offset by its cover", Shaft(Circle_Of_Bars(3.0)), 0, ""},
+        {"cased cage offset within the casing", Cased_Shaft(Circle_Of_Bars(2.9)), 0, ""},
+        {"pipe core as wide as the casing's inside", Cored_Shaft(Pipe_Core(35.0)), 0, ""},
+        {"H web as thick as its flanges are wide", H_Pile(15, 14.585, 13.61, 0.505, 14.585), 0, ""},
+        {"strands touching the void", Prestressed(6, "36\n30\n", "15.25 0;0 -15.25"), 0, ""},
+        {"strands on a square with 2 in of cover", Prestressed(7, "14\n0\n", "4.75 4.75;-6.75 0"), 0, ""},
+        {"no loss of prestress", Prestressed(7, "14\n0\n", "0 0", 6000.0, 0.0), 0, ""},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Expect_Read(c);
+    }
+}
+
+}  // namespace
