@@ -33,6 +33,7 @@
 #include "state/load_cases.h"
 #include "state/lrfd_factors.h"
 #include "state/node_plastic_hinges.h"
+#include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
@@ -62,6 +63,25 @@ struct Run_Marks {
 
 // ---------------------------------------------------------------------------------------------------------
 // Reset at the start of every call
+
+// The options that every call starts from, whatever the previous call's input said (with the number of load
+// cycles and the print increment of Solver_State, which belong to "Loading CYCLIC" and "PrintSummaryOnly NO",
+// and the pile batter and ground slope).
+void Reset_Per_Call_Options() {
+    Program_Options.PrintSummaryOnly = false;
+    Program_Options.Print_Full_Report = true;
+    Program_Options.PrintNarrowReport = false;
+    Program_Options.Cyclic_Loading = false;
+    // Only "Loading CYCLIC" gives a count; a static run counts one cycle, whatever an earlier call's input gave
+    // (the loess curves weaken with the count whatever the loading).
+    Solver_State.Number_Of_Cycles = 0.0;
+    // The node interval of the full report belongs to "PrintSummaryOnly NO" of the same file.
+    Solver_State.Print_Increment = 0;
+    // A file means the same whatever ran before it: without "ComputeEIOnly" it is a lateral analysis of elastic
+    // sections, without PILE BATTER AND SLOPE a vertical pile under level ground.
+    Program_Options.i_Analysis_Type = 0;
+    Pile_Batter_And_Slope = Pile_Batter_And_Slope_Record{};
+}
 
 void Reset_Run_State() {
     Set_Soil_Model_Keys();

@@ -37,8 +37,3 @@ struct Program_Options_Record {
     int32_t Axial_Thrust_Loading_Mode = 0;  // the mode line of AXIAL THRUST LOADING
 };
 extern Program_Options_Record Program_Options;
-
-// The options that every call of LGO starts from, whatever the previous call's input said (with the number of
-// load cycles and the print increment of Solver_State, which belong to "Loading CYCLIC" and "PrintSummaryOnly
-// NO", and the pile batter and ground slope).
-void Reset_Per_Call_Options();
