@@ -29,3 +29,6 @@ struct Pile_Nodes_Record {
     Node_Array<double> Vn_Node;     // shear capacity of the node (type-12 sections; lb / kN)
 };
 extern Pile_Nodes_Record Pile_Nodes;
+
+// Bending stiffness of node k; the phantom nodes above the head have the head's.
+inline double Node_EI(int k) { return Pile_Nodes.EI(k < 1 ? 1 : k); }
