@@ -401,8 +401,8 @@ void Run_Analysis(Run_Marks& marks) {
 
     Run_Message_File.Line("Reading of input data completed");
     Run_Message_File.End_Line();
-    if (Program_Options.IUNITS == Units_Code_USCS) Run_Control.Units_Converted = false;
-    else if (Program_Options.IUNITS == Units_Code_SI) Run_Control.Units_Converted = true;
+    if (US_Customary_Run()) Run_Control.Units_Converted = false;
+    else if (SI_Run()) Run_Control.Units_Converted = true;
     Set_Unit_Labels(Program_Options.IUNITS);
     Report_File.Rewind();
     Write_Plot_Line_1();
@@ -410,7 +410,7 @@ void Run_Analysis(Run_Marks& marks) {
     Make_Soil_Layers_Contiguous();
     Echo_Input_Data();
     if (Run_Has_Error()) return;
-    if (Program_Options.IUNITS == Units_Code_USCS) Convert_Input_Units_US();
+    if (US_Customary_Run()) Convert_Input_Units_US();
     else Convert_Input_Units_SI();
     if (Run_Has_Error()) return;
     Hinge_Curves_Present = false;

@@ -1,5 +1,6 @@
 #include "input/section_lines.h"
 
+#include "base/units.h"
 #include "input/input_lines.h"
 #include "output/messages.h"
 #include "output/number_format.h"
@@ -13,7 +14,7 @@ constexpr int Pipe_Wall_Error = 42;
 // Millimetre-based SI input is scaled by the given factor; US customary input is stored as given.
 bool Read_Scaled(double& value, double si_divisor) {
     if (!Read_Section_Real(value)) return false;
-    if (Program_Options.IUNITS == Units_Code_SI) value /= si_divisor;
+    if (SI_Run()) value /= si_divisor;
     return true;
 }
 
@@ -48,8 +49,8 @@ bool Read_AISC_Text(Fixed_Text<AISC_Text_Length>& text) {
 bool Check_Pipe_Wall(double diameter, double wall, std::string_view pipe) {
     if (wall >= 0.0 && wall <= diameter / 2.0) return true;
     // In the units of the input: inches, or millimetres for SI.
-    const bool si = Program_Options.IUNITS == Units_Code_SI;
-    const double scale = si ? 1000.0 : 1.0;
+    const bool si = SI_Run();
+    const double scale = si ? Millimetres_Per_Metre : 1.0;
     const std::string unit = si ? " mm" : " in";
     Record_Input_Error(
         Pipe_Wall_Error,

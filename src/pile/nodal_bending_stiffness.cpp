@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/units.h"
 #include "pile/node_response_from_deflections.h"
 #include "pile/section_properties_at_depth.h"
 #include "state/node_plastic_hinges.h"
@@ -18,7 +19,7 @@
 namespace {
 
 // Nodal units per table unit of moment and bending stiffness.
-double Table_Unit_Factor() { return Program_Options.IUNITS == Units_Code_USCS ? 1000.0 : 1.0; }
+double Table_Unit_Factor() { return Kilo_Factor(US_Customary_Run()); }
 
 // Curvature of the deflected shape at node i; the head uses the phantom node above it, the tip has none.
 double Node_Curvature(int i) {
@@ -82,7 +83,7 @@ void Update_Table_Node(int i, int k, int d, double moment, double thrust) {
 
 }  // namespace
 
-double Table_Thrust(double q) { return Program_Options.IUNITS == Units_Code_USCS ? q / 1000.0 : q; }
+double Table_Thrust(double q) { return US_Customary_Run() ? q / Pounds_Per_Kip : q; }
 
 int Axial_Thrust_Index(int s, double thrust) {
     const Section_EI_Tables_Record& tables = Section_EI_Tables;

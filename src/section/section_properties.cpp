@@ -50,7 +50,7 @@ void Set_Section_Unit_Words() {
     const int32_t units = Program_Options.IUNITS;
     if (units == Units_Code_USCS || units == Units_Code_SI) Section_Unit_Code = units;
     if (Section_Unit_Code != Units_Code_USCS && Section_Unit_Code != Units_Code_SI) return;
-    const Unit_Words& w = Section_Unit_Code == Units_Code_USCS ? US_Words : SI_Words;
+    const Unit_Words& w = Section_In_US_Units() ? US_Words : SI_Words;
     Section_Unit_Labels_Record& labels = Section_Unit_Labels;
     labels.Length_Label = Pad_Text(w.length, Section_Word_Length);
     labels.Stress_Label = Pad_Text(w.stress, Section_Word_Length);

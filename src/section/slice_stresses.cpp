@@ -17,8 +17,6 @@
 
 namespace {
 
-bool Si_Units() { return Section_Unit_Code == Units_Code_SI; }
-
 // Strain of the extreme tension fibre at the bottom of the stack, before prestrain.
 double Extreme_Tension_Strain(double curvature, double neutral_axis) {
     return (neutral_axis - Slice_Model.Slice_Depth) * curvature;
@@ -87,7 +85,7 @@ void Prepare_Concrete_Law_Parameters(int concrete_law) {
     }
     if (concrete_law != Concrete_Law_Concrete) return;
     // The formulas hold in ksi; SI values are converted there and back.
-    const double to_ksi = Si_Units() ? 1.0 / Kpa_Per_Ksi : 1.0;
+    const double to_ksi = Section_In_SI_Units() ? 1.0 / Kpa_Per_Ksi : 1.0;
     const double fc = Active_Section.Active_Concrete_Strength * to_ksi;
     const double fy = Active_Section.Active_Rebar_Yield * to_ksi;
     const double psi_coefficient = Active_Section.Reinforcement_Law == Reinforcement_Law_Rebar ? 7.5 : 4.0;
@@ -174,8 +172,12 @@ void Reinforcement_Stresses_By_Law() {
     }
     if (!Is_Strand_Law(law)) return;
     const bool catalogue = law == Reinforcement_Law_Deformed_Bar || law == Reinforcement_Law_CFCC;
-    const Bar_Law strands{law, Active_Section.Active_Rebar_Modulus, Active_Section.Active_Rebar_Yield,
-                          Reinforcement_Steel.Strand_Prestrain, catalogue ? First_Strand_Size_Code() : 0, Si_Units()};
+    const Bar_Law strands{law,
+                          Active_Section.Active_Rebar_Modulus,
+                          Active_Section.Active_Rebar_Yield,
+                          Reinforcement_Steel.Strand_Prestrain,
+                          catalogue ? First_Strand_Size_Code() : 0,
+                          Section_In_SI_Units()};
     for (int k = 1; k <= Slice_Model.Number_Of_Slices; ++k)
         if (Has_Bar(k)) Slice_Model.Rebar_Stress(k) = Bar_Law_Stress(strands, Slice_Model.Slice_Strain(k));
 }

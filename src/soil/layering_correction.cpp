@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/report_primitives.h"
@@ -184,7 +185,7 @@ void Correct_Layer(int a, int layers) {
 }
 
 // A depth column of the report: feet in US customary runs, metres otherwise.
-double Report_Depth(double depth) { return Program_Options.IUNITS == Units_Code_USCS ? depth / 12.0 : depth; }
+double Report_Depth(double depth) { return US_Customary_Run() ? depth / Inches_Per_Foot : depth; }
 
 void Write_Report_Row(int a, int layers) {
     const Layering_Correction_Results_Record& results = Layering_Correction_Results;
@@ -260,7 +261,7 @@ void Equivalent_Depth_C_Phi(int layer) {
 }
 
 void Write_Layering_Correction_Report(int layers) {
-    const bool us = Program_Options.IUNITS == Units_Code_USCS;
+    const bool us = US_Customary_Run();
     Write_Section_Heading("Layering Correction Equivalent Depths of Soil & Rock Layers");
     Write_Lines(Report_File,
                 {"         Top of    Equivalent                                                ",

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/pi_value.h"
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/run_files.h"
 #include "soil/py_helpers.h"
@@ -25,7 +27,6 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double Sloping = 1.0e-10;
 constexpr double Direction_Zero = 1.0e-14;
 
@@ -67,7 +68,7 @@ void Set_Ultimate_Resistance(Curve_Values& v, const Sand_Angles& angles, double 
 void Write_Report_Block(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v,
                         double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
-    const bool us = US_Report();
+    const bool us = US_Customary_Run();
     Write_Py_Title({Program_Options.Cyclic_Loading ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                                                    : "p-y Curve Computed Using API Sand Criteria for Static Loading"});
     Write_Py_Layer_Number(layer, 12);
@@ -76,7 +77,7 @@ void Write_Report_Block(int layer, const Py_Point& point, Curve_Direction direct
                       : "Equivalent depth of p-y curve below ground surface",
                    v.z);
     Write_Py_Pile_Diameter("Pile diameter", v.b);
-    if (us) Write_Py_Value("Average effective unit weight", 1728.0 * v.gamma, 3, units.Unit_Weight_Unit);
+    if (us) Write_Py_Value("Average effective unit weight", Pcf_Of_Pci(v.gamma), 3, units.Unit_Weight_Unit);
     else Write_Py_Value("Average effective unit weight", v.gamma, 5, units.Subgrade_Modulus_Unit);
     Write_Py_Slope_Angles();
     Write_Py_Direction(direction);
@@ -106,8 +107,8 @@ void Print_Curve(int layer, const Py_Point& point, Curve_Direction direction, co
     Write_Py_Line_7(point.index, direction, Labels);
     const double a_pu = v.A * v.pu;
     // Without an initial slope (or resistance) the curve has no scale of its own: steps of 0.05 in (1.27 mm).
-    const double step = v.kx > 0.0 && a_pu > 0.0 ? Pi / 8.0 * a_pu / v.kx
-                                                 : (Program_Options.IUNITS == Units_Code_USCS ? 0.05 : 0.00127);
+    const double step = v.kx > 0.0 && a_pu > 0.0 ? Pi_Value / 8.0 * a_pu / v.kx
+                                                 : (US_Customary_Run() ? 0.05 : 0.00127);
     Py_Point_Values y{};
     for (std::size_t j = 0; j < y.size(); ++j) y[j] = static_cast<double>(j) * step;
     Extend_Py_Deflections(y, point.index);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/pi_value.h"
 #include "pile/depth_memo.h"
 #include "pile/distributed_load.h"
 #include "pile/section_properties_at_depth.h"
@@ -154,7 +155,6 @@ double Layer_K_At_Depth(int layer, double depth) {
 double Down_Slope_Factor(double slope) { return 1.0 / (1.0 + std::tan(std::fabs(slope))); }
 
 double Up_Slope_Factor(double slope, double root_half) {
-    constexpr double Quarter_Pi = 0.7853981633974483;
     const double theta = std::fabs(slope);
     return std::cos(theta) * root_half / std::cos(theta + Quarter_Pi);
 }
@@ -169,8 +169,8 @@ double Stiff_Clay_Slope_Factor(double slope, double movement, double root_half) 
 std::optional<int> Strength_Class(double c, const Strength_Limits& limits) {
     if (std::isnan(c)) return std::nullopt;
     const std::array<double, 3>* bounds = nullptr;
-    if (Program_Options.IUNITS == Units_Code_USCS) bounds = &limits.us;
-    else if (Program_Options.IUNITS == Units_Code_SI) bounds = &limits.si;
+    if (US_Customary_Run()) bounds = &limits.us;
+    else if (SI_Run()) bounds = &limits.si;
     if (!bounds) return std::nullopt;
     int class_index = 0;
     while (class_index < 3 && c >= (*bounds)[static_cast<std::size_t>(class_index)]) ++class_index;
@@ -187,7 +187,7 @@ std::optional<double> Clay_Default_K(const Clay_Defaults& defaults, double c) {
     const std::optional<int> strength_class = Strength_Class(c, defaults.classes);
     if (!strength_class) return std::nullopt;
     const bool cyclic = Program_Options.Cyclic_Loading;
-    const bool us = Program_Options.IUNITS == Units_Code_USCS;
+    const bool us = US_Customary_Run();
     const std::array<double, 4>& k = us ? (cyclic ? defaults.k_cyclic_us : defaults.k_static_us)
                                         : (cyclic ? defaults.k_cyclic_si : defaults.k_static_si);
     return k[static_cast<std::size_t>(*strength_class)];

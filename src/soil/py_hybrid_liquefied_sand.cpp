@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/report_primitives.h"
 #include "output/run_files.h"
@@ -18,6 +19,7 @@
 #include "soil/py_models.h"
 #include "soil/soil_properties.h"
 #include "state/pile_nodes.h"
+#include "state/program_options.h"
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
 #include "state/soil_property_profile.h"
@@ -170,10 +172,7 @@ Hybrid_Layout Arrange_Hybrid_Curve(const Hybrid_Curve& curve) {
 
 namespace {
 
-constexpr double Pounds_Per_Inch_Per_Kilonewton_Per_Metre = 5.710146660845636;
 constexpr double Kilonewtons_Per_Cubic_Metre_Per_Pci = 271.4471312;
-constexpr double Psf_Per_Psi = 144.0;
-constexpr double Psf_Per_Kpa = 20.8854351212083;
 constexpr double Deepest_Recommended_Depth = 6.0;  // m
 
 const Py_Curve_Labels Labels = {
@@ -210,7 +209,7 @@ double Resistance(const Point_Curve& v, double y) {
 
 bool Read_Point(int layer, const Py_Point& point, Point_Curve& v) {
     const Soil_Property_Profile_Record& profile = Soil_Property_Profile;
-    v.us = US_Report();
+    v.us = US_Customary_Run();
     if (!Read_Py_Point_Basics(point, v)) return false;
     const double eps50 = Eps50_At_Depth(point.depth);
     if (Run_Has_Error()) return false;
@@ -221,7 +220,7 @@ bool Read_Point(int layer, const Py_Point& point, Point_Curve& v) {
         profile.Residual_Strength(2 * layer - 1) <= 0.0 && profile.Residual_Strength(2 * layer) <= 0.0;
     if (v.sr_from_blowcount) {
         const double sr_psf = Blowcount_Residual_Strength_Psf(v.n160);
-        v.sr = sr_psf / (v.us ? Psf_Per_Psi : Psf_Per_Kpa);
+        v.sr = sr_psf / (v.us ? Square_Inches_Per_Square_Foot : Psf_Per_Kpa);
     } else {
         v.sr = Layer_Profile_Value(profile.Residual_Strength, layer, point.depth);
     }
@@ -256,14 +255,14 @@ void Write_Report_Block(int layer, const Py_Point& point, const Point_Curve& v, 
     Write_Py_Value("Pile Diameter in meters", v.b_m, 3, "m");
     if (v.us) {
         Write_Py_Value("Average Effective Unit Weight", v.gamma, 5, "pci");
-        Write_Py_Value("Average Effective Unit Weight", 1728.0 * v.gamma, 3, "pcf");
+        Write_Py_Value("Average Effective Unit Weight", Pcf_Of_Pci(v.gamma), 3, "pcf");
     } else {
         Write_Py_Value("Average Effective Unit Weight", v.gamma, 5, units.Subgrade_Modulus_Unit);
     }
     if (v.sr_from_blowcount) {
         Write_Py_Value("Input value for SPT blowcount (N1)60-cs", v.n160, 1, v.us ? "bl/ft" : "bl/0.3 m");
-        Write_Py_Value("Computed value for residual shear strength", v.sr * (v.us ? Psf_Per_Psi : 1.0), 4,
-                       v.us ? "psf" : "kPa");
+        Write_Py_Value("Computed value for residual shear strength",
+                       v.sr * (v.us ? Square_Inches_Per_Square_Foot : 1.0), 4, v.us ? "psf" : "kPa");
     }
     Write_Py_Value(v.eps50_given ? "Input value for Epsilon_50" : "Value of Epsilon_50 computed from STP blowcount",
                    v.eps50, 4);
@@ -325,7 +324,7 @@ void Write_Note(Hybrid_Arrangement arrangement) {
         break;
     case Hybrid_Arrangement::Meets_Plateau:
         Write_Lines(Report_File, {"NOTE: The dilative curve for liquefied sand intercepts the residual stress ",
-                                  US_Report() ? "curve at a pile displacement less than 5.906 inches (150 mm)."
+                                  US_Customary_Run() ? "curve at a pile displacement less than 5.906 inches (150 mm)."
                                               : "curve at a pile displacement less than 0.150 meters (150 mm).",
                                   "The intersection point of the two curves is detailed above."});
         break;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/report_primitives.h"
 #include "output/run_files.h"
@@ -14,6 +15,7 @@
 #include "soil/py_report.h"
 #include "soil/soil_properties.h"
 #include "state/pile_nodes.h"
+#include "state/program_options.h"
 #include "state/py_curve_context.h"
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
@@ -84,7 +86,7 @@ double Resistance(const Point_Curve& v, double y) {
 }
 
 bool Read_Point(int layer, const Py_Point& point, Point_Curve& v) {
-    v.us = US_Report();
+    v.us = US_Customary_Run();
     if (!Read_Py_Point_Basics(point, v)) return false;
     Py_Curve_Context.Current_Average_Unit_Weight = v.gamma;
     v.b_m = v.us ? v.b * Metres_Per_Inch : v.b;
@@ -105,7 +107,7 @@ void Write_Report_Block(int layer, const Py_Point& point, const Point_Curve& v) 
     if (layer > 1) Write_Py_Value("Normalized depth below ground surface in meters*", v.z, 3, "m");
     Write_Py_Pile_Diameter("Pile diameter", v.b);
     Write_Py_Value("Pile diameter in meters", v.b_m, 3, "m");
-    if (v.us) Write_Py_Value("Average effective unit weight", 1728.0 * v.gamma, 3, units.Unit_Weight_Unit);
+    if (v.us) Write_Py_Value("Average effective unit weight", Pcf_Of_Pci(v.gamma), 3, units.Unit_Weight_Unit);
     else Write_Py_Value("Average effective unit weight", v.gamma, 5, units.Subgrade_Modulus_Unit);
     Write_Py_Value("A", v.curve.A, 5);
     Write_Py_Value("B", v.curve.B, 5);

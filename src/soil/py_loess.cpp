@@ -91,7 +91,7 @@ void Py_Loess(int layer, Py_Mode mode, Node_Range nodes) {
         return;
     }
     const double reference =
-        Program_Options.IUNITS == Units_Code_USCS ? Reference_Deflection_US : Reference_Deflection_SI;
+        US_Customary_Run() ? Reference_Deflection_US : Reference_Deflection_SI;
     for (int i = nodes.first; !nodes.Empty() && i <= nodes.last; ++i) {
         const Py_Point point = Py_Point_At(i, mode);
         const double b = Pile_Width_At(point.x);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/pi_value.h"
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/report_primitives.h"
 #include "output/run_files.h"
@@ -30,11 +32,7 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
-constexpr double Quarter_Pi = Pi / 4.0;
-constexpr double Half_Pi = Pi / 2.0;
 constexpr double Small_Deflection = 1.0e-14;  // below it the secant is the initial slope
-constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
 
 // The usual ratios of rock mass modulus (10 to 350) and of intact modulus (75 to 350) to the strength.
 constexpr double Low_Mass_Ratio = 10.0, Low_Intact_Ratio = 75.0, High_Modulus_Ratio = 350.0;
@@ -141,7 +139,7 @@ double Printed_Curve_EI(double x) {
                         Section_EI_Tables.Curve_Point_Count(1, s) > 0;
     if (!tables) return Section_Properties_At_Depth(x).Current_EI;
     // The tables hold kip units in US customary runs.
-    const double scale = Program_Options.IUNITS == Units_Code_USCS ? 1000.0 : 1.0;
+    const double scale = Kilo_Factor(US_Customary_Run());
     return scale * Section_EI_Tables.EI_Table(1, 1, s);
 }
 
@@ -155,7 +153,7 @@ void Write_Field(std::string_view label, double value, std::string_view unit = {
 
 void Print_Curve(int layer, const Py_Point& point, const Curve_Values& v, double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
-    const bool us = US_Report();
+    const bool us = US_Customary_Run();
     const std::string_view stress = units.Stress_Unit;
     const std::string_view force = units.Force_Per_Length_Unit;
     Write_Py_Title({"p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009"});
@@ -164,7 +162,7 @@ void Print_Curve(int layer, const Py_Point& point, const Curve_Values& v, double
     Write_Py_Pile_Diameter("Pile diameter", v.b);
     Write_Field("Bending Stiffness of pile (Initial)", v.eip, us ? "lb-in^2" : "kN-m^2");
     Write_Value("Uniaxial compressive strength", v.qu, stress);
-    Write_Value("Average Effective Unit Weight", us ? 1728.0 * v.gamma : v.gamma, units.Unit_Weight_Unit);
+    Write_Value("Average Effective Unit Weight", us ? Pcf_Of_Pci(v.gamma) : v.gamma, units.Unit_Weight_Unit);
     Write_Py_Value("Poisson's Ratio", v.nu, 4);
     Write_Py_Integer("Hoek-Brown Material Index, mi", Whole_Cycles(v.mi), 10);  // the whole part, safe for any value
     Write_Value("Geological Strength Index, GSI", v.gsi);
@@ -246,7 +244,7 @@ bool Build_Curve(int layer, const Py_Point& point, Curve_Values& v) {
     if (Run_Has_Error()) return false;
     v.sigma3_deep = std::fmax(0.0, point.below_ground * v.gamma);
 
-    const bool us = Program_Options.IUNITS == Units_Code_USCS;
+    const bool us = US_Customary_Run();
     v.shallow_strength = Hoek_Brown_Strength_At(v.hb, v.qu, v.sigma3_shallow);
     v.shallow = Massive_Rock_Shallow_Resistance(v.shallow_strength, v.gamma, v.h, v.sigma_top, v.b);
     v.deep_strength = Hoek_Brown_Strength_At(v.hb, v.qu, v.sigma3_deep);

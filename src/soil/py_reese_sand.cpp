@@ -11,6 +11,7 @@
 
 #include "base/table.h"
 #include "base/text.h"
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/run_files.h"
@@ -35,7 +36,6 @@ const Table_10 Sand_B_Cyclic = {0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.70, 0.55, 
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double Sloping = 1.0e-10;     // effective slope beyond which the active coefficient slopes
 constexpr double Direction_Zero = 1.0e-14;
 
@@ -108,7 +108,7 @@ void Write_Report_Block(int layer, const Py_Point& point, Curve_Direction direct
     Write_Py_Direction(direction);
     Write_Py_Pile_Diameter("Pile Diameter", v.b);
     Write_Py_Value("Angle of Friction", v.phi_degrees, 3, "degrees");
-    Write_Py_Value("Average Effective Unit Weight", US_Report() ? 1728.0 * v.gamma : v.gamma, 3,
+    Write_Py_Value("Average Effective Unit Weight", US_Customary_Run() ? Pcf_Of_Pci(v.gamma) : v.gamma, 3,
                    units.Unit_Weight_Unit);
     Write_Py_Value("k_py", v.k, 3, units.Subgrade_Modulus_Unit);
     Write_Py_Value("K active", context.Current_Ka, 3);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/pi_value.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/run_files.h"
@@ -18,12 +19,7 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double Kilonewtons_Per_Cubic_Metre_Per_Pci = 271.4471378;
-
-constexpr double Quarter_Pi = 0.7853981633974483;
-constexpr double Degrees_Per_Radian = 180.0 / 3.14159265358979323846;
-constexpr double Radians_Per_Degree = 3.14159265358979323846 / 180.0;
 
 Sand_Angles Compute_Sand_Angles(double phi) {
     Sand_Angles angles;
@@ -163,7 +159,7 @@ double Default_K_API_Sand(double phi, double gamma, int units) {
         Report_Default_K_In_Generic_Units();
         return 0.0;
     }
-    const double degrees = phi * 180.0 / Pi;
+    const double degrees = phi * 180.0 / Pi_Value;
     const double limit = units == Units_Code_USCS ? 0.045 : 12.225;
     double k = 0.0;  // lb/in^3
     if (gamma <= limit) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/run_files.h"
 #include "soil/py_helpers.h"
@@ -48,10 +49,10 @@ struct Curve_Values {
 
 void Warn_Strength_Out_Of_Range(double c) {
     if (Py_Curve_Context.b_AtNode) return;
-    if (Program_Options.IUNITS == Units_Code_USCS) {
+    if (US_Customary_Run()) {
         if (c < 3.4722222222222223) Record_Warning(-3051);
         if (c > 55.55555555555556) Record_Warning(-3052);
-    } else if (Program_Options.IUNITS == Units_Code_SI) {
+    } else if (SI_Run()) {
         if (c < 23.940129) Record_Warning(-3053);
         if (c > 383.04206667) Record_Warning(-3054);
     }
@@ -87,7 +88,7 @@ Py_Point_Values Printed_Deflections(const Stiff_Clay_Water_Curve& curve) {
 void Write_Report_Block(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v,
                         double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
-    const bool us = US_Report();
+    const bool us = US_Customary_Run();
     const bool cyclic = v.curve.cyclic;
     Write_Py_Title({cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
                            : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water"});
@@ -98,9 +99,9 @@ void Write_Report_Block(int layer, const Py_Point& point, Curve_Direction direct
     const std::string_view cohesion_label = cyclic ? "c (at curve depth)" : "Undrained cohesion at curve depth";
     const std::string_view average_label = "Average cohesion between ground surface and depth";
     if (us) {
-        Write_Py_Value(cohesion_label, 144.0 * v.c, 3, units.Pressure_Unit);
-        Write_Py_Value(average_label, 144.0 * v.ca, 5, units.Pressure_Unit);
-        Write_Py_Value("Average Eff. Unit Weight", 1728.0 * v.gamma, 3, units.Unit_Weight_Unit);
+        Write_Py_Value(cohesion_label, Psf_Of_Psi(v.c), 3, units.Pressure_Unit);
+        Write_Py_Value(average_label, Psf_Of_Psi(v.ca), 5, units.Pressure_Unit);
+        Write_Py_Value("Average Eff. Unit Weight", Pcf_Of_Pci(v.gamma), 3, units.Unit_Weight_Unit);
     } else {
         Write_Py_Value(cohesion_label, v.c, 3, units.Stress_Unit);
         Write_Py_Value(average_label, v.ca, cyclic ? 3 : 5, units.Stress_Unit);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/pi_value.h"
 #include "base/text.h"
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/report_primitives.h"
@@ -21,7 +23,6 @@
 
 namespace {
 
-bool US_Units() { return Program_Options.IUNITS == Units_Code_USCS; }
 bool Is_Report(const Text_Output& file) { return &file == &Report_File; }
 std::string Length_Word() { return std::string(Trim_Right(Report_Unit_Labels.Length_Unit)); }
 std::string Fixed(double value, int decimals) { return Format_Fixed(value, 0, decimals, Report_File.Mark()); }
@@ -71,8 +72,8 @@ void Report_Strength_Below_Profile(double x, double deepest) {
 }
 
 void Report_Friction_Angle_Below_Profile(double x) {
-    const std::string depth = US_Units() ? Fixed(x / 12.0, 3) : Fixed(x, 3);
-    const std::string unit = US_Units() ? " feet" : " meters";
+    const std::string depth = US_Customary_Run() ? Fixed(x / Inches_Per_Foot, 3) : Fixed(x, 3);
+    const std::string unit = US_Customary_Run() ? " feet" : " meters";
     const std::string intro = "An error was detected that is related to an incompatibility";
     Record_Input_Error(
         4,
@@ -128,12 +129,13 @@ void Report_Rock_Strength_Below_Profile(double x, double deepest) {
 }
 
 void Report_Unit_Weight_Below_Profile(double x) {
-    const std::string depth = US_Units() ? Fixed(x / 12.0, 4) : Fixed(x, 4);
+    const std::string depth = US_Customary_Run() ? Fixed(x / Inches_Per_Foot, 4) : Fixed(x, 4);
     Record_Input_Error(
         15,
         [&](Text_Output& file) {
             const bool report = Is_Report(file);
-            const std::string unit = report ? (US_Units() ? " ft" : " m ") : (US_Units() ? " feet." : " meters. ");
+            const bool us = US_Customary_Run();
+            const std::string unit = report ? (us ? " ft" : " m ") : (us ? " feet." : " meters. ");
             Write_Lines(file, {"", "An error was encountered due to an incompatibility between the data ",
                                "defining pile penetration depth and effective unit weights versus depth. ", "",
                                "Problem:  The value for a pile nodal depth is " + depth + unit,
@@ -234,7 +236,7 @@ void Report_Interface_Kinds_Not_Covered(double x, const Layer_Interface& at, int
             free_form("Error in fn_c, please report by email to Ramlo technical support");
             free_form("");
             free_form("X depth value for f(c) = " + Format_Fixed(x, 6, 2, Report_File.Mark()) +
-                      " inches = " + Format_Fixed(x / 12.0, 6, 2, Report_File.Mark()) + " ft");
+                      " inches = " + Format_Fixed(x / Inches_Per_Foot, 6, 2, Report_File.Mark()) + " ft");
             free_form("Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)");
             free_form("Soil type above        = " + upper + " = " +
                       std::string(Trim_Right(Soil_Model_Key(Soil_Layers.i_SoilLayer_py_Type(at.upper)))));
@@ -406,8 +408,8 @@ void Report_Reese_Sand_Slope_Too_Steep(int layer, double phi_degrees) {
 
 void Report_Reese_Sand_Modulus_Not_A_Number(int layer, int node, double depth, double phi_degrees,
                                             bool initial_modulus) {
-    const bool us = US_Report();
-    const double shown_depth = us ? depth / 12.0 : depth;
+    const bool us = US_Customary_Run();
+    const double shown_depth = us ? depth / Inches_Per_Foot : depth;
     const std::string unit(Trim_Right(us ? Report_Unit_Labels.Depth_Unit : Report_Unit_Labels.Length_Unit));
     const auto body = [&](Text_Output& file) {
         Write_Lines(file,
@@ -518,7 +520,6 @@ void Report_Cemented_Silt_Cohesionless_Slope(int layer) {
 }
 
 void Report_Cemented_Silt_Steep_Slope(int layer, double theta) {
-    constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
     Record_Input_Error(51, {"",
                             "Problem:  The effective slope angle of " + Fixed(theta * Degrees_Per_Radian, 2) +
                                 " degrees is 45 degrees or more for the cemented silt of layer " +

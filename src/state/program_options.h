@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+// Codes of IUNITS.
+constexpr int32_t Units_Code_USCS = 1;
+constexpr int32_t Units_Code_SI = 2;
+
 struct Program_Options_Record {
     int32_t IUNITS = 0;           // Units_Code_USCS or Units_Code_SI; 0 before the first units line
     int32_t i_Analysis_Type = 0;  // 2 bending properties only, 3 nonlinear bending stiffness, else elastic
@@ -37,3 +41,7 @@ struct Program_Options_Record {
     int32_t Axial_Thrust_Loading_Mode = 0;  // the mode line of AXIAL THRUST LOADING
 };
 extern Program_Options_Record Program_Options;
+
+// The run's unit system. A run is in neither before its units line is read.
+inline bool US_Customary_Run() { return Program_Options.IUNITS == Units_Code_USCS; }
+inline bool SI_Run() { return Program_Options.IUNITS == Units_Code_SI; }
