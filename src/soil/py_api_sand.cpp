@@ -14,7 +14,7 @@
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
-#include "soil/soil_messages.h"
+#include "soil/py_sand.h"
 #include "soil/soil_properties.h"
 #include "state/layer_node_ranges.h"
 #include "state/pile_batter_and_slope.h"
@@ -26,6 +26,29 @@
 #include "state/solver_state.h"
 
 namespace {
+
+// Input Data Error 1 (zero friction angle) and 2 (batter and slope steeper than the friction angle).
+void Report_API_Sand_Zero_Friction(int layer) {
+    Record_Input_Error(
+        1, {"", "An error was detected in the input data when computing a p-y.",
+            "curve using the API sand criteria for layer " + std::to_string(layer) + ".", "",
+            "Problem:  A zero was input for the friction angle for sand.", "",
+            "Solution:  Check the friction angle values and revise the ", "data to correct this problem.", ""});
+}
+
+void Report_API_Sand_Slope_Too_Steep(int layer, double phi_degrees) {
+    const auto body = [&](Text_Output& file) {
+        Write_Lines(file, {"", "An error was detected in the input data when computing a p-y curve using the ",
+                           "API criteria for sand for layer " + std::to_string(layer) + ".", "",
+                           "Problem:  The combined angles of pile batter and ground slope can not be ",
+                           "          greater than the internal friction angle of the sand.", "",
+                           "Solution: Set the combined values for pile batter and ground slope angle to ",
+                           "          be less than the angle of friction.", ""});
+        if (Ground_Slope_Degrees() > phi_degrees)
+            for (const std::string& line : Slope_Steeper_Than_Friction_Lines(layer, phi_degrees)) file.Line(line);
+    };
+    Record_Input_Error(2, body);
+}
 
 constexpr double Sloping = 1.0e-10;
 constexpr double Direction_Zero = 1.0e-14;

@@ -9,7 +9,6 @@
 #include "output/run_files.h"
 #include "pile/depth_memo.h"
 #include "soil/py_helpers.h"
-#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/program_options.h"
@@ -18,6 +17,20 @@
 #include "state/soil_layers.h"
 
 namespace {
+
+// Runtime Error 13: a default subgrade modulus of the sand criteria asked for in generic units.
+void Report_Default_K_In_Generic_Units() {
+    Record_Runtime_Error(
+        13,
+        {"", "Problem:  Generic units have been selected for use in computations in      ",
+         "combination with default values of k for a layer classified as API sand    ",
+         "criteria. This combination of data cannot be used because Ramlo cannot     ",
+         "compute default values of subgrade modulus in generic units.               ", "",
+         "Solution:  You must select either US customary for SI units for the        ",
+         "units of computation to use a default value for subgrade subgrade modulus  ",
+         "for the API sand criteria or enter an appropriate proper value by entering ", "a non-zero for k."},
+        {.blank_lines = 2});
+}
 
 constexpr double Kilonewtons_Per_Cubic_Metre_Per_Pci = 271.4471378;
 

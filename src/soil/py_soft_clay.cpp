@@ -14,7 +14,7 @@
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
-#include "soil/soil_messages.h"
+#include "soil/py_soft_clay_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"

@@ -14,7 +14,6 @@
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
-#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"
@@ -26,6 +25,15 @@
 #include "state/solver_state.h"
 
 namespace {
+
+// Input Data Error 14: a zero strength inside the layer.
+void Report_Stiff_Clay_Free_Water_Zero_Strength() {
+    Record_Input_Error(
+        14, {"", "An error was detected in the input data used to compute p-y curves in ",
+             "stiff clay with free water.", "", "Problem:  A zero was input for the cohesion of a stiff clay. ", "",
+             "Solution:  Check and compare the values of shear strength and revise the ",
+             "input so that the strength values are correct for the soil type specified.", ""});
+}
 
 // Defaults by strength class: c below 1000, 2000 and 4000 psf.
 const Clay_Defaults Defaults = {{{6.944444444444445, 13.88888888888889, 27.77777777777778},

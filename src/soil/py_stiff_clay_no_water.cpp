@@ -16,7 +16,6 @@
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
-#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"
@@ -28,6 +27,20 @@
 #include "state/solver_state.h"
 
 namespace {
+
+// Input Data Error 13: a zero strength inside the layer (the "StfClyAK" wording with k).
+void Report_Stiff_Clay_No_Water_Zero_Strength(bool with_k) {
+    if (with_k)
+        Record_Input_Error(
+            13, {"", "An error was detected in the input data.",
+                 "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
+                 "Solution:  Please check the values of soil shear strength and revise ", "the input data.", ""});
+    else
+        Record_Input_Error(13,
+                           {"", "An error was detected in the input data.",
+                            "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
+                            "Solution: Please check the values of soil shear strength and revise the input data.", ""});
+}
 
 // Defaults by strength class: c below 1000, 2000 and 4000 psf.
 const Clay_Defaults Defaults = {{{6.944444444444445, 13.88888888888889, 27.77777777777778},

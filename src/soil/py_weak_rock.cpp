@@ -14,7 +14,7 @@
 #include "output/run_files.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
-#include "soil/soil_messages.h"
+#include "soil/py_weak_rock_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
