@@ -1,6 +1,5 @@
-// Sand p-y curves (static and cyclic) after the API criteria (the published API RP 2A sand criterion), with
-// the corrections for a sloping ground surface and a battered pile and the layering correction's equivalent
-// depth.
+// Sand p-y curves (static and cyclic) after the published sand criterion of the API (API RP 2A, 1987), with the
+// corrections for a sloping ground surface and a battered pile and the layering correction's equivalent depth.
 
 #include "soil/py_api_sand.h"
 

@@ -1,6 +1,6 @@
-// Hybrid liquefied sand p-y curves: the lower envelope of the dilative curve of Rollins et al. (2005) for
-// blast-liquefied sand and a residual-strength curve of the soft-clay form, whose residual strength comes from
-// the input or from the SPT blowcount.
+// Hybrid liquefied sand p-y curves after the published hybrid model of Franke and Rollins (2013): the lower envelope of
+// the dilative curve of Rollins et al. (2005) for blast-liquefied sand and a residual-strength curve of the soft-clay
+// form, whose residual strength comes from the input or from the SPT blowcount.
 
 #include "soil/py_hybrid_liquefied_sand.h"
 

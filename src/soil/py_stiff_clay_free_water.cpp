@@ -35,7 +35,10 @@ void Report_Stiff_Clay_Free_Water_Zero_Strength() {
              "input so that the strength values are correct for the soil type specified.", ""});
 }
 
-// Defaults by strength class: c below 1000, 2000 and 4000 psf.
+// Defaults by strength class: c below 1000, 2000 and 4000 psf. The stiff clay above the water table has the
+// same classes and values with its SI figures rounded otherwise (47.88025694 kPa here 47.88025898033334, k
+// 67861.8 here 67861.775): each model keeps the SI figures it has always used, so that a strength on a class
+// bound falls in the same class and SI runs give the curves they always gave.
 const Clay_Defaults Defaults = {{{6.944444444444445, 13.88888888888889, 27.77777777777778},
                                  {47.88025898033334, 95.76051796066668, 191.52103592133335}},
                                 {0.011, 0.007, 0.005, 0.004},

@@ -42,7 +42,10 @@ void Report_Stiff_Clay_No_Water_Zero_Strength(bool with_k) {
                             "Solution: Please check the values of soil shear strength and revise the input data.", ""});
 }
 
-// Defaults by strength class: c below 1000, 2000 and 4000 psf.
+// Defaults by strength class: c below 1000, 2000 and 4000 psf. The stiff clay below free water has the same
+// classes and values with its SI figures carried to more digits (47.88025898033334 kPa here 47.88025694, k
+// 67861.775 here 67861.8): each model keeps the SI figures it has always used, so that a strength on a class
+// bound falls in the same class and SI runs give the curves they always gave.
 const Clay_Defaults Defaults = {{{6.944444444444445, 13.88888888888889, 27.77777777777778},
                                  {47.88025694, 95.76051388, 191.5210278}},
                                 {0.011, 0.007, 0.005, 0.004},
