@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "base/engine_variables.h"
 #include "base/text.h"
 #include "echo/echo_input.h"
 #include "engine/buckling.h"
@@ -52,6 +53,7 @@ constexpr const char* Control_File_Name = "NAMES.DAT";
 constexpr const char* Input_Identifier = "RAMLOP11";
 
 void (*After_Input_Test_Hook)() = nullptr;
+[[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("After_Input_Test_Hook", After_Input_Test_Hook);
 
 // Wall-clock marks and counts local to one call.
 struct Run_Marks {

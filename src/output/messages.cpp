@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/engine_variables.h"
 #include "output/report_primitives.h"
 #include "output/run_files.h"
 #include "state/run_control.h"
@@ -179,6 +180,8 @@ void Clear_Run_Error() { Run_Control.Error_Number = 0; }
 
 namespace {
 Warning_Recording* Current_Warning_Recording = nullptr;
+[[maybe_unused]] const bool Variables_Named =
+    Name_Engine_Variable("Current_Warning_Recording", Current_Warning_Recording);
 }  // namespace
 
 Warning_Recording::Warning_Recording() : outer_(Current_Warning_Recording) { Current_Warning_Recording = this; }

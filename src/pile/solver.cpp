@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/engine_variables.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/run_files.h"
@@ -28,6 +29,7 @@ struct FD_Work_Record {
     Head_Vector FD_Head_Solution;
 };
 FD_Work_Record FD_Work;
+[[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("FD_Work", FD_Work);
 
 constexpr double Smallest_Pivot = 1e-50;
 

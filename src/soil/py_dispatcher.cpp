@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/engine_variables.h"
 #include "base/text.h"
 #include "output/messages.h"
 #include "output/number_format.h"
@@ -82,6 +83,7 @@ void Report_Layer_Without_Nodes(int layer, Layer_Without_Nodes_Text text) {
 }
 
 void (*Py_Model_Test_Hook)(int layer, Py_Mode mode, Node_Range points) = nullptr;
+[[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("Py_Model_Test_Hook", Py_Model_Test_Hook);
 
 // A layer below the first that lies above the pile tip but holds no node gets no p-y curves, unless the
 // layering correction has placed it or it lies below rock.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/engine_variables.h"
 #include "base/pi_value.h"
 #include "pile/depth_memo.h"
 #include "pile/distributed_load.h"
@@ -23,6 +24,10 @@
 #include "state/solver_state.h"
 
 namespace {
+
+// The pile width at each depth, kept while the pile stays as it is (see depth_memo.h).
+Depth_Memo<> Pile_Width_Memo;
+[[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("Pile_Width_Memo", Pile_Width_Memo);
 
 // One column of the multiplier table at depth x; a step in the table (two rows at one depth) takes the value
 // below the step.
@@ -91,13 +96,11 @@ std::span<const Curve_Direction> Curve_Directions(Py_Mode mode) {
 }
 
 double Pile_Width_At(double x) {
-    // Kept while the pile stays as it is (see depth_memo.h).
-    static Depth_Memo<> width_memo;
-    if (const Depth_Value* kept = width_memo.Find(x)) {
+    if (const Depth_Value* kept = Pile_Width_Memo.Find(x)) {
         Py_Curve_Context.Current_Diameter = kept->value;
     } else {
         Py_Curve_Context.Current_Diameter = Section_Properties_At_Depth(x).Current_Width;
-        width_memo.Keep(x, {Py_Curve_Context.Current_Diameter, false});
+        Pile_Width_Memo.Keep(x, {Py_Curve_Context.Current_Diameter, false});
     }
     return Py_Curve_Context.Current_Diameter;
 }

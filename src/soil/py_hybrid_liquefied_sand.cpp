@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "base/engine_variables.h"
 #include "base/units.h"
 #include "output/messages.h"
 #include "output/report_primitives.h"
@@ -350,7 +351,8 @@ struct Node_Curve {
     double depth = 0.0;
     Point_Curve v;
 };
-Depth_Memo<Node_Curve> Node_Curves;
+Depth_Memo<Node_Curve> Hybrid_Node_Curves;
+[[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("Hybrid_Node_Curves", Hybrid_Node_Curves);
 
 bool Same_Basics(const Py_Point_Basics& a, const Py_Point_Basics& b) {
     return a.pm == b.pm && a.ym == b.ym && a.b == b.b && a.gamma == b.gamma;
@@ -358,7 +360,7 @@ bool Same_Basics(const Py_Point_Basics& a, const Py_Point_Basics& b) {
 
 // The curve of a node; false after an error, which has been recorded.
 bool Read_Node(int layer, const Py_Point& point, Point_Curve& v) {
-    const Node_Curve* kept = Node_Curves.Find(point.x);
+    const Node_Curve* kept = Hybrid_Node_Curves.Find(point.x);
     if (kept && kept->layer == layer && kept->depth == point.depth) {
         // Read again: they are cheap, and reading keeps the pile width in the context as building does.
         Py_Point_Basics basics;
@@ -369,7 +371,7 @@ bool Read_Node(int layer, const Py_Point& point, Point_Curve& v) {
         }
     }
     if (!Read_Point(layer, point, v)) return false;
-    Node_Curves.Keep(point.x, {layer, point.depth, v});
+    Hybrid_Node_Curves.Keep(point.x, {layer, point.depth, v});
     return true;
 }
 

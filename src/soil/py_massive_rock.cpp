@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/engine_variables.h"
 #include "base/pi_value.h"
 #include "base/units.h"
 #include "output/messages.h"
@@ -266,11 +267,13 @@ struct Node_Curve {
     bool at_node = false;
     int32_t warning = 0;
 };
-Depth_Memo<Node_Curve> Node_Curves;
+Depth_Memo<Node_Curve> Massive_Rock_Node_Curves;
+[[maybe_unused]] const bool Variables_Named =
+    Name_Engine_Variable("Massive_Rock_Node_Curves", Massive_Rock_Node_Curves);
 
 // pu and ki of a node's curve; false after an error, which has been recorded.
 bool Node_Curve_At(int layer, const Py_Point& point, Curve_Values& v) {
-    const Node_Curve* kept = Node_Curves.Find(point.x);
+    const Node_Curve* kept = Massive_Rock_Node_Curves.Find(point.x);
     if (kept && kept->layer == layer && kept->depth == point.depth && kept->b == v.b && kept->eip == v.eip) {
         Py_Curve_Context_Record& context = Py_Curve_Context;
         context.b_AtNode = kept->at_node;
@@ -282,8 +285,8 @@ bool Node_Curve_At(int layer, const Py_Point& point, Curve_Values& v) {
         return true;
     }
     if (!Build_Curve(layer, point, v)) return false;
-    Node_Curves.Keep(point.x, {layer, point.depth, v.b, v.eip, v.pu, v.ki, v.gamma, v.deep.beta,
-                               Py_Curve_Context.b_AtNode, v.warning});
+    Massive_Rock_Node_Curves.Keep(point.x, {layer, point.depth, v.b, v.eip, v.pu, v.ki, v.gamma, v.deep.beta,
+                                            Py_Curve_Context.b_AtNode, v.warning});
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/engine_variables.h"
 #include "base/table.h"
 #include "base/text.h"
 #include "base/units.h"
@@ -180,15 +181,16 @@ struct Kept_Curve {
     std::array<std::uint64_t, 6> inputs{};
     Reese_Sand_Curve curve;
 };
+Node_Array<Kept_Curve> Kept_Curves;
+[[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("Kept_Curves", Kept_Curves);
 
 Reese_Sand_Curve Reese_Sand_Curve_Of_Point(int index, double ps, double A, double B, double b, double kx,
                                           bool below_ground) {
-    static Node_Array<Kept_Curve> kept;
     const std::array<std::uint64_t, 6> inputs = {std::bit_cast<std::uint64_t>(ps), std::bit_cast<std::uint64_t>(A),
                                                  std::bit_cast<std::uint64_t>(B), std::bit_cast<std::uint64_t>(b),
                                                  std::bit_cast<std::uint64_t>(kx), below_ground ? 1u : 2u};
     if (!Node_Array<Kept_Curve>::Contains(index)) return Make_Reese_Sand_Curve(ps, A, B, b, kx, below_ground);
-    Kept_Curve& entry = kept(index);
+    Kept_Curve& entry = Kept_Curves(index);
     if (entry.inputs != inputs) {
         entry.inputs = inputs;
         entry.curve = Make_Reese_Sand_Curve(ps, A, B, b, kx, below_ground);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/engine_variables.h"
 #include "base/pi_value.h"
 #include "output/messages.h"
 #include "output/number_format.h"
@@ -53,16 +54,18 @@ Sand_Angles Compute_Sand_Angles(double phi) {
     return angles;
 }
 
+// The angles depend on the friction angle alone, and the nodes ask for the same few from pass to pass: each one
+// found is kept for the process, which gives the very same values without their trigonometry.
+constexpr std::uint32_t Forever = 1;
+Kept_Values<Sand_Angles, 8> Kept_Sand_Angles;
+[[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("Kept_Sand_Angles", Kept_Sand_Angles);
+
 }  // namespace
 
 Sand_Angles Make_Sand_Angles(double phi) {
-    // The angles depend on the friction angle alone, and the nodes ask for the same few from pass to pass: each
-    // one found is kept for the process, which gives the very same values without their trigonometry.
-    constexpr std::uint32_t Forever = 1;
-    static Kept_Values<Sand_Angles, 8> kept;
-    if (const Sand_Angles* angles = kept.Find(phi, Forever)) return *angles;
+    if (const Sand_Angles* angles = Kept_Sand_Angles.Find(phi, Forever)) return *angles;
     const Sand_Angles angles = Compute_Sand_Angles(phi);
-    kept.Keep(phi, Forever, angles);
+    Kept_Sand_Angles.Keep(phi, Forever, angles);
     return angles;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/engine_variables.h"
 #include "base/text.h"
 #include "output/messages.h"
 #include "output/number_format.h"
@@ -168,6 +169,12 @@ Average_Result Average_To_Depth(const Column& depths, const Column& values, int 
 // nothing, so the report comes again at every call as it always has.
 Depth_Memo<> Cohesion_Memo, Rock_Strength_Memo, Friction_Angle_Memo, J_Factor_Memo, Eps50_Memo, RQD_Memo,
     Unit_Weight_Memo;
+[[maybe_unused]] const bool Variables_Named =
+    Name_Engine_Variable("Cohesion_Memo", Cohesion_Memo) &&
+    Name_Engine_Variable("Rock_Strength_Memo", Rock_Strength_Memo) &&
+    Name_Engine_Variable("Friction_Angle_Memo", Friction_Angle_Memo) &&
+    Name_Engine_Variable("J_Factor_Memo", J_Factor_Memo) && Name_Engine_Variable("Eps50_Memo", Eps50_Memo) &&
+    Name_Engine_Variable("RQD_Memo", RQD_Memo) && Name_Engine_Variable("Unit_Weight_Memo", Unit_Weight_Memo);
 
 // The value of `find` at x (none: it reported an error, and the value is 0), kept when found.
 template <typename Find>
