@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string_view>
 #include <vector>
 
+#include "base/kept_value_check.h"
 #include "engine/lrfd_nodal_loads.h"
 #include "output/messages.h"
 #include "output/run_files.h"
@@ -15,12 +18,15 @@
 #include "pile/section_properties_at_depth.h"
 #include "pile/solver.h"
 #include "soil/py_dispatcher.h"
+#include "state/current_section_properties.h"
 #include "state/layer_node_ranges.h"
 #include "state/node_response.h"
 #include "state/pile_nodes.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
+#include "state/py_curve_context.h"
 #include "state/run_control.h"
+#include "state/soil_layers.h"
 #include "state/soil_movement_profiles.h"
 #include "state/solver_state.h"
 #include "state/warning_log.h"
@@ -96,18 +102,10 @@ double Initial_Modulus_At(int k) {
     return Solver_State.Ground_Surface_Depth > Pile_Nodes.X_Vertical(k) ? 0.0 : Initial_Soil_Modulus;
 }
 
-// Es of every node before the first pass: the initial modulus, set node by node, with the rock layers'
-// set-up models run once after each node, the rock count going on from where the last update pass left it.
-// Before any deflection those models read neither the moduli they write nor the rock count, so every run
-// writes the same moduli and records the same warnings; only the first run sees the count before it. The
-// second run, made once all nodes hold their initial modulus, stands for all the later ones: their rock
-// counts and warnings are added without running them again.
-void Set_Initial_Soil_Moduli(bool massive_rock) {
+// The nodes after the first by the shortcut: one run of the rock models, once all nodes hold their initial
+// modulus, stands for the runs after each of them (see Set_Initial_Soil_Moduli).
+void Set_Initial_Soil_Moduli_After_First_Node(bool massive_rock) {
     const int n = Solver_State.Num_Nodes;
-    if (n < 1) return;
-    Pile_Nodes.Es(1) = Initial_Modulus_At(1);
-    Run_Set_Up_Rock_Models(massive_rock);
-    if (Run_Has_Error() || n < 2) return;
     for (int k = 2; k <= n; ++k) Pile_Nodes.Es(k) = Initial_Modulus_At(k);
     const int32_t count_before = Layer_Node_Ranges.Rock_Layer_Count;
     std::vector<int32_t> warnings;
@@ -120,6 +118,102 @@ void Set_Initial_Soil_Moduli(bool massive_rock) {
     const int later_runs = n - 2;
     Layer_Node_Ranges.Rock_Layer_Count += later_runs * (Layer_Node_Ranges.Rock_Layer_Count - count_before);
     Record_Warnings_Again(warnings, later_runs);
+}
+
+// What the set-up rock models leave behind, for the comparison of the shortcut with the full set-up.
+struct Set_Up_Records {
+    Pile_Nodes_Record nodes;
+    Layer_Node_Ranges_Record ranges;
+    Warning_Log_Record warnings;
+    Run_Control_Record run;
+    Solver_State_Record solver;
+    Py_Curve_Context_Record context;
+    Current_Section_Properties_Record section;
+
+    void Take() {
+        nodes = Pile_Nodes;
+        ranges = Layer_Node_Ranges;
+        warnings = Warning_Log;
+        run = Run_Control;
+        solver = Solver_State;
+        context = Py_Curve_Context;
+        section = Current_Section_Properties;
+    }
+    void Put_Back() const {
+        Pile_Nodes = nodes;
+        Layer_Node_Ranges = ranges;
+        Warning_Log = warnings;
+        Run_Control = run;
+        Solver_State = solver;
+        Py_Curve_Context = context;
+        Current_Section_Properties = section;
+    }
+};
+
+// The records after the full set-up (one node after the other, the rock models run after each) against those the
+// shortcut left: the moduli and load terms of the nodes, the rock bookkeeping, the warning log and the error.
+void Compare_Full_Set_Up_With_Shortcut(const Set_Up_Records& shortcut) {
+    constexpr std::string_view What = "the rock set-up shortcut (kept) against the full set-up (computed)";
+    const auto number = [](auto value) { return static_cast<double>(value); };
+    const int n = Solver_State.Num_Nodes;
+    for (int k = 1; k <= n; ++k)
+        Compare_Kept_Values(What, k,
+                            {{"Es at node", shortcut.nodes.Es(k), Pile_Nodes.Es(k)},
+                             {"W at node", shortcut.nodes.W(k), Pile_Nodes.W(k)}});
+    Compare_Kept_Values(What, n,
+                        {{"Rock_Layer_Count", number(shortcut.ranges.Rock_Layer_Count),
+                          number(Layer_Node_Ranges.Rock_Layer_Count)},
+                         {"Error_Number", number(shortcut.run.Error_Number), number(Run_Control.Error_Number)},
+                         {"Warning_Kinds", number(shortcut.warnings.Warning_Kinds),
+                          number(Warning_Log.Warning_Kinds)}});
+    for (int a = 1; a <= Soil_Layer_Slots; ++a)
+        Compare_Kept_Values(What, a,
+                            {{"Layer_Below_Rock of layer", number(shortcut.ranges.Layer_Below_Rock(a)),
+                              number(Layer_Node_Ranges.Layer_Below_Rock(a))}});
+    for (int code = 1; code <= Max_Warning_Code; ++code)
+        Compare_Kept_Values(What, code,
+                            {{"Warning_Count of code", number(shortcut.warnings.Warning_Count(code)),
+                              number(Warning_Log.Warning_Count(code))}});
+    for (int j = 1; j <= Max_Warning_Count; ++j)
+        Compare_Kept_Values(What, j,
+                            {{"Warning_List entry", number(shortcut.warnings.Warning_List(j)),
+                              number(Warning_Log.Warning_List(j))}});
+}
+
+// In the checking mode of kept values: after the shortcut, the set-up is made again in full from where the
+// first node left it, compared, and the shortcut's records are put back.
+void Check_Set_Up_Shortcut(bool massive_rock) {
+    const auto before = std::make_unique<Set_Up_Records>();
+    before->Take();
+    Set_Initial_Soil_Moduli_After_First_Node(massive_rock);
+    // An error ends the trial here; its block must not be written twice.
+    if (Run_Has_Error()) return;
+    const auto shortcut = std::make_unique<Set_Up_Records>();
+    shortcut->Take();
+    before->Put_Back();
+    for (int k = 2; k <= Solver_State.Num_Nodes; ++k) {
+        Pile_Nodes.Es(k) = Initial_Modulus_At(k);
+        Run_Set_Up_Rock_Models(massive_rock);
+        if (Run_Has_Error()) break;
+    }
+    Compare_Full_Set_Up_With_Shortcut(*shortcut);
+    shortcut->Put_Back();
+}
+
+// Es of every node before the first pass: the initial modulus, set node by node, with the rock layers'
+// set-up models run once after each node, the rock count going on from where the last update pass left it.
+// Before any deflection those models read neither the moduli they write nor the rock count, so every run
+// writes the same moduli and records the same warnings; only the first run sees the count before it. The
+// second run, made once all nodes hold their initial modulus, stands for all the later ones: their rock
+// counts and warnings are added without running them again.
+void Set_Initial_Soil_Moduli(bool massive_rock) {
+    const int n = Solver_State.Num_Nodes;
+    if (n < 1) return;
+    Pile_Nodes.Es(1) = Initial_Modulus_At(1);
+    Run_Set_Up_Rock_Models(massive_rock);
+    if (Run_Has_Error() || n < 2) return;
+    if constexpr (Check_Kept_Values) Check_Set_Up_Shortcut(massive_rock);
+    else Set_Initial_Soil_Moduli_After_First_Node(massive_rock);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "base/engine_variables.h"
+#include "base/kept_value_check.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/run_files.h"
@@ -32,6 +34,16 @@ FD_Work_Record FD_Work;
 [[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("FD_Work", FD_Work);
 
 constexpr double Smallest_Pivot = 1e-50;
+
+void Poison_Work_Arrays() {
+    const double poison = std::numeric_limits<double>::quiet_NaN();
+    FD_Work_Record& w = FD_Work;
+    for (auto* column : {&w.FD_Coef_Prev2, &w.FD_Coef_Prev, &w.FD_Load_Term, &w.FD_Pivot, &w.FD_Tip_Term})
+        column->Fill(poison);
+    w.FD_Head_Matrix.Fill(poison);
+    w.FD_Head_Rhs.Fill(poison);
+    w.FD_Head_Solution.Fill(poison);
+}
 
 // The right-hand side of the recursion at node k.
 double Recursion_Term(int k) { return FD_Work.FD_Load_Term(k) + FD_Work.FD_Tip_Term(k); }
@@ -295,6 +307,9 @@ void Solve_Pile_Deflections(int32_t it) {
     Solver_State_Record& s = Solver_State;
     const FD_Work_Record& w = FD_Work;
     const int n = s.Num_Nodes;
+    // The work arrays carry nothing from one pass to the next: in the checking mode of kept values every entry
+    // starts as a number that no pass could use unnoticed.
+    if constexpr (Check_Kept_Values) Poison_Work_Arrays();
 
     nodes.EI(2) = nodes.EI(1);
     if (it == 1) s.Prev_Max_Change = 0.0;

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "base/engine_variables.h"
+#include "base/kept_value_check.h"
 #include "base/pi_value.h"
 #include "pile/depth_memo.h"
 #include "pile/distributed_load.h"
 #include "pile/section_properties_at_depth.h"
+#include "soil/computed_aside.h"
 #include "soil/py_dispatcher.h"
 #include "soil/soil_properties.h"
 #include "state/layer_node_ranges.h"
@@ -97,6 +99,10 @@ std::span<const Curve_Direction> Curve_Directions(Py_Mode mode) {
 
 double Pile_Width_At(double x) {
     if (const Depth_Value* kept = Pile_Width_Memo.Find(x)) {
+        if constexpr (Check_Kept_Values) {
+            const double width = Computed_Aside([x] { return Section_Properties_At_Depth(x).Current_Width; });
+            Compare_Kept_Values("pile width", x, {{"width", kept->value, width}});
+        }
         Py_Curve_Context.Current_Diameter = kept->value;
     } else {
         Py_Curve_Context.Current_Diameter = Section_Properties_At_Depth(x).Current_Width;

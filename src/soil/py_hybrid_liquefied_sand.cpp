@@ -11,11 +11,13 @@
 #include <string>
 
 #include "base/engine_variables.h"
+#include "base/kept_value_check.h"
 #include "base/units.h"
 #include "output/messages.h"
 #include "output/report_primitives.h"
 #include "output/run_files.h"
 #include "pile/depth_memo.h"
+#include "soil/computed_aside.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/soil_properties.h"
@@ -358,6 +360,29 @@ bool Same_Basics(const Py_Point_Basics& a, const Py_Point_Basics& b) {
     return a.pm == b.pm && a.ym == b.ym && a.b == b.b && a.gamma == b.gamma;
 }
 
+// In the checking mode of kept values: the curve of the point read again is the kept one, without an error.
+void Check_Kept_Node_Curve(int layer, const Py_Point& point, const Point_Curve& kept) {
+    const int32_t error = Run_Control.Error_Number;
+    Point_Curve read;
+    Computed_Aside([&] { return Read_Point(layer, point, read); });
+    const Hybrid_Curve& a = kept.curve;
+    const Hybrid_Curve& b = read.curve;
+    Compare_Kept_Values("hybrid liquefied sand curve at depth", point.x,
+                        {{"width (m)", kept.b_m, read.b_m},
+                         {"normalized depth", kept.z, read.z},
+                         {"(N1)60-cs", kept.n160, read.n160},
+                         {"residual strength", kept.sr, read.sr},
+                         {"eps50", kept.eps50, read.eps50},
+                         {"pu_dil", a.pu_dil, b.pu_dil},
+                         {"yu_dil", a.yu_dil, b.yu_dil},
+                         {"pu_res", a.pu_res, b.pu_res},
+                         {"y50", a.y50, b.y50},
+                         {"yu_res", a.yu_res, b.yu_res},
+                         {"y_int", a.y_int, b.y_int},
+                         {"p_int", a.p_int, b.p_int},
+                         {"error number", static_cast<double>(error), static_cast<double>(Run_Control.Error_Number)}});
+}
+
 // The curve of a node; false after an error, which has been recorded.
 bool Read_Node(int layer, const Py_Point& point, Point_Curve& v) {
     const Node_Curve* kept = Hybrid_Node_Curves.Find(point.x);
@@ -366,6 +391,7 @@ bool Read_Node(int layer, const Py_Point& point, Point_Curve& v) {
         Py_Point_Basics basics;
         if (!Read_Py_Point_Basics(point, basics)) return false;
         if (Same_Basics(basics, kept->v)) {
+            if constexpr (Check_Kept_Values) Check_Kept_Node_Curve(layer, point, kept->v);
             v = kept->v;
             return true;
         }

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "base/engine_variables.h"
+#include "base/kept_value_check.h"
 #include "base/pi_value.h"
 #include "base/units.h"
 #include "output/messages.h"
@@ -16,6 +18,7 @@
 #include "output/run_files.h"
 #include "pile/depth_memo.h"
 #include "pile/section_properties_at_depth.h"
+#include "soil/computed_aside.h"
 #include "soil/py_helpers.h"
 #include "soil/py_massive_rock_messages.h"
 #include "soil/py_models.h"
@@ -271,10 +274,39 @@ Depth_Memo<Node_Curve> Massive_Rock_Node_Curves;
 [[maybe_unused]] const bool Variables_Named =
     Name_Engine_Variable("Massive_Rock_Node_Curves", Massive_Rock_Node_Curves);
 
+// In the checking mode of kept values: the curve of the point built again is the kept one, with the same context
+// values, interface flag, warnings and no error.
+void Check_Kept_Node_Curve(int layer, const Py_Point& point, const Curve_Values& v, const Node_Curve& kept) {
+    const int32_t error = Run_Control.Error_Number;
+    std::vector<int32_t> warnings;
+    Curve_Values built = v;
+    bool at_node = false;
+    Computed_Aside(
+        [&] {
+            const bool done = Build_Curve(layer, point, built);
+            at_node = Py_Curve_Context.b_AtNode;
+            return done;
+        },
+        warnings);
+    const double kept_warnings = kept.warning != 0 ? 1.0 : 0.0;
+    Compare_Kept_Values("massive rock curve at depth", point.x,
+                        {{"pu", kept.pu, built.pu},
+                         {"ki", kept.ki, built.ki},
+                         {"average unit weight", kept.gamma, built.gamma},
+                         {"beta", kept.beta, built.deep.beta},
+                         {"point flag", kept.at_node ? 1.0 : 0.0, at_node ? 1.0 : 0.0},
+                         {"warning", static_cast<double>(kept.warning), static_cast<double>(built.warning)},
+                         {"warnings recorded", kept_warnings, static_cast<double>(warnings.size())},
+                         {"first warning recorded", static_cast<double>(kept.warning),
+                          warnings.empty() ? 0.0 : static_cast<double>(warnings.front())},
+                         {"error number", static_cast<double>(error), static_cast<double>(Run_Control.Error_Number)}});
+}
+
 // pu and ki of a node's curve; false after an error, which has been recorded.
 bool Node_Curve_At(int layer, const Py_Point& point, Curve_Values& v) {
     const Node_Curve* kept = Massive_Rock_Node_Curves.Find(point.x);
     if (kept && kept->layer == layer && kept->depth == point.depth && kept->b == v.b && kept->eip == v.eip) {
+        if constexpr (Check_Kept_Values) Check_Kept_Node_Curve(layer, point, v, *kept);
         Py_Curve_Context_Record& context = Py_Curve_Context;
         context.b_AtNode = kept->at_node;
         context.Current_Average_Unit_Weight = kept->gamma;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/engine_variables.h"
+#include "base/kept_value_check.h"
 #include "base/table.h"
 #include "base/text.h"
 #include "base/units.h"
@@ -184,6 +185,22 @@ struct Kept_Curve {
 Node_Array<Kept_Curve> Kept_Curves;
 [[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("Kept_Curves", Kept_Curves);
 
+// In the checking mode of kept values: the curve of point `index` made again is the kept one.
+void Check_Kept_Curve(int index, const Reese_Sand_Curve& kept, const Reese_Sand_Curve& made) {
+    Compare_Kept_Values("Reese sand curve of point", index,
+                        {{"kx", kept.kx, made.kx},
+                         {"pu", kept.pu, made.pu},
+                         {"pm", kept.pm, made.pm},
+                         {"yu", kept.yu, made.yu},
+                         {"ym", kept.ym, made.ym},
+                         {"m", kept.m, made.m},
+                         {"n", kept.n, made.n},
+                         {"c", kept.c, made.c},
+                         {"yk", kept.yk, made.yk},
+                         {"pk", kept.pk, made.pk},
+                         {"shape", static_cast<double>(kept.shape), static_cast<double>(made.shape)}});
+}
+
 Reese_Sand_Curve Reese_Sand_Curve_Of_Point(int index, double ps, double A, double B, double b, double kx,
                                           bool below_ground) {
     const std::array<std::uint64_t, 6> inputs = {std::bit_cast<std::uint64_t>(ps), std::bit_cast<std::uint64_t>(A),
@@ -194,6 +211,8 @@ Reese_Sand_Curve Reese_Sand_Curve_Of_Point(int index, double ps, double A, doubl
     if (entry.inputs != inputs) {
         entry.inputs = inputs;
         entry.curve = Make_Reese_Sand_Curve(ps, A, B, b, kx, below_ground);
+    } else if constexpr (Check_Kept_Values) {
+        Check_Kept_Curve(index, entry.curve, Make_Reese_Sand_Curve(ps, A, B, b, kx, below_ground));
     }
     return entry.curve;
 }

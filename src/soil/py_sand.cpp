@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/engine_variables.h"
+#include "base/kept_value_check.h"
 #include "base/pi_value.h"
 #include "output/messages.h"
 #include "output/number_format.h"
@@ -60,10 +61,33 @@ constexpr std::uint32_t Forever = 1;
 Kept_Values<Sand_Angles, 8> Kept_Sand_Angles;
 [[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("Kept_Sand_Angles", Kept_Sand_Angles);
 
+// In the checking mode of kept values: the angles of phi computed again are the kept ones.
+void Check_Kept_Sand_Angles(double phi, const Sand_Angles& kept) {
+    const Sand_Angles a = Compute_Sand_Angles(phi);
+    Compare_Kept_Values("sand angles", phi,
+                        {{"phi", kept.phi, a.phi},
+                         {"alpha", kept.alpha, a.alpha},
+                         {"beta", kept.beta, a.beta},
+                         {"ka", kept.ka, a.ka},
+                         {"kp", kept.kp, a.kp},
+                         {"tan_phi", kept.tan_phi, a.tan_phi},
+                         {"tan_alpha", kept.tan_alpha, a.tan_alpha},
+                         {"tan_beta", kept.tan_beta, a.tan_beta},
+                         {"tan_beta_minus_phi", kept.tan_beta_minus_phi, a.tan_beta_minus_phi},
+                         {"sin_beta", kept.sin_beta, a.sin_beta},
+                         {"cos_alpha", kept.cos_alpha, a.cos_alpha},
+                         {"cos_phi_squared", kept.cos_phi_squared, a.cos_phi_squared},
+                         {"tan_beta_4", kept.tan_beta_4, a.tan_beta_4},
+                         {"tan_beta_8", kept.tan_beta_8, a.tan_beta_8}});
+}
+
 }  // namespace
 
 Sand_Angles Make_Sand_Angles(double phi) {
-    if (const Sand_Angles* angles = Kept_Sand_Angles.Find(phi, Forever)) return *angles;
+    if (const Sand_Angles* angles = Kept_Sand_Angles.Find(phi, Forever)) {
+        if constexpr (Check_Kept_Values) Check_Kept_Sand_Angles(phi, *angles);
+        return *angles;
+    }
     const Sand_Angles angles = Compute_Sand_Angles(phi);
     Kept_Sand_Angles.Keep(phi, Forever, angles);
     return angles;
