@@ -1,7 +1,7 @@
 #pragma once
-// Per-node state of the pile, written by the node set-up, the solver, the node evaluation, section analysis and
-// results output. LGO clears Y(1..505) at every call; everything else holds the previous run's values until
-// overwritten. Internal units: in and lb, or m and kN.
+// Per-node state of the pile, written by the node set-up, the solver, the node evaluation, section analysis and results
+// output. LGO clears W and Y (1..505) at every call; everything else holds the previous run's values until overwritten.
+// Internal units: in and lb, or m and kN.
 
 #include "base/table.h"
 
