@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "base/kept_value_check.h"
@@ -130,24 +131,13 @@ struct Set_Up_Records {
     Py_Curve_Context_Record context;
     Current_Section_Properties_Record section;
 
-    void Take() {
-        nodes = Pile_Nodes;
-        ranges = Layer_Node_Ranges;
-        warnings = Warning_Log;
-        run = Run_Control;
-        solver = Solver_State;
-        context = Py_Curve_Context;
-        section = Current_Section_Properties;
+    static auto Records() {
+        return std::tie(Pile_Nodes, Layer_Node_Ranges, Warning_Log, Run_Control, Solver_State, Py_Curve_Context,
+                        Current_Section_Properties);
     }
-    void Put_Back() const {
-        Pile_Nodes = nodes;
-        Layer_Node_Ranges = ranges;
-        Warning_Log = warnings;
-        Run_Control = run;
-        Solver_State = solver;
-        Py_Curve_Context = context;
-        Current_Section_Properties = section;
-    }
+    auto Copies() { return std::tie(nodes, ranges, warnings, run, solver, context, section); }
+    void Take() { Copies() = Records(); }
+    void Put_Back() { Records() = Copies(); }
 };
 
 // The records after the full set-up (one node after the other, the rock models run after each) against those the
