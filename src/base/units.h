@@ -11,6 +11,7 @@ constexpr double Millimetres_Per_Metre = 1000.0;
 constexpr double Metres_Per_Millimetre = 0.001;
 constexpr double Square_Millimetres_Per_Square_Metre = 1.0e6;
 constexpr double Metres_Per_Inch = 0.0254;
+constexpr double Millimetres_Per_Inch = 25.4;
 constexpr double Psf_Per_Kpa = 20.8854351212083;
 constexpr double Pounds_Per_Inch_Per_Kilonewton_Per_Metre = 5.710146660845636;
 

@@ -175,6 +175,7 @@ Hybrid_Layout Arrange_Hybrid_Curve(const Hybrid_Curve& curve) {
 
 namespace {
 
+// pci to kN/m^3 as this model has always converted unit weights (the sand criteria use 271.4471378).
 constexpr double Kilonewtons_Per_Cubic_Metre_Per_Pci = 271.4471312;
 constexpr double Deepest_Recommended_Depth = 6.0;  // m
 

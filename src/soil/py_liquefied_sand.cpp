@@ -55,7 +55,9 @@ double Liquefied_Sand_Resistance(const Liquefied_Sand_Curve& curve, double y_mm)
 
 namespace {
 
-constexpr double Pounds_Per_Inch_Per_Kilonewton_Per_Metre = 5.710147152;
+// The conversions this model's US customary curves have always been made with, rounded otherwise than those of
+// base/units.h (5.710146660845636 lb/in per kN/m).
+constexpr double Rounded_Pounds_Per_Inch_Per_Kilonewton_Per_Metre = 5.710147152;
 constexpr double Ten_Kilonewtons_Per_Cubic_Metre_In_Pci = 0.0368396;
 constexpr double Deepest_Recommended_Depth = 6.0;  // m
 
@@ -81,8 +83,10 @@ struct Point_Curve : Py_Point_Basics {
 
 // p (force/length) at deflection y >= 0 (length).
 double Resistance(const Point_Curve& v, double y) {
-    if (v.us) return Liquefied_Sand_Resistance(v.curve, y * 25.4) * Pounds_Per_Inch_Per_Kilonewton_Per_Metre;
-    return Liquefied_Sand_Resistance(v.curve, y * 1000.0);
+    if (v.us)
+        return Liquefied_Sand_Resistance(v.curve, y * Millimetres_Per_Inch) *
+               Rounded_Pounds_Per_Inch_Per_Kilonewton_Per_Metre;
+    return Liquefied_Sand_Resistance(v.curve, y * Millimetres_Per_Metre);
 }
 
 bool Read_Point(int layer, const Py_Point& point, Point_Curve& v) {
@@ -94,8 +98,8 @@ bool Read_Point(int layer, const Py_Point& point, Point_Curve& v) {
     const double gamma_si = v.us ? v.gamma * 10.0 / Ten_Kilonewtons_Per_Cubic_Metre_In_Pci : v.gamma;
     v.z = Liquefied_Sand_Normalized_Depth(layer == 1, x_m, gamma_si);
     v.curve = Make_Liquefied_Sand_Curve(Liquefied_Sand_Diameter_Factor(v.b_m), v.z);
-    v.upper_limit = v.us ? v.curve.pu * Pounds_Per_Inch_Per_Kilonewton_Per_Metre : v.curve.pu;
-    v.yu = v.us ? v.curve.yu / 25.4 : v.curve.yu / 1000.0;
+    v.upper_limit = v.us ? v.curve.pu * Rounded_Pounds_Per_Inch_Per_Kilonewton_Per_Metre : v.curve.pu;
+    v.yu = v.us ? v.curve.yu / Millimetres_Per_Inch : v.curve.yu / Millimetres_Per_Metre;
     return true;
 }
 

@@ -34,6 +34,7 @@ void Report_Default_K_In_Generic_Units() {
         {.blank_lines = 2});
 }
 
+// pci to kN/m^3 for the default subgrade modulus (the hybrid liquefied sand model uses 271.4471312).
 constexpr double Kilonewtons_Per_Cubic_Metre_Per_Pci = 271.4471378;
 
 Sand_Angles Compute_Sand_Angles(double phi) {
