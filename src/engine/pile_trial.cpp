@@ -172,7 +172,7 @@ void Compare_Full_Set_Up_With_Shortcut(const Set_Up_Records& shortcut) {
 
 // In the checking mode of kept values: after the shortcut, the set-up is made again in full from where the
 // first node left it, compared, and the shortcut's records are put back.
-void Check_Set_Up_Shortcut(bool massive_rock) {
+[[maybe_unused]] void Check_Set_Up_Shortcut(bool massive_rock) {
     const auto before = std::make_unique<Set_Up_Records>();
     before->Take();
     Set_Initial_Soil_Moduli_After_First_Node(massive_rock);

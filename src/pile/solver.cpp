@@ -35,7 +35,7 @@ FD_Work_Record FD_Work;
 
 constexpr double Smallest_Pivot = 1e-50;
 
-void Poison_Work_Arrays() {
+[[maybe_unused]] void Poison_Work_Arrays() {
     const double poison = std::numeric_limits<double>::quiet_NaN();
     FD_Work_Record& w = FD_Work;
     for (auto* column : {&w.FD_Coef_Prev2, &w.FD_Coef_Prev, &w.FD_Load_Term, &w.FD_Pivot, &w.FD_Tip_Term})

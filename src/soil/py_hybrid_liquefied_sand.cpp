@@ -362,7 +362,7 @@ bool Same_Basics(const Py_Point_Basics& a, const Py_Point_Basics& b) {
 }
 
 // In the checking mode of kept values: the curve of the point read again is the kept one, without an error.
-void Check_Kept_Node_Curve(int layer, const Py_Point& point, const Point_Curve& kept) {
+[[maybe_unused]] void Check_Kept_Node_Curve(int layer, const Py_Point& point, const Point_Curve& kept) {
     const int32_t error = Run_Control.Error_Number;
     Point_Curve read;
     Computed_Aside([&] { return Read_Point(layer, point, read); });

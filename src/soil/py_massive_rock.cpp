@@ -276,7 +276,8 @@ Depth_Memo<Node_Curve> Massive_Rock_Node_Curves;
 
 // In the checking mode of kept values: the curve of the point built again is the kept one, with the same context
 // values, interface flag, warnings and no error.
-void Check_Kept_Node_Curve(int layer, const Py_Point& point, const Curve_Values& v, const Node_Curve& kept) {
+[[maybe_unused]] void Check_Kept_Node_Curve(int layer, const Py_Point& point, const Curve_Values& v,
+                                            const Node_Curve& kept) {
     const int32_t error = Run_Control.Error_Number;
     std::vector<int32_t> warnings;
     Curve_Values built = v;

@@ -186,7 +186,7 @@ Node_Array<Kept_Curve> Kept_Curves;
 [[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("Kept_Curves", Kept_Curves);
 
 // In the checking mode of kept values: the curve of point `index` made again is the kept one.
-void Check_Kept_Curve(int index, const Reese_Sand_Curve& kept, const Reese_Sand_Curve& made) {
+[[maybe_unused]] void Check_Kept_Curve(int index, const Reese_Sand_Curve& kept, const Reese_Sand_Curve& made) {
     Compare_Kept_Values("Reese sand curve of point", index,
                         {{"kx", kept.kx, made.kx},
                          {"pu", kept.pu, made.pu},

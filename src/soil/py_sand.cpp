@@ -63,7 +63,7 @@ Kept_Values<Sand_Angles, 8> Kept_Sand_Angles;
 [[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("Kept_Sand_Angles", Kept_Sand_Angles);
 
 // In the checking mode of kept values: the angles of phi computed again are the kept ones.
-void Check_Kept_Sand_Angles(double phi, const Sand_Angles& kept) {
+[[maybe_unused]] void Check_Kept_Sand_Angles(double phi, const Sand_Angles& kept) {
     const Sand_Angles a = Compute_Sand_Angles(phi);
     Compare_Kept_Values("sand angles", phi,
                         {{"phi", kept.phi, a.phi},
