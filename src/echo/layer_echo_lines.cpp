@@ -38,7 +38,7 @@ Tag_Lines Profile_Lines(std::string_view top_label, std::string_view bottom_labe
             std::move(unit)};
 }
 
-std::string Blow_Count_Unit() { return Program_Options.IUNITS == Units_Code_USCS ? "blows/ft" : "blows/0.3 m"; }
+std::string Blow_Count_Unit() { return US_Customary_Run() ? "blows/ft" : "blows/0.3 m"; }
 
 Tag_Lines Describe(Layer_Tag tag, int i) {
     const Soil_Property_Profile_Record& p = Soil_Property_Profile;

@@ -52,8 +52,8 @@ const char* Buckling_Fixity_Text(int fixity) {
 bool Is_Loading_Type(int code) { return code >= Loading_Shear_And_Moment && code <= Loading_Deflection_And_Slope; }
 
 void Write_Load_Table_Heading(bool narrow) {
-    const bool us = Program_Options.IUNITS == Units_Code_USCS;
-    const bool si = Program_Options.IUNITS == Units_Code_SI;
+    const bool us = US_Customary_Run();
+    const bool si = SI_Run();
     if (narrow) {
         Report_File.Line("Load    Load         Condition               Condition            Axial Thrust  ");
         if (us) Report_File.Line(" No.    Type             1                       2                 Force, lbs   ");

@@ -30,9 +30,9 @@ void Write_Computational_Options() {
     if (options.UseLRFD) Report_File.Line(" - Use Load and Resistance Factors (LRFD) in computations");
     if (bending_only) Report_File.Line(" - Compute nonlinear bending properties of pile only");
     Report_File.Line("Engineering Units Used for Data Input and Computations:");
-    if (options.IUNITS == Units_Code_USCS)
+    if (US_Customary_Run())
         Write_Lines(Report_File, {" - US Customary System Units (pounds, feet, inches)", ""});
-    else if (options.IUNITS == Units_Code_SI)
+    else if (SI_Run())
         Write_Lines(Report_File, {" - International System Units (kilonewtons, meters, millimeters)", ""});
 }
 
@@ -112,7 +112,7 @@ void Write_Print_Group() {
 // of the unit system; a tolerance that is not a number is not negative and stays.
 void Reset_Negative_Tolerance() {
     if (!(Program_Options.ConvergenceTolerance < 0.0)) return;
-    if (Program_Options.IUNITS == Units_Code_USCS) {
+    if (US_Customary_Run()) {
         Program_Options.ConvergenceTolerance = Default_Tolerance_Inches;
         Report_File.Line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
     } else {

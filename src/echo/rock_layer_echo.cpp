@@ -101,9 +101,9 @@ void Echo_Piedmont(int layer) {
 
 void Write_User_Py_Table(int curve) {
     Report_File.Line("Point                y                     p     ");
-    if (Program_Options.IUNITS == Units_Code_USCS)
+    if (US_Customary_Run())
         Report_File.Line(" No.              inches                lb/inch  ");
-    else if (Program_Options.IUNITS == Units_Code_SI)
+    else if (SI_Run())
         Report_File.Line(" No.              meters                  kN/m   ");
     Report_File.Line("-----          ------------          ------------");
     const int points = Bounded_Count(User_Py_Curves.User_Py_Count(curve), Max_User_Py_Points);

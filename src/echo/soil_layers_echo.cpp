@@ -51,7 +51,7 @@ void Echo_Liquefied_Sand(int layer) {
     Write_Layer_Tags(layer, {Layer_Tag::Depth, Layer_Tag::Unit_Weight});
     Report_File.End_Line();
     if (Liquefied_Sand_Too_Deep(layer)) {
-        if (Program_Options.IUNITS == Units_Code_USCS)
+        if (US_Customary_Run())
             Write_Lines(Report_File,
                         {"   Warning : The depth of this layer is deeper than the recommended depth limit ",
                          "             for using the p-y criteria for liquefied sand.", "",

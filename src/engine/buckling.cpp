@@ -30,8 +30,6 @@ namespace {
 static_assert(Max_Buckling_Trials <= Buckling_Result_Slots, "every trial fits the result tables");
 static_assert(Max_Buckling_Trials <= Max_Load_Cases, "every trial fits the load-case tables it writes");
 
-bool Is_US_Customary() { return Program_Options.IUNITS == Units_Code_USCS; }
-
 // The capacities of section analysis belong to this run only when this call computed the section tables, as
 // runs with nonlinear bending stiffness do before their load cases; other runs hold an earlier call's values.
 bool Section_Tables_Computed_This_Call() { return Program_Options.i_Analysis_Type == Analysis_Type_Lateral; }
@@ -211,7 +209,7 @@ void Write_Trial_Table(int stored) {
     Write_Lines(Report_File,
                 {"", "", "   Trial          Axial        Pile Head        Maximum        Maximum  ",
                  "   Thrust         Thrust       Deflection       Moment          Shear   ",
-                 Is_US_Customary() ? "   Number           lbs          inches         in-lbs           lbs    "
+                 US_Customary_Run() ? "   Number           lbs          inches         in-lbs           lbs    "
                                    : "   Number           kN           meters          kN-m            kN     ",
                  "------------   ------------   ------------   ------------   ------------"});
     for (int j = 1; j <= stored; ++j) {
@@ -292,7 +290,7 @@ void Write_Notes() {
 
 void Write_Plot_Records(int points) {
     const Buckling_Results_Record& r = Buckling_Results;
-    const bool us = Is_US_Customary();
+    const bool us = US_Customary_Run();
     Write_Plot_Record(Plot_Int(points) + Plot_Real(r.BK_Capacity) + Plot_Real(r.BK_Fit_A) + Plot_Real(r.BK_Fit_B),
                       us ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
                          : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/units.h"
 #include "engine/analysis_report_lines.h"
 #include "engine/pile_trial.h"
 #include "output/messages.h"
@@ -22,15 +23,12 @@ namespace {
 
 constexpr int Length_Trial_Count = 20;
 constexpr double Length_Step = 0.05;  // each trial is this fraction of the original length shorter
-constexpr double Inches_Per_Foot = 12.0;
 // Lengths are multiples of 0.05 that binary fractions only approximate: two lengths within this fraction of the
 // original length are the same, so that a trial lying exactly at the ground-surface limit (0.15 of the length
 // with the ground at 0.10) or at the last step (0.05) is run.
 constexpr double Length_Tolerance = 1.0e-9;
 
 static_assert(Length_Trial_Count <= Max_Length_Study_Trials, "the trials fit the result tables");
-
-bool Is_US_Customary() { return Program_Options.IUNITS == Units_Code_USCS; }
 
 Pile_Trial Length_Trial(int32_t load_case, int trial_number) {
     Pile_Trial trial;
@@ -117,12 +115,12 @@ void Write_Trial_Table(int32_t load_case) {
     const Length_Study_Results_Record& results = Length_Study_Results;
     Write_Lines(Report_File, {"", "", "    Pile       Pile Head       Maximum       Maximum",
                               "   Length      Deflection      Moment         Shear ",
-                              Is_US_Customary() ? "    feet         inches        ln-lbs          lbs "
+                              US_Customary_Run() ? "    feet         inches        ln-lbs          lbs "
                                                 : "   meters        meters         kN-m           kN  ",
                               "------------  ------------  ------------  ------------"});
     for (int j = 1; j <= results.LS_Num_Points(load_case); ++j) {
         const double length = results.LS_Pile_Length(j);
-        Write_Real_Field(Is_US_Customary() ? length / Inches_Per_Foot : length, 11);
+        Write_Real_Field(US_Customary_Run() ? length / Inches_Per_Foot : length, 11);
         Write_Real_Field(results.LS_Top_Deflection(j), 14);
         Write_Real_Field(results.LS_Max_Moment(j), 14);
         Write_Real_Field(results.LS_Max_Shear(j), 14);
@@ -145,7 +143,7 @@ void Write_Plot_Records(int32_t load_case) {
         return;
     }
     Write_Plot_Record(Plot_Int(count), "Line 11a: Num. points on Ytop vs. pile length curve for load case " + number);
-    const char* const label = Is_US_Customary()
+    const char* const label = US_Customary_Run()
                                   ? "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)"
                                   : "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)";
     for (int j = 1; j <= count; ++j)

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "base/engine_variables.h"
 #include "base/text.h"
 #include "echo/echo_input.h"
 #include "engine/buckling.h"
@@ -33,6 +34,7 @@
 #include "state/load_cases.h"
 #include "state/lrfd_factors.h"
 #include "state/node_plastic_hinges.h"
+#include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
@@ -51,6 +53,7 @@ constexpr const char* Control_File_Name = "NAMES.DAT";
 constexpr const char* Input_Identifier = "RAMLOP11";
 
 void (*After_Input_Test_Hook)() = nullptr;
+[[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("After_Input_Test_Hook", After_Input_Test_Hook);
 
 // Wall-clock marks and counts local to one call.
 struct Run_Marks {
@@ -62,6 +65,25 @@ struct Run_Marks {
 
 // ---------------------------------------------------------------------------------------------------------
 // Reset at the start of every call
+
+// The options that every call starts from, whatever the previous call's input said (with the number of load
+// cycles and the print increment of Solver_State, which belong to "Loading CYCLIC" and "PrintSummaryOnly NO",
+// and the pile batter and ground slope).
+void Reset_Per_Call_Options() {
+    Program_Options.PrintSummaryOnly = false;
+    Program_Options.Print_Full_Report = true;
+    Program_Options.PrintNarrowReport = false;
+    Program_Options.Cyclic_Loading = false;
+    // Only "Loading CYCLIC" gives a count; a static run counts one cycle, whatever an earlier call's input gave
+    // (the loess curves weaken with the count whatever the loading).
+    Solver_State.Number_Of_Cycles = 0.0;
+    // The node interval of the full report belongs to "PrintSummaryOnly NO" of the same file.
+    Solver_State.Print_Increment = 0;
+    // A file means the same whatever ran before it: without "ComputeEIOnly" it is a lateral analysis of elastic
+    // sections, without PILE BATTER AND SLOPE a vertical pile under level ground.
+    Program_Options.i_Analysis_Type = 0;
+    Pile_Batter_And_Slope = Pile_Batter_And_Slope_Record{};
+}
 
 void Reset_Run_State() {
     Set_Soil_Model_Keys();
@@ -381,8 +403,8 @@ void Run_Analysis(Run_Marks& marks) {
 
     Run_Message_File.Line("Reading of input data completed");
     Run_Message_File.End_Line();
-    if (Program_Options.IUNITS == Units_Code_USCS) Run_Control.Units_Converted = false;
-    else if (Program_Options.IUNITS == Units_Code_SI) Run_Control.Units_Converted = true;
+    if (US_Customary_Run()) Run_Control.Units_Converted = false;
+    else if (SI_Run()) Run_Control.Units_Converted = true;
     Set_Unit_Labels(Program_Options.IUNITS);
     Report_File.Rewind();
     Write_Plot_Line_1();
@@ -390,7 +412,7 @@ void Run_Analysis(Run_Marks& marks) {
     Make_Soil_Layers_Contiguous();
     Echo_Input_Data();
     if (Run_Has_Error()) return;
-    if (Program_Options.IUNITS == Units_Code_USCS) Convert_Input_Units_US();
+    if (US_Customary_Run()) Convert_Input_Units_US();
     else Convert_Input_Units_SI();
     if (Run_Has_Error()) return;
     Hinge_Curves_Present = false;

@@ -145,8 +145,8 @@ void Write_Convergence_Recommendations() {
     const double largest = Solver_State.Max_Change;
     const double tolerance = o.ConvergenceTolerance;
     const int32_t limit = o.IterationsLimit;
-    const bool us_units = o.IUNITS == Units_Code_USCS;
-    const bool si_units = o.IUNITS == Units_Code_SI;
+    const bool us_units = US_Customary_Run();
+    const bool si_units = SI_Run();
 
     // Passes to go at the rate of change of the last pass; a rate of zero (or not a number) gives no estimate.
     const double estimate = std::fabs(limit + (largest - tolerance) / Solver_State.Change_Of_Max_Change);

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "base/kept_value_check.h"
+#include "base/units.h"
 #include "engine/lrfd_nodal_loads.h"
 #include "output/messages.h"
 #include "output/run_files.h"
@@ -15,11 +20,13 @@
 #include "pile/section_properties_at_depth.h"
 #include "pile/solver.h"
 #include "soil/py_dispatcher.h"
+#include "state/current_section_properties.h"
 #include "state/layer_node_ranges.h"
 #include "state/node_response.h"
 #include "state/pile_nodes.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
+#include "state/py_curve_context.h"
 #include "state/run_control.h"
 #include "state/soil_layers.h"
 #include "state/soil_model_keys.h"
@@ -35,7 +42,6 @@ constexpr double Initial_Soil_Modulus = 50000.0;
 // A frozen-soil layer has no p-y model: its nodes keep their first modulus, the same stiffness of 50,000 lb/in^2
 // in either unit system.
 constexpr double Frozen_Soil_Modulus_Psi = 50000.0;
-constexpr double Kilopascals_Per_Psi = 6.894757293168;
 
 bool Nonlinear_Bending_Stiffness() { return Program_Options.i_Analysis_Type >= Analysis_Type_Lateral; }
 
@@ -100,8 +106,7 @@ void Set_Factored_Load_Terms(int32_t combination) {
 }
 
 double Frozen_Soil_Modulus() {
-    return Program_Options.IUNITS == Units_Code_SI ? Frozen_Soil_Modulus_Psi * Kilopascals_Per_Psi
-                                                   : Frozen_Soil_Modulus_Psi;
+    return SI_Run() ? Frozen_Soil_Modulus_Psi * Kilopascals_Per_Psi : Frozen_Soil_Modulus_Psi;
 }
 
 double Initial_Modulus_At(int k) {
@@ -109,6 +114,93 @@ double Initial_Modulus_At(int k) {
     const int32_t layer = Layer_Node_Ranges.Node_Layer(k);
     if (layer > 0 && Soil_Layers.i_SoilLayer_py_Type(layer) == Frozen_Soil_Code) return Frozen_Soil_Modulus();
     return Initial_Soil_Modulus;
+}
+
+// The nodes after the first by the shortcut: one run of the rock models, once all nodes hold their initial
+// modulus, stands for the runs after each of them (see Set_Initial_Soil_Moduli).
+void Set_Initial_Soil_Moduli_After_First_Node(bool massive_rock) {
+    const int n = Solver_State.Num_Nodes;
+    for (int k = 2; k <= n; ++k) Pile_Nodes.Es(k) = Initial_Modulus_At(k);
+    const int32_t count_before = Layer_Node_Ranges.Rock_Layer_Count;
+    std::vector<int32_t> warnings;
+    {
+        Warning_Recording recording;
+        Run_Set_Up_Rock_Models(massive_rock);
+        warnings = recording.Codes();
+    }
+    if (Run_Has_Error()) return;
+    const int later_runs = n - 2;
+    Layer_Node_Ranges.Rock_Layer_Count += later_runs * (Layer_Node_Ranges.Rock_Layer_Count - count_before);
+    Record_Warnings_Again(warnings, later_runs);
+}
+
+// What the set-up rock models leave behind, for the comparison of the shortcut with the full set-up.
+struct Set_Up_Records {
+    Pile_Nodes_Record nodes;
+    Layer_Node_Ranges_Record ranges;
+    Warning_Log_Record warnings;
+    Run_Control_Record run;
+    Solver_State_Record solver;
+    Py_Curve_Context_Record context;
+    Current_Section_Properties_Record section;
+
+    static auto Records() {
+        return std::tie(Pile_Nodes, Layer_Node_Ranges, Warning_Log, Run_Control, Solver_State, Py_Curve_Context,
+                        Current_Section_Properties);
+    }
+    auto Copies() { return std::tie(nodes, ranges, warnings, run, solver, context, section); }
+    void Take() { Copies() = Records(); }
+    void Put_Back() { Records() = Copies(); }
+};
+
+// The records after the full set-up (one node after the other, the rock models run after each) against those the
+// shortcut left: the moduli and load terms of the nodes, the rock bookkeeping, the warning log and the error.
+void Compare_Full_Set_Up_With_Shortcut(const Set_Up_Records& shortcut) {
+    constexpr std::string_view What = "the rock set-up shortcut (kept) against the full set-up (computed)";
+    const auto number = [](auto value) { return static_cast<double>(value); };
+    const int n = Solver_State.Num_Nodes;
+    for (int k = 1; k <= n; ++k)
+        Compare_Kept_Values(What, k,
+                            {{"Es at node", shortcut.nodes.Es(k), Pile_Nodes.Es(k)},
+                             {"W at node", shortcut.nodes.W(k), Pile_Nodes.W(k)}});
+    Compare_Kept_Values(What, n,
+                        {{"Rock_Layer_Count", number(shortcut.ranges.Rock_Layer_Count),
+                          number(Layer_Node_Ranges.Rock_Layer_Count)},
+                         {"Error_Number", number(shortcut.run.Error_Number), number(Run_Control.Error_Number)},
+                         {"Warning_Kinds", number(shortcut.warnings.Warning_Kinds),
+                          number(Warning_Log.Warning_Kinds)}});
+    for (int a = 1; a <= Soil_Layer_Slots; ++a)
+        Compare_Kept_Values(What, a,
+                            {{"Layer_Below_Rock of layer", number(shortcut.ranges.Layer_Below_Rock(a)),
+                              number(Layer_Node_Ranges.Layer_Below_Rock(a))}});
+    for (int code = 1; code <= Max_Warning_Code; ++code)
+        Compare_Kept_Values(What, code,
+                            {{"Warning_Count of code", number(shortcut.warnings.Warning_Count(code)),
+                              number(Warning_Log.Warning_Count(code))}});
+    for (int j = 1; j <= Max_Warning_Count; ++j)
+        Compare_Kept_Values(What, j,
+                            {{"Warning_List entry", number(shortcut.warnings.Warning_List(j)),
+                              number(Warning_Log.Warning_List(j))}});
+}
+
+// In the checking mode of kept values: after the shortcut, the set-up is made again in full from where the
+// first node left it, compared, and the shortcut's records are put back.
+[[maybe_unused]] void Check_Set_Up_Shortcut(bool massive_rock) {
+    const auto before = std::make_unique<Set_Up_Records>();
+    before->Take();
+    Set_Initial_Soil_Moduli_After_First_Node(massive_rock);
+    // An error ends the trial here; its block must not be written twice.
+    if (Run_Has_Error()) return;
+    const auto shortcut = std::make_unique<Set_Up_Records>();
+    shortcut->Take();
+    before->Put_Back();
+    for (int k = 2; k <= Solver_State.Num_Nodes; ++k) {
+        Pile_Nodes.Es(k) = Initial_Modulus_At(k);
+        Run_Set_Up_Rock_Models(massive_rock);
+        if (Run_Has_Error()) break;
+    }
+    Compare_Full_Set_Up_With_Shortcut(*shortcut);
+    shortcut->Put_Back();
 }
 
 // Es of every node before the first pass: the initial modulus, set node by node, with the rock layers'
@@ -123,18 +215,8 @@ void Set_Initial_Soil_Moduli(bool massive_rock) {
     Pile_Nodes.Es(1) = Initial_Modulus_At(1);
     Run_Set_Up_Rock_Models(massive_rock);
     if (Run_Has_Error() || n < 2) return;
-    for (int k = 2; k <= n; ++k) Pile_Nodes.Es(k) = Initial_Modulus_At(k);
-    const int32_t count_before = Layer_Node_Ranges.Rock_Layer_Count;
-    std::vector<int32_t> warnings;
-    {
-        Warning_Recording recording;
-        Run_Set_Up_Rock_Models(massive_rock);
-        warnings = recording.Codes();
-    }
-    if (Run_Has_Error()) return;
-    const int later_runs = n - 2;
-    Layer_Node_Ranges.Rock_Layer_Count += later_runs * (Layer_Node_Ranges.Rock_Layer_Count - count_before);
-    Record_Warnings_Again(warnings, later_runs);
+    if constexpr (Check_Kept_Values) Check_Set_Up_Shortcut(massive_rock);
+    else Set_Initial_Soil_Moduli_After_First_Node(massive_rock);
 }
 
 // ---------------------------------------------------------------------------------------------------------

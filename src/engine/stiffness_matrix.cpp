@@ -34,8 +34,8 @@ constexpr double Standard_Moment_SI = 0.0001129848;  // kN-m
 
 double Case1_Load_Or_Standard(double load, double standard_us, double standard_si) {
     if (std::fabs(load) >= Smallest_Case1_Load) return load;
-    if (Program_Options.IUNITS == Units_Code_USCS) return standard_us;
-    if (Program_Options.IUNITS == Units_Code_SI) return standard_si;
+    if (US_Customary_Run()) return standard_us;
+    if (SI_Run()) return standard_si;
     return load;
 }
 

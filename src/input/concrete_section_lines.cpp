@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "base/units.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/section_lines.h"
@@ -169,9 +170,9 @@ bool Read_Manual_Bars(Pile_Section& s) {
     int32_t bars = 0;
     if (!Read_Section_Int(bars) || !Check_Count(bars, Max_Bars, "bars of a section")) return false;
     s.NumBars = bars;
-    const bool si = Program_Options.IUNITS == Units_Code_SI;
-    const double length_divisor = si ? 1000.0 : 1.0;
-    const double area_divisor = si ? 1.0e6 : 1.0;
+    const bool si = SI_Run();
+    const double length_divisor = si ? Millimetres_Per_Metre : 1.0;
+    const double area_divisor = si ? Square_Millimetres_Per_Square_Metre : 1.0;
     for (int i = 1; i <= bars; ++i) {
         Value_Line_Reader line(Current_Section_What());
         int32_t number = 0;

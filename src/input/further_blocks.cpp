@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "base/pi_value.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/record_reset.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 // Two printed p-y depths closer than this (input length unit) are one depth.
 constexpr double Same_Depth_Tolerance = 1.0e-6;
 
@@ -63,7 +63,7 @@ void Read_Tip_Curve(const char* what, const char* progress, int32_t& count_field
     count_field = count;
 }
 
-double Radians(double degrees) { return degrees * Pi / 180.0; }
+double Radians(double degrees) { return degrees * Pi_Value / 180.0; }
 
 void Write_LRFD_Combination_Error(int number, std::string_view problem, int c) {
     Record_Input_Error(

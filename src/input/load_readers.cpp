@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/units.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/record_reset.h"
@@ -24,9 +25,6 @@ namespace {
 
 constexpr int Most_LRFD_Dist_Load_Points = 100;  // the range the input may state; the room is smaller
 constexpr int LRFD_Depth_Order_Error = 79;
-constexpr double Metres_Per_Millimetre = 0.001;
-
-bool Is_US_Customary() { return Program_Options.IUNITS == Units_Code_USCS; }
 
 // ---------------------------------------------------------------------------------------------------------
 // LRFD LOADS
@@ -133,7 +131,7 @@ bool Read_Distributed_Load_Profile(int profile) {
         if (!Read_Numbered_Line(what, index,
                                 {&loads.Dist_Load_Depth(i, profile), &loads.Dist_Load_Intensity(i, profile)}))
             return false;
-        if (Is_US_Customary()) loads.Dist_Load_Depth(i, profile) *= Inches_Per_Foot;
+        if (US_Customary_Run()) loads.Dist_Load_Depth(i, profile) *= Inches_Per_Foot;
     }
     return true;
 }
@@ -158,7 +156,7 @@ bool Read_Soil_Movement_Profile(int profile) {
                                 {&movements.Soil_Movement_Depth(i, profile), &movements.Soil_Movement(i, profile)}))
             return false;
         // SI input gives the movements in millimetres.
-        if (Program_Options.IUNITS == Units_Code_SI) movements.Soil_Movement(i, profile) *= Metres_Per_Millimetre;
+        if (SI_Run()) movements.Soil_Movement(i, profile) *= Metres_Per_Millimetre;
     }
     return true;
 }
@@ -171,7 +169,7 @@ bool Read_Soil_Movement_Profile(int profile) {
 double Scaled_Thrust(double thrust) {
     const bool given_unscaled = Program_Options.i_Analysis_Type == Analysis_Type_EI_Only &&
                                 Program_Options.Axial_Thrust_Loading_Mode <= 1;
-    return Is_US_Customary() && !given_unscaled ? thrust / 1000.0 : thrust;
+    return US_Customary_Run() && !given_unscaled ? thrust / 1000.0 : thrust;
 }
 
 // The buckling loads, thinned to every s-th value when they do not all fit in the room left.

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/pi_value.h"
 #include "base/text.h"
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/report_primitives.h"
@@ -26,8 +28,6 @@ namespace {
 constexpr double Same_Thrust_Tolerance = 1e-15;
 // A smaller batter angle (radians) leaves the pile vertical.
 constexpr double Vertical_Batter_Limit = 1e-6;
-constexpr double Pi = 3.14159265358979323846;
-constexpr double Pounds_Per_Kip = 1000.0;
 
 constexpr int LRFD_Block_Missing_Error = 77;
 constexpr int LRFD_Capacity_Not_Computed_Error = 78;
@@ -49,8 +49,6 @@ constexpr Load_Type_Texts Load_Type_Text[Number_Of_LRFD_Load_Types] = {
 
 bool Is_Load_Type(int32_t type) { return type >= 1 && type <= Number_Of_LRFD_Load_Types; }
 
-bool US_Units() { return Program_Options.IUNITS == Units_Code_USCS; }
-
 int Combination_Count() { return std::clamp(LRFD_Factors.Num_LRFD_Combinations, 0, Max_LRFD_Combinations); }
 int Group_Count() { return std::clamp(LRFD_Load_Groups.Num_LRFD_Load_Groups, 0, Max_LRFD_Load_Groups); }
 
@@ -71,7 +69,7 @@ void Report_Distributed_Points(int j) {
     Report_File.Line("Number of Distributed Loading Points Input for Load Group " + std::to_string(j) + " = " +
                      std::to_string(points));
     Write_Lines(Report_File, {"", "Point           Depth          Distributed Load",
-                              US_Units() ? "                  in               lb/inch   "
+                              US_Customary_Run() ? "                  in               lb/inch   "
                                          : "                  m                kN/m      ",
                               "-----     ----------------     ----------------"});
     for (int i = 1; i <= points; ++i)
@@ -84,8 +82,9 @@ void Report_Unfactored_Groups() {
     Write_Section_Heading("Unfactored Loading Groups for LRFD Analysis");
     Report_File.Line("Number of Loading Groups = " + std::to_string(g.Num_LRFD_Load_Groups));
     Write_Lines(Report_File, {"", "Load           Load        Horiz. Force    Moment      Axial Force   Number of  ",
-                              US_Units() ? "Group          Type            lbs         in-lbs          lbs       Dist. Lds. "
-                                         : "Group          Type            kN           kN-m           kN        Dist. Lds. ",
+                              US_Customary_Run()
+                                  ? "Group          Type            lbs         in-lbs          lbs       Dist. Lds. "
+                                  : "Group          Type            kN           kN-m           kN        Dist. Lds. ",
                               "-----  -----------------  ------------  ------------  ------------  ------------"});
     for (int j = 1; j <= Group_Count(); ++j) {
         const int32_t type = g.LRFD_Load_Type(j);
@@ -120,7 +119,7 @@ void Report_Totals_By_Type() {
     Write_Lines(Report_File,
                 {"", "This table presents the sum of unfactored pile-head loads for each load type.", "",
                  "      Load         Horiz. Force     Moment      Axial Force    Number of ",
-                 US_Units() ? "      Type              lbs         in-lbs         lbs           Loads   "
+                 US_Customary_Run() ? "      Type              lbs         in-lbs         lbs           Loads   "
                             : "      Type              kN           kN-M           kN           Loads   ",
                  "-----------------  ------------  ------------  ------------  ------------"});
     for (int t = 1; t <= Number_Of_LRFD_Load_Types; ++t)
@@ -185,8 +184,8 @@ void Report_Combination(int c) {
     Report_File.End_Line();
     Report_File.Line(Factored_Load_Line(c));
     Report_File.End_Line();
-    const std::string_view force = US_Units() ? " lbs" : " kN";
-    const std::string_view moment = US_Units() ? " in-lbs" : " kN-m";
+    const std::string_view force = US_Customary_Run() ? " lbs" : " kN";
+    const std::string_view moment = US_Customary_Run() ? " in-lbs" : " kN-m";
     Report_File.Line("Factored Horizontal Force = " + Fixed(f.Factored_Shear(c), 24, 2) + std::string(force));
     Report_File.Line("Factored Vertical Force   = " + Fixed(f.Factored_Axial(c), 24, 2) + std::string(force));
     Report_File.Line("Factored Moment           = " + Fixed(f.Factored_Moment(c), 24, 2) + std::string(moment));
@@ -235,10 +234,10 @@ void Report_Factored_Totals() {
                      "   Combination       Horiz. Force          Moment           Vert. Force     Load Combination Name  "});
     }
     // The units line is written for the two unit systems only.
-    if (US_Units())
+    if (US_Customary_Run())
         Report_File.Line(narrow ? "     Number               lbs              in-lbs               lbs      "
                                 : "     Number               lbs              in-lbs               lbs        ");
-    else if (Program_Options.IUNITS == Units_Code_SI)
+    else if (SI_Run())
         Report_File.Line(narrow ? "     Number               kN                kN-m                kN       "
                                 : "     Number               kN                kN-m                kN         ");
     Report_File.Line(Factored_Table_Rule(!narrow));
@@ -258,7 +257,7 @@ void Report_Batter_Transformation(double beta) {
     Write_Lines(Report_File, {"", "", "Factored Loads Transformed for Pile Batter by Load Combination:", Rule(63), "",
                               "Horizontal and vertical loads are transformed into transverse shear and axial loads",
                               "using the following:", ""});
-    Report_File.Line("Pile PileBatter = " + Fixed(180.0 * beta / Pi, 7, 3) + " degrees");
+    Report_File.Line("Pile PileBatter = " + Fixed(180.0 * beta / Pi_Value, 7, 3) + " degrees");
     Write_Lines(Report_File, {"", "Transformation Matrix and Equations:", ""});
     Report_File.Line("   T(1,1) =  Cos(PileBatter) = " + Fixed(cosine, 8, 4) + "   T(1,2) = Sin(PileBatter) = " +
                      Fixed(sine, 8, 4));
@@ -345,7 +344,7 @@ void Report_Thrust_List() {
 // The section tables are computed for the nominal thrusts: kips in US customary runs.
 void Hand_Thrusts_To_Section_Tables() {
     LRFD_Axial_Thrust_List_Record& list = LRFD_Axial_Thrust_List;
-    if (US_Units())
+    if (US_Customary_Run())
         for (int k = 1; k <= Max_Axial_Thrusts; ++k) list.LRFD_Thrust(k) /= Pounds_Per_Kip;
     for (int k = 1; k <= Max_Axial_Thrusts; ++k) Axial_Thrust_List.Axial_Thrust(k) = list.LRFD_Thrust(k);
     Axial_Thrust_List.Num_Axial_Thrusts = list.Num_LRFD_Thrusts;

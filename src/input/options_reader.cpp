@@ -84,14 +84,14 @@ void Read_Convergence_Tolerance() {
     if (!Read_Real(Program_Options.ConvergenceTolerance, "the value of ConvergenceTolerance")) return;
     const char* const us_advice = "The recommended value for convergence tolerance is 0.00001 inches.";
     const char* const si_advice = "The recommended value for convergence tolerance is 2.54E-7 meters.";
-    if (Program_Options.IUNITS == Units_Code_USCS) {
+    if (US_Customary_Run()) {
         if (x < Smallest_Tolerance_US)
             Write_Tolerance_Error(65, "Input value for convergence tolerance is too small (less than 1E-10 inches).",
                                   us_advice);
         else if (x > Largest_Tolerance_US)
             Write_Tolerance_Error(66, "Input value for convergence tolerance is too large (more than 0.1 inches). ",
                                   us_advice);
-    } else if (Program_Options.IUNITS == Units_Code_SI) {
+    } else if (SI_Run()) {
         if (x < Smallest_Tolerance_SI)
             Write_Tolerance_Error(67, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
                                   si_advice);
@@ -325,7 +325,7 @@ void Read_Options() {
 
 void Check_Required_Options() {
     const Program_Options_Record& options = Program_Options;
-    if (options.IUNITS != Units_Code_USCS && options.IUNITS != Units_Code_SI) {
+    if (!US_Customary_Run() && !SI_Run()) {
         Write_Missing_Option_Error("Problem:  No unit system has been given, which every analysis needs.",
                                    "Solution: Add the line Units USCS or Units SI to the OPTIONS block.");
         return;

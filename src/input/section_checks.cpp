@@ -179,8 +179,8 @@ bool Check_Bars_In_Concrete(int k, const Pile_Section& s) {
     const bool strands = Has_Strands(s.Section_Type);
     const int count = strands ? s.Number_Of_Strands : s.NumBars;
     if (count <= 0) return true;
-    static Bar_Positions x;
-    static Bar_Positions y;
+    Bar_Positions x;
+    Bar_Positions y;
     if (!Bar_Positions_Used(s, x, y)) return true;
     const Outline outline = Concrete_Outline(s);
     const double tolerance = Touching_Tolerance * std::max(s.Section_Diameter, s.Section_Depth);

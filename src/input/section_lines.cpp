@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/units.h"
 #include "input/input_lines.h"
 #include "output/messages.h"
 #include "output/number_format.h"
@@ -14,12 +15,10 @@ namespace {
 constexpr int Pipe_Wall_Error = 42;
 constexpr int Section_Value_Error = 57;
 
-bool SI_Input() { return Program_Options.IUNITS == Units_Code_SI; }
-
 // Millimetre-based SI input is scaled by the given factor; US customary input is stored as given.
 bool Read_Scaled(double& value, double si_divisor) {
     if (!Read_Section_Real(value)) return false;
-    if (SI_Input()) value /= si_divisor;
+    if (SI_Run()) value /= si_divisor;
     return true;
 }
 
@@ -81,17 +80,17 @@ bool Read_AISC_Text(Fixed_Text<AISC_Text_Length>& text) {
 
 std::string Section_Length_Text(double length) {
     // In the units of the input: inches, or millimetres for SI.
-    return SI_Input() ? Format_Fixed_Trimmed(length * 1000.0, 0, 3) + " mm"
-                      : Format_Fixed_Trimmed(length, 0, 3) + " in";
+    return SI_Run() ? Format_Fixed_Trimmed(length * Millimetres_Per_Metre, 0, 3) + " mm"
+                    : Format_Fixed_Trimmed(length, 0, 3) + " in";
 }
 
 std::string Section_Area_Text(double area) {
-    return SI_Input() ? Format_Fixed_Trimmed(area * 1.0e6, 0, 3) + " sq. mm"
-                      : Format_Fixed_Trimmed(area, 0, 3) + " sq. in.";
+    return SI_Run() ? Format_Fixed_Trimmed(area * Square_Millimetres_Per_Square_Metre, 0, 3) + " sq. mm"
+                    : Format_Fixed_Trimmed(area, 0, 3) + " sq. in.";
 }
 
 std::string Section_Stress_Text(double stress) {
-    return Format_Fixed_Trimmed(stress, 0, 3) + (SI_Input() ? " kPa" : " psi");
+    return Format_Fixed_Trimmed(stress, 0, 3) + (SI_Run() ? " kPa" : " psi");
 }
 
 bool Check_Pipe_Wall(double diameter, double wall, std::string_view pipe) {

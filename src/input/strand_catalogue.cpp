@@ -1,5 +1,6 @@
 #include "input/strand_catalogue.h"
 
+#include "base/units.h"
 #include "input/section_lines.h"
 #include "state/program_options.h"
 #include "state/run_control.h"
@@ -45,7 +46,6 @@ constexpr double Strand_Modulus_US = 28000.0;          // ksi, types 0-2
 constexpr double Bar_Modulus_US = 29000.0;             // ksi, types 3-5
 constexpr double Strand_Modulus_SI = 193053204.0;      // kPa
 constexpr double Bar_Modulus_SI = 199947761.3;         // kPa
-constexpr double Metres_Per_Inch = 0.0254;
 
 template <typename Row, int N>
 constexpr int Row_Count(const Row (&)[N]) {

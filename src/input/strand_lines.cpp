@@ -85,7 +85,7 @@ void Read_Autopositioned_Strands(Pile_Section& s) {
 void Read_Manual_Strands(Pile_Section& s) {
     s.Uniform_Strand_Area = false;  // each strand has its own area
     if (!Read_Strand_Type(s) || !Read_Strand_Count(s) || !Read_Prestress(s)) return;
-    const bool si = Program_Options.IUNITS == Units_Code_SI;
+    const bool si = SI_Run();
     for (int i = 1; i <= s.Number_Of_Strands; ++i) {
         Value_Line_Reader line(Current_Section_What());
         int32_t number = 0;

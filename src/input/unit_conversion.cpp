@@ -1,5 +1,6 @@
 #include "input/unit_conversion.h"
 
+#include "base/units.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
 #include "state/py_modifier_table.h"
@@ -59,7 +60,7 @@ void Convert_Pile_Lengths() {
 
 void Convert_Input_Units_US() {
     if (Run_Control.Units_Converted) return;
-    if (Program_Options.IUNITS == Units_Code_USCS) {
+    if (US_Customary_Run()) {
         Convert_Pile_Lengths();
         Solver_State.Ground_Surface_Depth *= Inches_Per_Foot;
         Multiply_All(Soil_Layers.XLayerTop, Inches_Per_Foot);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/engine_variables.h"
 #include "output/report_primitives.h"
 #include "output/run_files.h"
 #include "state/run_control.h"
@@ -179,13 +180,21 @@ void Clear_Run_Error() { Run_Control.Error_Number = 0; }
 
 namespace {
 Warning_Recording* Current_Warning_Recording = nullptr;
+[[maybe_unused]] const bool Variables_Named =
+    Name_Engine_Variable("Current_Warning_Recording", Current_Warning_Recording);
 }  // namespace
 
-Warning_Recording::Warning_Recording() : outer_(Current_Warning_Recording) { Current_Warning_Recording = this; }
+Warning_Recording::Warning_Recording(Warning_Counting counting)
+    : outer_(Current_Warning_Recording), counting_(counting) {
+    Current_Warning_Recording = this;
+}
 Warning_Recording::~Warning_Recording() { Current_Warning_Recording = outer_; }
 
 void Record_Warning(int32_t code) {
-    if (Current_Warning_Recording) Current_Warning_Recording->Keep(code);
+    if (Current_Warning_Recording) {
+        Current_Warning_Recording->Keep(code);
+        if (!Current_Warning_Recording->Counts()) return;
+    }
     const int index = std::abs(code);
     if (index < 1 || index > Max_Warning_Code) return;  // outside the log: a caller's defect, never a write
     int32_t& count = Warning_Log.Warning_Count(index);

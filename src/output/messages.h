@@ -78,20 +78,24 @@ void Record_Warning(int32_t code);
 void Write_Warning_Summary();
 
 // Keeps, while it lives, the codes Record_Warning receives, in order, so that a computation known to repeat
-// exactly can record its warnings again without being run again. Recordings nest; the innermost keeps them.
+// exactly can record its warnings again without being run again. Recordings nest; the innermost keeps them. One
+// that holds them back keeps them without counting them: a computation made only to be compared leaves no warning.
+enum class Warning_Counting { Counted, Held_Back };
 class Warning_Recording {
 public:
-    Warning_Recording();
+    explicit Warning_Recording(Warning_Counting counting = Warning_Counting::Counted);
     ~Warning_Recording();
     Warning_Recording(const Warning_Recording&) = delete;
     Warning_Recording& operator=(const Warning_Recording&) = delete;
 
     void Keep(int32_t code) { codes_.push_back(code); }
     const std::vector<int32_t>& Codes() const { return codes_; }
+    bool Counts() const { return counting_ == Warning_Counting::Counted; }
 
 private:
     std::vector<int32_t> codes_;
     Warning_Recording* outer_;
+    Warning_Counting counting_;
 };
 
 // Records the codes, in order, `times` times over: the warnings of that many more repetitions.

@@ -1,5 +1,6 @@
 #include "output/plot_records.h"
 
+#include "base/engine_variables.h"
 #include "output/number_format.h"
 #include "output/run_files.h"
 
@@ -8,6 +9,8 @@ namespace {
 // The text of the record being composed; its capacity stays from one record to the next.
 std::string Kept_Record_Buffer;
 bool Kept_Record_Buffer_Held = false;
+[[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("Kept_Record_Buffer", Kept_Record_Buffer) &&
+                                              Name_Engine_Variable("Kept_Record_Buffer_Held", Kept_Record_Buffer_Held);
 
 constexpr int Plot_Real_Width = 15;
 constexpr int Plot_Real_Decimals = 7;

@@ -1,5 +1,6 @@
 #include "output/run_files.h"
 
+#include "base/engine_variables.h"
 #include "platform/platform.h"
 
 namespace {
@@ -10,6 +11,35 @@ Text_Input Input_Data_File;
 Text_Output Report_File("report");
 Text_Output Plot_File("plot");
 Text_Output Run_Message_File("runtime message");
+
+namespace {
+
+// A test opens the files it writes and closes them; putting a file back closes one that a test left open and
+// gives it back its decimal mark.
+Keep_Variable Keep_Output_File(Text_Output& file) {
+    return [&file]() -> std::function<void()> {
+        const bool was_open = file.Is_Open();
+        const Decimal_Mark mark = file.Mark();
+        return [&file, was_open, mark] {
+            if (!was_open) file.Close();
+            file.Set_Decimal_Mark(mark);
+        };
+    };
+}
+
+[[maybe_unused]] const bool Variables_Named =
+    Name_Engine_Variable_Kept_By("Input_Data_File",
+                                 []() -> std::function<void()> {
+                                     const bool was_open = Input_Data_File.Is_Open();
+                                     return [was_open] {
+                                         if (!was_open) Input_Data_File.Close();
+                                     };
+                                 }) &&
+    Name_Engine_Variable_Kept_By("Report_File", Keep_Output_File(Report_File)) &&
+    Name_Engine_Variable_Kept_By("Plot_File", Keep_Output_File(Plot_File)) &&
+    Name_Engine_Variable_Kept_By("Run_Message_File", Keep_Output_File(Run_Message_File));
+
+}  // namespace
 
 bool Text_Output::Open(const std::string& path) {
     Close();

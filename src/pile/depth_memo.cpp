@@ -1,8 +1,13 @@
 #include "pile/depth_memo.h"
 
+#include "base/engine_variables.h"
+
 namespace {
 
 std::uint32_t Last_Generation = 0;
+[[maybe_unused]] const bool Variables_Named =
+    Name_Engine_Variable("Last_Generation", Last_Generation) &&
+    Name_Engine_Variable("current_generation", depth_memo_detail::current_generation);
 
 }  // namespace
 

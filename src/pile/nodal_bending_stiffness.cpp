@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "base/table.h"
+#include "base/units.h"
+#include "pile/node_response_from_deflections.h"
 #include "pile/section_properties_at_depth.h"
 #include "state/node_plastic_hinges.h"
 #include "state/node_sections.h"
@@ -18,7 +20,7 @@
 namespace {
 
 // Nodal units per table unit of moment and bending stiffness.
-double Table_Unit_Factor() { return Program_Options.IUNITS == Units_Code_USCS ? 1000.0 : 1.0; }
+double Table_Unit_Factor() { return Kilo_Factor(US_Customary_Run()); }
 
 // The deflections about node i (1 or more): of the node above (the phantom node above the head for node 1), of
 // the node and of the node below.
@@ -207,7 +209,7 @@ double Node_Moment(int i, const Deflections_About& y) {
 
 }  // namespace
 
-double Table_Thrust(double q) { return Program_Options.IUNITS == Units_Code_USCS ? q / 1000.0 : q; }
+double Table_Thrust(double q) { return US_Customary_Run() ? q / Pounds_Per_Kip : q; }
 
 int Axial_Thrust_Index(int s, double thrust) {
     const Section_EI_Tables_Record& tables = Section_EI_Tables;

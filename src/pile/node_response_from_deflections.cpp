@@ -13,14 +13,11 @@
 
 namespace {
 
-// Bending stiffness of node k; the node above the head has the head's.
-double R(int k) { return Pile_Nodes.EI(k < 1 ? 1 : k); }
-
 // Moment of node k from its curvature; node 0 is the phantom node above the head.
 double Node_Moment(int k) {
     const Pile_Nodes_Record& nodes = Pile_Nodes;
     const double above = k - 1 == 0 ? Solver_State.Y_Phantom_0 : nodes.Y(k - 1);
-    return R(k) * (above - 2.0 * nodes.Y(k) + nodes.Y(k + 1)) / (Solver_State.h * Solver_State.h);
+    return Node_EI(k) * (above - 2.0 * nodes.Y(k) + nodes.Y(k + 1)) / (Solver_State.h * Solver_State.h);
 }
 
 struct Node_Values {
@@ -40,8 +37,8 @@ Node_Values Head_Response() {
     } else {
         const double y0 = s.Y_Phantom_0;
         v.slope = (nodes.Y(2) - y0) / (2.0 * h);
-        v.shear =
-            R(1) * (nodes.Y(3) - 2.0 * nodes.Y(2) + 2.0 * y0 - s.Y_Phantom_M1) / (2.0 * h * h * h) + s.Q * v.slope;
+        v.shear = Node_EI(1) * (nodes.Y(3) - 2.0 * nodes.Y(2) + 2.0 * y0 - s.Y_Phantom_M1) / (2.0 * h * h * h) +
+                  s.Q * v.slope;
     }
     Node_Response.Head_Rotation = v.slope;
     if (s.i_Type_BC == Loading_Deflection_And_Moment || s.i_Type_BC == Loading_Deflection_And_Slope)

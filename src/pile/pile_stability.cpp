@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/engine_variables.h"
 #include "base/text.h"
 #include "output/messages.h"
 #include "output/number_format.h"
@@ -24,6 +25,7 @@ struct Stability_Work_Record {
     Table<double, Max_Nodes> Band_2;  // (i, i + 2)
 };
 Stability_Work_Record Stability_Work;
+[[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("Stability_Work", Stability_Work);
 
 // The degree of freedom of every node, by what the pile-head condition holds: a prescribed slope ties the
 // head node to the node below it, a prescribed deflection holds the head node (and with the slope the node

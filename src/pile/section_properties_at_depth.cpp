@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double Pi = Pi_Value;
 // Stored top and bottom values that match the solid shape's formulas within this margin describe that shape.
 constexpr double Shape_Match_Margin = 1e-6;
 
@@ -49,8 +48,7 @@ struct Section_Interval {
 bool Near(double a, double b) { return std::fabs(a - b) <= Shape_Match_Margin; }
 
 double Rectangle_Inertia(double b, double d) { return b * d * d * d / 12.0; }
-double Circle_Area(double d) { return Pi * d * d / 4.0; }
-double Circle_Inertia(double d) { return Pi * d * d * d * d / 64.0; }
+double Circle_Inertia(double d) { return Pi_Value * d * d * d * d / 64.0; }
 double Pipe_Area(double d, double wall) { return Circle_Area(d) - Circle_Area(d - 2.0 * wall); }
 double Pipe_Inertia(double d, double wall) { return Circle_Inertia(d) - Circle_Inertia(d - 2.0 * wall); }
 
@@ -120,9 +118,10 @@ void Refine_Circle(const Pile_Section& s, const Section_Interval& span, Section_
         c.Current_Inertia = Circle_Inertia(d);
     } else {
         // Circles whose diameters match the stored area and inertia at the ends.
-        c.Current_Area = Circle_Area(span.Between(std::sqrt(4.0 * s.Area_Top / Pi), std::sqrt(4.0 * s.Area_Bottom / Pi)));
-        c.Current_Inertia = Circle_Inertia(
-            span.Between(std::pow(64.0 * s.Inertia_Top / Pi, 0.25), std::pow(64.0 * s.Inertia_Bottom / Pi, 0.25)));
+        c.Current_Area = Circle_Area(
+            span.Between(std::sqrt(4.0 * s.Area_Top / Pi_Value), std::sqrt(4.0 * s.Area_Bottom / Pi_Value)));
+        c.Current_Inertia = Circle_Inertia(span.Between(std::pow(64.0 * s.Inertia_Top / Pi_Value, 0.25),
+                                                        std::pow(64.0 * s.Inertia_Bottom / Pi_Value, 0.25)));
     }
     c.Current_EI = e * c.Current_Inertia;
 }
@@ -133,7 +132,7 @@ double Equivalent_Pipe_Diameter(double property, double wall_ratio, int power) {
     const double q = 1.0 - 2.0 * wall_ratio;
     const double hollow = 1.0 - std::pow(q, power);
     if (hollow <= 0.0) return 0.0;
-    const double factor = power == 2 ? 4.0 / Pi : 64.0 / Pi;
+    const double factor = power == 2 ? 4.0 / Pi_Value : 64.0 / Pi_Value;
     return std::pow(factor * property / hollow, 1.0 / power);
 }
 

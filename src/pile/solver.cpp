@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
+#include "base/engine_variables.h"
+#include "base/kept_value_check.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/run_files.h"
@@ -28,11 +31,19 @@ struct FD_Work_Record {
     Head_Vector FD_Head_Solution;
 };
 FD_Work_Record FD_Work;
+[[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("FD_Work", FD_Work);
 
 constexpr double Smallest_Pivot = 1e-50;
 
-// Bending stiffness of node k; the node above the head has the head's.
-double R(int k) { return Pile_Nodes.EI(k < 1 ? 1 : k); }
+[[maybe_unused]] void Poison_Work_Arrays() {
+    const double poison = std::numeric_limits<double>::quiet_NaN();
+    FD_Work_Record& w = FD_Work;
+    for (auto* column : {&w.FD_Coef_Prev2, &w.FD_Coef_Prev, &w.FD_Load_Term, &w.FD_Pivot, &w.FD_Tip_Term})
+        column->Fill(poison);
+    w.FD_Head_Matrix.Fill(poison);
+    w.FD_Head_Rhs.Fill(poison);
+    w.FD_Head_Solution.Fill(poison);
+}
 
 // The right-hand side of the recursion at node k.
 double Recursion_Term(int k) { return FD_Work.FD_Load_Term(k) + FD_Work.FD_Tip_Term(k); }
@@ -78,7 +89,7 @@ void Eliminate_From_Tip() {
 
     // Tip: the moment at the node above the tip is the tip moment less h times the tip shear.
     {
-        const double r = R(n) + R(n - 1);
+        const double r = Node_EI(n) + Node_EI(n - 1);
         const double d = nodes.Es(n) * h4 + r - 2.0 * qh;
         w.FD_Pivot(n) = d;
         w.FD_Coef_Prev2(n) = r / d;
@@ -86,16 +97,16 @@ void Eliminate_From_Tip() {
         w.FD_Load_Term(n) = nodes.W(n) * h4 / d;
         w.FD_Tip_Term(n) = (2.0 * h2 * s.Tip_Moment - 2.0 * h * h2 * s.Tip_Shear) / d;
     }
-    // Node above the tip: the phantom node below the tip is y(n + 1) = 2 y(n) - y(n - 1) + h2 Tip_Moment / R(n),
+    // Node above the tip: the phantom node below the tip is y(n + 1) = 2 y(n) - y(n - 1) + h2 Tip_Moment / Node_EI(n),
     // so its row carries -h2 Tip_Moment on the right-hand side.
     {
         const int k = n - 1;
         const double a_tip = w.FD_Coef_Prev2(n);
-        const double t = 2.0 * R(k) - qh;
-        const double d = 4.0 * R(k) + R(k - 1) + nodes.Es(k) * h4 - 2.0 * qh - w.FD_Coef_Prev(n) * t;
+        const double t = 2.0 * Node_EI(k) - qh;
+        const double d = 4.0 * Node_EI(k) + Node_EI(k - 1) + nodes.Es(k) * h4 - 2.0 * qh - w.FD_Coef_Prev(n) * t;
         w.FD_Pivot(k) = d;
-        w.FD_Coef_Prev2(k) = R(k - 1) / d;
-        w.FD_Coef_Prev(k) = (2.0 * (R(k) * (1.0 - a_tip) + R(k - 1)) - (1.0 - a_tip) * qh) / d;
+        w.FD_Coef_Prev2(k) = Node_EI(k - 1) / d;
+        w.FD_Coef_Prev(k) = (2.0 * (Node_EI(k) * (1.0 - a_tip) + Node_EI(k - 1)) - (1.0 - a_tip) * qh) / d;
         w.FD_Load_Term(k) = (nodes.W(k) * h4 + w.FD_Load_Term(n) * t) / d;
         w.FD_Tip_Term(k) = (w.FD_Tip_Term(n) * t - h2 * s.Tip_Moment) / d;
     }
@@ -104,14 +115,15 @@ void Eliminate_From_Tip() {
         const double b1 = w.FD_Coef_Prev(k + 1);
         const double a2 = w.FD_Coef_Prev2(k + 2);
         const double b2 = w.FD_Coef_Prev(k + 2);
-        const double t = 2.0 * R(k) + (2.0 - b2) * R(k + 1) - qh;
-        const double d = (2.0 * R(k) - qh) * (2.0 - b1) + nodes.Es(k) * h4 + R(k - 1) +
-                         (1.0 - a2 - b1 * (2.0 - b2)) * R(k + 1);
+        const double t = 2.0 * Node_EI(k) + (2.0 - b2) * Node_EI(k + 1) - qh;
+        const double d = (2.0 * Node_EI(k) - qh) * (2.0 - b1) + nodes.Es(k) * h4 + Node_EI(k - 1) +
+                         (1.0 - a2 - b1 * (2.0 - b2)) * Node_EI(k + 1);
         w.FD_Pivot(k) = d;
-        w.FD_Coef_Prev2(k) = R(k - 1) / d;
-        w.FD_Coef_Prev(k) = (2.0 * (R(k) + R(k - 1)) - (1.0 - a1) * qh - (2.0 * R(k) + (2.0 - b2) * R(k + 1)) * a1) / d;
-        w.FD_Load_Term(k) = (nodes.W(k) * h4 + w.FD_Load_Term(k + 1) * t - w.FD_Load_Term(k + 2) * R(k + 1)) / d;
-        w.FD_Tip_Term(k) = (w.FD_Tip_Term(k + 1) * t - w.FD_Tip_Term(k + 2) * R(k + 1)) / d;
+        w.FD_Coef_Prev2(k) = Node_EI(k - 1) / d;
+        w.FD_Coef_Prev(k) = (2.0 * (Node_EI(k) + Node_EI(k - 1)) - (1.0 - a1) * qh -
+                             (2.0 * Node_EI(k) + (2.0 - b2) * Node_EI(k + 1)) * a1) / d;
+        w.FD_Load_Term(k) = (nodes.W(k) * h4 + w.FD_Load_Term(k + 1) * t - w.FD_Load_Term(k + 2) * Node_EI(k + 1)) / d;
+        w.FD_Tip_Term(k) = (w.FD_Tip_Term(k + 1) * t - w.FD_Tip_Term(k + 2) * Node_EI(k + 1)) / d;
     }
 }
 
@@ -134,7 +146,7 @@ void Build_Shear_Head_System(Head_Matrix& A, Head_Vector& b) {
     const Solver_State_Record& s = Solver_State;
     const FD_Work_Record& w = FD_Work;
     const double h = s.h;
-    const double r1 = R(1);
+    const double r1 = Node_EI(1);
     const double c = 2.0 - s.Q * h * h / r1;
     Set_Row(A, b, 1, {1.0, -c, 0.0, c, -1.0}, 2.0 * h * h * h * s.Head_Shear / r1);
     Set_Row(A, b, 2, {1.0, -w.FD_Coef_Prev(3), w.FD_Coef_Prev2(3), 0.0, 0.0}, Recursion_Term(3));
@@ -158,7 +170,7 @@ void Build_Shear_Head_System(Head_Matrix& A, Head_Vector& b) {
 void Build_Deflection_Moment_Head_System(Head_Matrix& A, Head_Vector& b) {
     const Solver_State_Record& s = Solver_State;
     const FD_Work_Record& w = FD_Work;
-    Set_Row(A, b, 1, {1.0, -2.0, 1.0, 0.0}, s.Head_Moment * s.h * s.h / R(1));
+    Set_Row(A, b, 1, {1.0, -2.0, 1.0, 0.0}, s.Head_Moment * s.h * s.h / Node_EI(1));
     Set_Row(A, b, 2, {0.0, 1.0, 0.0, 0.0}, s.Head_Deflection);
     Set_Row(A, b, 3, {1.0, -w.FD_Coef_Prev(2), w.FD_Coef_Prev2(2), 0.0}, Recursion_Term(2));
     Set_Row(A, b, 4, {0.0, 1.0, -w.FD_Coef_Prev(1), w.FD_Coef_Prev2(1)}, Recursion_Term(1));
@@ -295,6 +307,9 @@ void Solve_Pile_Deflections(int32_t it) {
     Solver_State_Record& s = Solver_State;
     const FD_Work_Record& w = FD_Work;
     const int n = s.Num_Nodes;
+    // The work arrays carry nothing from one pass to the next: in the checking mode of kept values every entry
+    // starts as a number that no pass could use unnoticed.
+    if constexpr (Check_Kept_Values) Poison_Work_Arrays();
 
     nodes.EI(2) = nodes.EI(1);
     if (it == 1) s.Prev_Max_Change = 0.0;
@@ -328,5 +343,5 @@ void Solve_Pile_Deflections(int32_t it) {
 
     // The phantom node below the tip carries the tip moment.
     nodes.Y(n + 1) = 2.0 * nodes.Y(n) - nodes.Y(n - 1);
-    if (s.Tip_Moment != 0.0) nodes.Y(n + 1) += s.h * s.h * s.Tip_Moment / R(n);
+    if (s.Tip_Moment != 0.0) nodes.Y(n + 1) += s.h * s.h * s.Tip_Moment / Node_EI(n);
 }

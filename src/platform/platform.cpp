@@ -78,3 +78,5 @@ Local_Date_Time Current_Local_Date_Time() {
 }
 
 void Set_Local_Date_Time_Override(std::optional<Local_Date_Time> fixed) { Fixed_Date_Time = fixed; }
+
+std::optional<Local_Date_Time> Local_Date_Time_Override() { return Fixed_Date_Time; }

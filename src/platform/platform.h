@@ -43,3 +43,5 @@ Local_Date_Time Current_Local_Date_Time();
 
 // Test seam: a fixed date and time for report text that tests compare; nothing restores the real clock.
 void Set_Local_Date_Time_Override(std::optional<Local_Date_Time> fixed);
+// The fixed date and time set last, or nothing while the real clock counts.
+std::optional<Local_Date_Time> Local_Date_Time_Override();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/plot_records.h"
@@ -32,13 +33,9 @@
 
 namespace {
 
-constexpr double Inches_Per_Foot = 12.0;
 // Deflections, moments, shears and soil reactions below this magnitude are printed as 0.
 constexpr double Printed_Zero = 1e-20;
 const std::string Rule(80, '-');
-
-bool US_Units() { return Program_Options.IUNITS == Units_Code_USCS; }
-bool SI_Units() { return Program_Options.IUNITS == Units_Code_SI; }
 
 // The per-node and per-section tables hold the first Max_Input_Load_Cases cases, the per-case tables
 // Max_Load_Cases; a case beyond that room is reported but not stored.
@@ -125,16 +122,16 @@ void Write_Pile_Head_Conditions(int32_t load_case) {
     if (!Has_Head_Condition(load_case)) return;
     const Pile_Head_Condition head = Load_Case_Head(load_case);
     if (head.loading_type < Loading_Shear_And_Moment || head.loading_type > Loading_Deflection_And_Slope) return;
-    if (US_Units() || SI_Units()) {
+    if (US_Customary_Run() || SI_Run()) {
         const Head_Block& block = Head_Blocks[head.loading_type - 1];
         Report_File.Line(block.title);
         if (block.blank_after_title) Report_File.End_Line();
         const double values[3] = {head.condition_1, head.condition_2, head.axial_load};
         for (int k = 0; k < 3; ++k) {
             const Head_Line& line = block.lines[k];
-            const std::string value = Head_Value_Text(values[k], US_Units() ? line.us : line.si);
+            const std::string value = Head_Value_Text(values[k], US_Customary_Run() ? line.us : line.si);
             Report_File.Line(Pad_Text(line.label, 55) + "= " + value + " " +
-                             std::string(US_Units() ? line.unit_us : line.unit_si));
+                             std::string(US_Customary_Run() ? line.unit_us : line.unit_si));
         }
         Report_File.End_Line();
     }
@@ -197,8 +194,9 @@ bool Report_Has_Nodal_Table() {
 
 void Write_Results_Table_Heading(const Column_Layout& layout) {
     using Heading_Text = std::string_view Result_Column_Heading::*;
-    const Heading_Text unit_line = US_Units() ? &Result_Column_Heading::unit_us : &Result_Column_Heading::unit_si;
-    const bool known_units = US_Units() || SI_Units();
+    const Heading_Text unit_line =
+        US_Customary_Run() ? &Result_Column_Heading::unit_us : &Result_Column_Heading::unit_si;
+    const bool known_units = US_Customary_Run() || SI_Run();
     for (Heading_Text row : {&Result_Column_Heading::line_1, &Result_Column_Heading::line_2, unit_line}) {
         if (row == unit_line && !known_units) continue;
         for (int code : layout.columns) {
@@ -229,7 +227,7 @@ Node_Values Printed_Node_Values(int i) {
 
 double Column_Value(int code, const Node_Values& v) {
     switch (code) {
-        case Column_Depth: return US_Units() ? v.depth / Inches_Per_Foot : v.depth;
+        case Column_Depth: return US_Customary_Run() ? v.depth / Inches_Per_Foot : v.depth;
         case Column_Deflection: return v.deflection;
         case Column_Moment: return v.moment;
         case Column_Shear: return v.shear;
@@ -311,8 +309,8 @@ void Write_Summary_Count(std::string_view label, int value) {
 
 void Write_Output_Summary(int32_t load_case, int32_t iterations, int zero_deflection_points) {
     Write_Lines(Report_File, {"", "Output Summary for Load Case No. " + std::to_string(load_case) + ":", ""});
-    if (!US_Units() && !SI_Units()) return;
-    const bool us = US_Units();
+    if (!US_Customary_Run() && !SI_Run()) return;
+    const bool us = US_Customary_Run();
     const double depth_scale = us ? Inches_Per_Foot : 1.0;
     const std::string_view depth_unit = us ? " feet below pile head" : " meters below pile head";
     const Node_Response_Record& r = Node_Response;
@@ -403,7 +401,7 @@ void Write_Node_Plot_Record(int node, std::string_view record, std::string_view 
     Plot_Record plot;
     plot.Real(Pile_Nodes.X(node)).Real(Printed(Pile_Nodes.Y(node))).Real(r.S_At_Node).Real(Printed(r.M_At_Node));
     plot.Real(Printed(r.V_At_Node)).Real(Printed(r.P_At_Node)).Real(Pile_Nodes.EI(node)).Int(hinge, 3);
-    plot.Label(record).Text("(").Int(node, 3).Text(US_Units() ? us_quantities : si_quantities);
+    plot.Label(record).Text("(").Int(node, 3).Text(US_Customary_Run() ? us_quantities : si_quantities);
     plot.Write();
 }
 

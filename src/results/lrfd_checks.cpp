@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/report_primitives.h"
@@ -28,10 +29,6 @@
 namespace {
 
 constexpr int32_t LRFD_Failure_Warning = -400;
-constexpr double Pounds_Per_Kip = 1000.0;
-constexpr double Inches_Per_Foot = 12.0;
-
-bool US_Units() { return Program_Options.IUNITS == Units_Code_USCS; }
 
 int Combination_Count() { return std::clamp(Load_Cases.Num_Load_Cases, 0, Max_Input_Load_Cases); }
 int Section_Count() { return std::clamp(Pile_Sections.Number_Of_Sections, 0, Max_Sections); }
@@ -117,7 +114,7 @@ Capacity_Kind Find_Capacity_Kind(int s) {
 // phi Mn at the factored axial load pu on the line through (phi T(k), Mn(k)), held at the ends of the list.
 // The segment reached has phi T(k) < pu <= phi T(k + 1) with phi > 0, so its thrusts differ.
 double Interpolated_Moment_Capacity(double pu, double phi, const Section_Thrust_List& list, int s) {
-    const double scale = US_Units() ? Pounds_Per_Kip : 1.0;
+    const double scale = US_Customary_Run() ? Pounds_Per_Kip : 1.0;
     auto thrust = [&](int k) { return scale * list.thrust[static_cast<std::size_t>(k - 1)]; };
     auto capacity = [&](int k) { return Section_EI_Tables.Nominal_Moment_Capacity(k, s); };
     const int n = list.count;
@@ -341,7 +338,7 @@ void Write_Headings(const Column_Layout& layout) {
                 return;
             }
             const std::string_view text =
-                line < 4 ? heading.rows[line] : (US_Units() ? heading.unit_us : heading.unit_si);
+                line < 4 ? heading.rows[line] : (US_Customary_Run() ? heading.unit_us : heading.unit_si);
             if (Written_As_It_Stands(code)) Report_File.Write(text);
             else Write_Centred_Text(text, layout.width);
         });
@@ -460,13 +457,13 @@ void Write_Extreme_Block(const Extreme_Block& block, const Extreme_Values& v) {
     Report_File.Line("Pile Section No.                      = " + std::to_string(v.section) + tapered);
     if (v.node >= 1) {
         Report_File.Line(std::string(block.node_label) + std::to_string(v.node));
-        const double depth = US_Units() ? Pile_Nodes.X(v.node) / Inches_Per_Foot : Pile_Nodes.X(v.node);
+        const double depth = US_Customary_Run() ? Pile_Nodes.X(v.node) / Inches_Per_Foot : Pile_Nodes.X(v.node);
         Report_File.Line(std::string(block.depth_label) + Format_Fixed_Trimmed(depth, 15, 2) +
-                         std::string(US_Units() ? " ft" : block.depth_unit_si));
+                         std::string(US_Customary_Run() ? " ft" : block.depth_unit_si));
     } else if (block.values_only_with_node) {
         return;
     }
-    const std::string unit(US_Units() ? block.unit_us : block.unit_si);
+    const std::string unit(US_Customary_Run() ? block.unit_us : block.unit_si);
     Report_File.Line(std::string(block.developed_label) + Format_Fixed_Trimmed(v.developed, 15, block.decimals) + unit);
     const Capacity_Kind kind = LRFD_Check_Results.Capacity_Kind(v.section);
     const std::string capacity = kind == Capacity_Kind::Infinite        ? std::string("Infinite")

@@ -25,8 +25,6 @@ namespace {
 // Value of pi of the degree conversion in the summary line.
 constexpr double Pi_For_Degrees = 3.141592654;
 
-bool US_Units() { return Program_Options.IUNITS == Units_Code_USCS; }
-
 // The cases whose entries the summary reads.
 int Summarised_Case_Count() { return std::clamp(Load_Cases.Num_Load_Cases, 0, Max_Load_Cases); }
 
@@ -104,14 +102,14 @@ bool Has_Centred_Heading(int code) {
 
 void Write_Loading_Definitions() {
     Write_Lines(Report_File, {"Definitions of Pile-head Loading Conditions:", ""});
-    if (Program_Options.IUNITS == Units_Code_USCS) {
+    if (US_Customary_Run()) {
         Write_Lines(Report_File,
                     {"Load Type 1: Load 1 = Shear, V, lbs, and Load 2 = Moment, M, in-lbs",
                      "Load Type 2: Load 1 = Shear, V, lbs, and Load 2 = Slope, S, radians",
                      "Load Type 3: Load 1 = Shear, V, lbs, and Load 2 = Rot. Stiffness, R, in-lbs/rad.",
                      "Load Type 4: Load 1 = Top Deflection, y, inches, and Load 2 = Moment, M, in-lbs",
                      "Load Type 5: Load 1 = Top Deflection, y, inches, and Load 2 = Slope, S, radians", "", ""});
-    } else if (Program_Options.IUNITS == Units_Code_SI) {
+    } else if (SI_Run()) {
         Write_Lines(Report_File,
                     {"Load Type 1: Load 1 = Shear, V, kN, and Load 2 = Moment, M, kN-m ",
                      "Load Type 2: Load 1 = Shear, V, kN, and Load 2 = Slope, S, radians",
@@ -123,7 +121,8 @@ void Write_Loading_Definitions() {
 
 void Write_Conventional_Heading(const Column_Layout& layout) {
     using Heading_Text = std::string_view Summary_Column_Heading::*;
-    const Heading_Text row_3 = US_Units() ? &Summary_Column_Heading::row_3_us : &Summary_Column_Heading::row_3_si;
+    const Heading_Text row_3 =
+        US_Customary_Run() ? &Summary_Column_Heading::row_3_us : &Summary_Column_Heading::row_3_si;
     for (Heading_Text row : {&Summary_Column_Heading::row_1, &Summary_Column_Heading::row_2, row_3,
                              &Summary_Column_Heading::dashes}) {
         bool first = true;
@@ -147,8 +146,8 @@ std::string_view Load_Label(int c, bool load_1) {
     if (type < Loading_Shear_And_Moment || type > Loading_Deflection_And_Slope)
         return load_1 ? std::string_view("     ") : Blank_10;
     const Load_Labels& labels = Load_Labels_By_Type[type - 1];
-    if (load_1) return US_Units() ? labels.load_1_us : labels.load_1_si;
-    return US_Units() ? labels.load_2_us : labels.load_2_si;
+    if (load_1) return US_Customary_Run() ? labels.load_1_us : labels.load_1_si;
+    return US_Customary_Run() ? labels.load_2_us : labels.load_2_si;
 }
 
 void Write_Conventional_Cell(int code, int c, int width) {
@@ -181,7 +180,7 @@ void Write_Conventional_Row(const Column_Layout& layout, int c) {
 // The LRFD table, of fixed headings
 
 void Write_LRFD_Heading() {
-    const bool us = US_Units();
+    const bool us = US_Customary_Run();
     if (Program_Options.PrintNarrowReport) {
         Write_Lines(Report_File, {"                         Maximum        Maximum                 ",
                                   "Load     Pile-head       Moment          Shear        Pile-Head ",
@@ -261,15 +260,16 @@ void Write_Plot_Line_13(int c) {
     Write_Plot_Record(Plot_Real(r.Case_Top_Shear(c)) + Plot_Real(r.Case_Top_Deflection(c)) +
                           Plot_Real(r.Case_Max_Moment(c)) + Plot_Real(r.Case_Max_Shear(c)) +
                           Plot_Real(r.Case_Top_Rotation(c)),
-                      US_Units() ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
-                                 : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)");
+                      US_Customary_Run()
+                          ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
+                          : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)");
 }
 
 void Write_Largest_Head_Values(double deflection, double rotation) {
-    if (Program_Options.IUNITS == Units_Code_USCS || Program_Options.IUNITS == Units_Code_SI) {
+    if (US_Customary_Run() || SI_Run()) {
         Write_Lines(Report_File, {"", ""});
         Report_File.Line("Maximum pile-head deflection = " + Format_Fixed_Trimmed(deflection, 15, 10) +
-                         (US_Units() ? " inches" : " meters"));
+                         (US_Customary_Run() ? " inches" : " meters"));
     }
     Report_File.Line("Maximum pile-head rotation   = " + Format_Fixed_Trimmed(rotation, 15, 10) + " radians = " +
                      Format_Fixed_Trimmed(180.0 * rotation / Pi_For_Degrees, 15, 6) + " deg. ");

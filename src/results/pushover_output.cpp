@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/plot_records.h"
@@ -25,11 +26,8 @@
 
 namespace {
 
-constexpr double Inches_Per_Foot = 12.0;
 constexpr int Real_Cell_Width = 10;
 constexpr std::string_view Plastic_Hinge_Mark = "P.Hinge";
-
-bool US_Units() { return Program_Options.IUNITS == Units_Code_USCS; }
 
 enum Pushover_Column_Code {
     Column_Step = 1,
@@ -128,7 +126,8 @@ void Write_Control_Values() {
 
 void Write_Table_Heading(const Column_Layout& layout) {
     using Heading_Text = std::string_view Pushover_Column_Heading::*;
-    const Heading_Text unit_line = US_Units() ? &Pushover_Column_Heading::unit_us : &Pushover_Column_Heading::unit_si;
+    const Heading_Text unit_line =
+        US_Customary_Run() ? &Pushover_Column_Heading::unit_us : &Pushover_Column_Heading::unit_si;
     for (Heading_Text row : {&Pushover_Column_Heading::line_1, &Pushover_Column_Heading::line_2, unit_line}) {
         for (std::size_t k = 0; k < layout.columns.size(); ++k) {
             if (k > 0) Write_Blanks(layout.gap);
@@ -148,7 +147,7 @@ std::string Fixity_Cell(int32_t loading_type) {
     return "";
 }
 
-double Depth_Cell(double depth) { return US_Units() ? depth / Inches_Per_Foot : depth; }
+double Depth_Cell(double depth) { return US_Customary_Run() ? depth / Inches_Per_Foot : depth; }
 
 void Write_Cell(int code, int step, bool fixed_head_block) {
     const Pushover_Results_Record& r = Pushover_Results;
@@ -188,10 +187,10 @@ void Write_Step_Record(int step) {
                           Plot_Real(r.PO_Top_Shear(step)) + Plot_Real(r.PO_Max_Moment(step)) +
                           Plot_Real(r.PO_Max_Shear(step)) + Plot_Real(r.PO_X_Max_Moment(step)) +
                           Plot_Real(r.PO_X_Max_Shear(step)),
-                      US_Units() ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X "
-                                   "Mmax(ft), X MaxV(ft"
-                                 : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), X Mmax(m), "
-                                   "X MaxV(m)");
+                      US_Customary_Run() ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), "
+                                           "X Mmax(ft), X MaxV(ft"
+                                         : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), "
+                                           "X Mmax(m), X MaxV(m)");
 }
 
 void Write_Step_Counts(std::string_view label) {

@@ -31,8 +31,6 @@ double Stiffness(double a, double b) {
 // A plot record carries 0 for a stiffness that is not a number.
 double Plotted(double value) { return std::isnan(value) ? 0.0 : value; }
 
-bool US_Units() { return Program_Options.IUNITS == Units_Code_USCS; }
-
 void Write_Heading() {
     Write_Lines(Report_File, {"", "", Rule, std::string(19, ' ') + "Computed Pile-head Stiffness Matrix Values",
                               std::string(18, ' ') + "K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head", Rule, ""});
@@ -73,7 +71,7 @@ void Write_First_Table_Heading() {
     Write_Lines(Report_File,
                 {"    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,2]       K[3,2]  ",
                  "   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ",
-                 US_Units() ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
+                 US_Customary_Run() ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
                             : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ",
                  Dash_Line});
 }
@@ -81,9 +79,9 @@ void Write_First_Table_Heading() {
 void Write_Second_Table_Heading() {
     Write_Lines(Report_File,
                 {"    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,3]       K[3,3]  ",
-                 US_Units() ? "   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  "
+                 US_Customary_Run() ? "   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  "
                             : "   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  ",
-                 US_Units() ? "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad "
+                 US_Customary_Run() ? "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad "
                             : "     meters       radians       kN           kN-m        kN/rad      kN-m/rad ",
                  Dash_Line});
 }

@@ -38,8 +38,6 @@ struct Section_Areas {
     bool has_formula = false;
 };
 
-double Circle_Area(double d) { return Pi_Value * d * d / 4.0; }
-
 // Ac of the kinds with concrete; has_formula is false for a kind without capacity formulas.
 Section_Areas Areas_Of_Kind() {
     const Active_Section_Record& a = Active_Section;
@@ -104,7 +102,7 @@ void Write_Capacity_Line(std::string_view label, double force) {
 void Set_Concrete_Law_From_Strength() {
     Concrete_Law_Parameters_Record& law = Concrete_Law_Parameters;
     const double fc = Active_Section.Active_Concrete_Strength;
-    if (Program_Options.IUNITS == Units_Code_USCS) {
+    if (US_Customary_Run()) {
         law.Concrete_Tension_Limit = Concrete_Tension_Limit_Ksi(fc, 7.5);
         law.Concrete_Modulus = Concrete_Modulus_Ksi(fc);
     } else {

@@ -21,9 +21,9 @@ constexpr double Zero_Coordinate = 9.9999e-06;
 
 void Write_Heading() {
     const char* units = nullptr;
-    if (Section_Unit_Code == Units_Code_USCS)
+    if (Section_In_US_Units())
         units = "    Number         inches         sq. in.        inches         inches  ";
-    else if (Section_Unit_Code == Units_Code_SI)
+    else if (Section_In_SI_Units())
         units = "    Number         meters         sq. m.         meters         meters  ";
     else return;
     Report_File.Line("Reinforcing Bar Dimensions and Positions Used in Computations:");
@@ -63,7 +63,7 @@ const char* Placement_Note() {
 void Write_Spacing() {
     const Decimal_Mark mark = Report_File.Mark();
     const Bar_Spacing closest = Min_Clear_Bar_Spacing();
-    const bool us = Section_Unit_Code == Units_Code_USCS;
+    const bool us = Section_In_US_Units();
     const std::string spacing = us ? Format_Fixed(closest.spacing, 6, 3, mark) + " inches"
                                    : Format_Fixed(closest.spacing * 1000.0, 6, 2, mark) + " millimeters";
     Report_File.Line("Minimum spacing between any two bars not equal to zero = " + spacing);

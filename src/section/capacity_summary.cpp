@@ -75,8 +75,8 @@ constexpr Resistance_Group Resistance_Groups[] = {{0.65, 0.65}, {0.75, 0.70}, {0
 
 // The units line of a table, as the unit system of the run words it (none for another system).
 void Write_Units_Line(const char* us_customary, const char* si) {
-    if (Program_Options.IUNITS == Units_Code_USCS) Report_File.Line(us_customary);
-    else if (Program_Options.IUNITS == Units_Code_SI) Report_File.Line(si);
+    if (US_Customary_Run()) Report_File.Line(us_customary);
+    else if (SI_Run()) Report_File.Line(si);
 }
 
 void Write_Factored_Table() {

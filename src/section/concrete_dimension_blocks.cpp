@@ -23,14 +23,8 @@
 
 namespace {
 
-bool US_Units() { return Section_Unit_Code == Units_Code_USCS; }
-
-// Input units per section-analysis unit: psi per ksi and pounds per kip in US customary runs, 1 in SI runs.
-double Kilo_Factor() { return US_Units() ? 1000.0 : 1.0; }
-
 constexpr double Cage_Offset_Limit = 1e-6;  // a smaller offset of the bar cage counts as none
 
-double Circle_Area(double d) { return Pi_Value * d * d / 4.0; }
 double Circle_Inertia(double d) { return Pi_Value * d * d * d * d / 64.0; }
 double Ring_Area(double d, double wall) { return Circle_Area(d) - Circle_Area(d - 2.0 * wall); }
 double Ring_Inertia(double d, double wall) { return Circle_Inertia(d) - Circle_Inertia(d - 2.0 * wall); }
@@ -88,8 +82,8 @@ void Fill_Core(const Pile_Section& s, const Core_Steel& core) {
     a.Core_List.Count = 1;
     a.Core_List.X(1) = 0.0;
     a.Core_List.Y(1) = 0.0;
-    a.Active_Core_Yield = s.Core_Yield_Stress / Kilo_Factor();
-    a.Active_Core_Modulus = s.Core_Modulus / Kilo_Factor();
+    a.Active_Core_Yield = s.Core_Yield_Stress / Section_Kilo_Factor();
+    a.Active_Core_Modulus = s.Core_Modulus / Section_Kilo_Factor();
     if (s.Core_Flag) {
         a.Active_Core_Diameter(1) = s.Core_Diameter;
         a.Active_Core_Wall = s.Core_Wall_Thickness;
@@ -104,7 +98,7 @@ void Fill_Core(const Pile_Section& s, const Core_Steel& core) {
 
 void Fill_Active_Section(const Pile_Section& s) {
     Active_Section_Record& a = Active_Section;
-    const double factor = Kilo_Factor();
+    const double factor = Section_Kilo_Factor();
     a.Active_Depth(1) = s.Section_Type == Section_Type_Rectangular_Concrete ? s.Section_Depth : s.Section_Diameter;
     if (s.Section_Type == Section_Type_Rectangular_Concrete) a.Active_Width(1) = s.Section_Width;
     a.Concrete_Law = Concrete_Law_Concrete;
@@ -189,7 +183,7 @@ void Write_Inertia(std::string_view label, double value) {
 
 // A stress line: psi in US customary runs (the working ksi times 1000), the working kPa in SI runs.
 void Write_Stress(std::string_view label, double working_stress) {
-    if (US_Units()) Write_Section_Value_Line(label, working_stress * 1000.0, Report_Unit_Labels.Stress_Unit);
+    if (Section_In_US_Units()) Write_Section_Value_Line(label, working_stress * 1000.0, Report_Unit_Labels.Stress_Unit);
     else Write_Section_Value_Line(label, working_stress, Section_Unit_Labels.Stress_Label);
 }
 
@@ -231,7 +225,7 @@ void Write_Heading(const char* heading, int rule) {
 
 // -7.5 sqrt(f'c) with f'c in psi, as a working stress: ksi (US customary, f'c in ksi) or kPa (SI, f'c in kPa).
 double Modulus_Of_Rupture(double fc) {
-    if (US_Units()) return -7.5 * std::sqrt(std::max(0.0, fc * 1000.0)) / 1000.0;
+    if (Section_In_US_Units()) return -7.5 * std::sqrt(std::max(0.0, fc * 1000.0)) / 1000.0;
     return -51.7106796825 * std::sqrt(std::max(0.0, fc * 1000.0 / 6894.757291));
 }
 
@@ -392,8 +386,8 @@ bool Write_Concrete_Dimension_Block(Pile_Section& s) {
         Report_File.Line("Compute Equivalent Elastoplastic (CALTRANS) Moment Curvature");
     Compute_Axial_Capacity();
     Compute_Tensile_Capacity();
-    s.Nominal_Axial_Compression = Section_Axial_Capacities.Axial_Compression_Capacity * Kilo_Factor();
-    s.Nominal_Axial_Tension = Section_Axial_Capacities.Axial_Tension_Capacity * Kilo_Factor();
+    s.Nominal_Axial_Compression = Section_Axial_Capacities.Axial_Compression_Capacity * Section_Kilo_Factor();
+    s.Nominal_Axial_Tension = Section_Axial_Capacities.Axial_Tension_Capacity * Section_Kilo_Factor();
     Print_Rebar_Positions();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Stress-strain laws of concrete as pure functions. Compression is positive, tension negative; strains are
-// unit-free and stresses in any one unit (ksi or kPa) unless a name says ksi.
+// Stress-strain laws of concrete as pure functions: the parabola of Hognestad (1951) for unconfined concrete and the
+// confined-concrete law of Mander, Priestley and Park (1988) for a confined core. Compression is positive, tension
+// negative; strains are unit-free and stresses in any one unit (ksi or kPa) unless a name says ksi.
 
 // Unconfined concrete crushes beyond this strain and then carries only a token stress.
 constexpr double Crushing_Strain = 0.0038;

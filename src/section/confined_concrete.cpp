@@ -6,6 +6,7 @@
 
 #include "base/pi_value.h"
 #include "base/text.h"
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/run_files.h"
@@ -118,8 +119,8 @@ bool Confinement_Within_Model(double fc, double fl, const Confined_Concrete_Para
 
 bool Compute_Confined_Concrete() {
     const Pile_Section& section = Pile_Sections.Section(Run_Control.Current_Section_Number);
-    const bool us_units = Program_Options.IUNITS == Units_Code_USCS;
-    const double to_working = us_units ? 1.0 / 1000.0 : 1.0;  // psi to ksi; kPa stays
+    const bool us_units = US_Customary_Run();
+    const double to_working = 1.0 / Kilo_Factor(us_units);  // psi to ksi; kPa stays
     const double fc = section.Concrete_Strength * to_working;
     const double fyh = section.Transverse_Yield_Stress * to_working;
 
@@ -158,7 +159,7 @@ bool Compute_Confined_Concrete() {
     confined.Mander_R = Mander_Shape_Exponent(ec, confined.Fcc, confined.Eps_Cc);
 
     // Stresses in psi in US customary runs, in kPa otherwise.
-    const double stress_factor = us_units ? 1000.0 : 1.0;
+    const double stress_factor = Kilo_Factor(us_units);
     const std::string& stress_unit = us_units ? Report_Unit_Labels.Stress_Unit : Section_Unit_Labels.Stress_Label;
     if (!Confinement_Within_Model(fc, fl, confined, stress_factor, stress_unit)) return false;
     Write_Section_Value_Line("rho_s", confinement.rho_s);
@@ -173,7 +174,7 @@ bool Compute_Confined_Concrete() {
 
 bool Write_Confinement_Lines() {
     const Pile_Section& section = Pile_Sections.Section(Run_Control.Current_Section_Number);
-    const bool us_units = Program_Options.IUNITS == Units_Code_USCS;
+    const bool us_units = US_Customary_Run();
     const Section_Unit_Labels_Record& words = Section_Unit_Labels;
     Report_File.Line("Confined Section");
     Report_File.Line(section.Confinement_Type == Confinement_Spiral ? "Type: Spiral" : "Type: Hoop");

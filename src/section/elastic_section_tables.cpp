@@ -45,11 +45,6 @@ Curve_Tables Bottom_Tables() {
             t.Nominal_Moment_Capacity_Bottom};
 }
 
-bool US_Units() { return Section_Unit_Code == Units_Code_USCS; }
-
-// Table units per input unit of moment and stiffness: kip per pound in US customary runs.
-double Table_Unit() { return US_Units() ? 1000.0 : 1.0; }
-
 bool Has_Bottom_Tables(int32_t shape) {
     return shape == Elastic_Shape_Rectangular || shape == Elastic_Shape_Circular_Pile ||
            shape == Elastic_Shape_Circular_Pipe || shape == Elastic_Shape_Embedded_Pole ||
@@ -57,7 +52,7 @@ bool Has_Bottom_Tables(int32_t shape) {
 }
 
 void Store_Point(const Curve_Tables& tables, int p, int t, int s, double curvature, double moment, double stiffness) {
-    const double unit = Table_Unit();
+    const double unit = Section_Kilo_Factor();
     tables.curvature(p, t, s) = curvature;
     tables.moment(p, t, s) = std::fabs(moment) < Negligible_Moment ? 0.0 : moment / unit;
     tables.stiffness(p, t, s) = stiffness / unit;
@@ -138,7 +133,7 @@ constexpr Plot_Labels Elastic_Plastic_Labels = {
 void Write_Curve_Records(const Curve_Tables& tables, int t, int s, std::string_view count_label,
                          std::string_view row_label, std::string_view point_word) {
     const double printed_capacity = tables.capacity(t, s);
-    tables.capacity(t, s) *= Table_Unit();
+    tables.capacity(t, s) *= Section_Kilo_Factor();
     const int points = tables.count(t, s);
     Write_Plot_Record(Plot_Int(points) + std::string(10, ' ') + Plot_Real(Axial_Thrust_List.Axial_Thrust(t)) +
                           Plot_Real(printed_capacity),
@@ -148,7 +143,7 @@ void Write_Curve_Records(const Curve_Tables& tables, int t, int s, std::string_v
 }
 
 void Write_Plot_Records(int s, bool bottom_tables, const Plot_Labels& labels) {
-    const bool us = US_Units();
+    const bool us = Section_In_US_Units();
     Write_Plot_Record(Plot_Int(Axial_Thrust_List.Num_Axial_Thrusts), labels.count_record);
     for (int t = 1; t <= Section_Thrusts.Num_Section_Thrusts; ++t) {
         Write_Curve_Records(Top_Tables(), t, s, us ? labels.top_us : labels.top_si,

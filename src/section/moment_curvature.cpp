@@ -49,7 +49,6 @@ constexpr int Warning_Point_Limit = -305;
 constexpr int Warning_Capacity_Below_Strain = -355;
 
 bool Is_Steel_Section() { return Active_Section.Section_Material_Code == Section_Material_Steel; }
-bool US_Units() { return Section_Unit_Code == Units_Code_USCS; }
 bool Is_Confined_Kind() {
     return Section_Model_Kind == Model_Kind_Rectangular_Confined ||
            Section_Model_Kind == Model_Kind_Drilled_Shaft_Confined;
@@ -63,7 +62,7 @@ struct Steel_Start {
 
 Steel_Start Steel_Start_Values() {
     const Steel_Start_Data_Record& s = Steel_Start_Data;
-    const double unit = US_Units() ? 1000.0 : 1.0;
+    const double unit = Section_Kilo_Factor();
     return {s.Steel_Area, s.Fibre_Distance, s.Modulus / unit, s.Yield_Stress / unit};
 }
 
@@ -88,9 +87,9 @@ double Steel_Start_Increment(double thrust) {
 // started 24 in (rounded to the nearest).
 double Concrete_Start_Increment() {
     const double diameter = Pile_Sections.Section(Run_Control.Current_Section_Number).Section_Diameter;
-    const double inches = US_Units() ? diameter : diameter / 0.0254;
+    const double inches = Section_In_US_Units() ? diameter : diameter / 0.0254;
     const double divisor = std::max(1.0, static_cast<double>(std::lround(inches / 24.0)));
-    return (US_Units() ? 1.25e-6 : 4.9212598425196856e-5) / divisor;
+    return (Section_In_US_Units() ? 1.25e-6 : 4.9212598425196856e-5) / divisor;
 }
 
 // The curvature step from point k on: doubled at points 15 and 30 for the confined kinds, doubled at 40,
@@ -329,7 +328,7 @@ void Compute_Moment_Curvature() {
     if (!Initialize_EI_Vars(0.0, Active_Section.Concrete_Law)) return;
     if (Is_Strand_Law(Active_Section.Reinforcement_Law)) {
         // The buckling analysis reads the prestressed capacities in pounds or kN.
-        const double unit = US_Units() ? 1000.0 : 1.0;
+        const double unit = Section_Kilo_Factor();
         Pile_Section& s = Pile_Sections.Section(section);
         s.Nominal_Axial_Compression = Section_Axial_Capacities.Axial_Compression_Capacity * unit;
         s.Nominal_Axial_Tension = Section_Axial_Capacities.Axial_Tension_Capacity * unit;

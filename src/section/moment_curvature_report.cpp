@@ -181,7 +181,7 @@ void Echo_Concrete_Properties() {
     Report_File.End_Line();
     if (a.Concrete_Law != Concrete_Law_Concrete) return;
     const Concrete_Law_Parameters_Record& law = Concrete_Law_Parameters;
-    const bool us = Section_Unit_Code == Units_Code_USCS;
+    const bool us = Section_In_US_Units();
     // Stresses in psi (the working ksi times 1000) in US customary runs, in the working kPa in SI runs.
     auto stress_line = [us](std::string_view label, double stress) {
         Report_File.Line(Section_Value_Text(label, us ? stress * 1000.0 : stress) +

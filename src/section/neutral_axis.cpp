@@ -23,7 +23,7 @@ struct Search_Lengths {
 
 // 1e-7 in and 1e-6 in, or their equivalents 2.54e-9 m and 2.54e-8 m.
 Search_Lengths Lengths() {
-    if (Section_Unit_Code == Units_Code_USCS) return {1e-7, 1e-6};
+    if (Section_In_US_Units()) return {1e-7, 1e-6};
     return {2.54e-9, 2.54e-8};
 }
 

@@ -26,8 +26,6 @@ namespace {
 constexpr int No_Concrete_Area_Error = 14;
 constexpr int No_Strand_Area_Error = 15;
 
-bool US_Units() { return Section_Unit_Code == Units_Code_USCS; }
-
 double Slice_Sum(const Slice_Array& areas) {
     double sum = 0.0;
     for (int k = 1; k <= Slice_Model.Number_Of_Slices; ++k) sum += areas(k);
@@ -67,7 +65,7 @@ void Write_Prestress_Block(const Prestress_State& p) {
     const std::string stress(Trim_Right(words.Stress_Label));
     const double prestrain = Concrete_Law_Parameters.Concrete_Prestrain;
     const double strand_prestrain = Reinforcement_Steel.Strand_Prestrain;
-    const int area_decimals = US_Units() ? 3 : 6;
+    const int area_decimals = Section_In_US_Units() ? 3 : 6;
     const double gross = p.concrete_area + p.steel_area;
     Report_File.End_Line();
     Write_Heading("Computation of Loss of Prestress:");
@@ -120,7 +118,7 @@ Prestress_Moment_Formula Prestress_Moment_Formula_Of(int shape_kind, int section
 
 bool Calc_Bending_Strains_Due_To_Prestressing() {
     const Active_Section_Record& a = Active_Section;
-    const double k = US_Units() ? 1000.0 : 1.0;  // the prestressing force is held in pounds or kN
+    const double k = Section_Kilo_Factor();  // the prestressing force is held in pounds or kN
     Prestress_State p{};
     p.concrete_modulus = Concrete_Law_Parameters.Concrete_Modulus;
     p.steel_modulus = a.Active_Rebar_Modulus;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "base/units.h"
 #include "output/number_format.h"
 #include "output/report_primitives.h"
 #include "output/run_files.h"
@@ -16,8 +17,6 @@
 #include "state/section_unit_code.h"
 
 namespace {
-
-bool US_Units() { return Section_Unit_Code == Units_Code_USCS; }
 
 bool Is_Hollow(int type) {
     return type == Section_Type_Round_Hollow_Prestressed || type == Section_Type_Square_Hollow_Prestressed ||
@@ -40,7 +39,7 @@ void Fill_Active_Section(const Pile_Section& s) {
     a.Section_Material_Code = Section_Material_Concrete;
     a.Active_Station_Count = 1;
     a.Active_Aggregate_Size = s.Max_Aggregate_Size;
-    a.Active_Concrete_Strength = US_Units() ? s.Concrete_Strength / 1000.0 : s.Concrete_Strength;
+    a.Active_Concrete_Strength = Section_In_US_Units() ? s.Concrete_Strength / 1000.0 : s.Concrete_Strength;
     a.Active_Core_Wall = 0.0;  // a void: the core circle without wall, whose laws give it no stress
     a.Core_List.X(1) = 0.0;
     a.Core_List.Y(1) = 0.0;
@@ -88,9 +87,9 @@ void Write_Dimension_Line(std::string_view label, double value) {
 
 // The section length in feet or metres, in a real field of the given width.
 void Write_Length_Line(const Pile_Section& s, int width) {
-    const double length = US_Units() ? s.Section_Length / 12.0 : s.Section_Length;
+    const double length = Section_In_US_Units() ? s.Section_Length / Inches_Per_Foot : s.Section_Length;
     Report_File.Line(Value_Line_Label("Length of Section") + Real_Field_Text(length, width, Report_File.Mark()) +
-                     (US_Units() ? " ft" : " m"));
+                     (Section_In_US_Units() ? " ft" : " m"));
 }
 
 void Write_Dimensions(const Pile_Section& s) {

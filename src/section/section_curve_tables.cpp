@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/units.h"
 #include "output/plot_records.h"
 #include "section/moment_curvature_report.h"
 #include "section/section_plot_records.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr int Bisection_Limit = 50;
 constexpr double Area_Tolerance = 1e-4;  // the relative difference of areas that ends the bisection
 constexpr int Elastoplastic_Hinge_Point = 3;
-
-bool US_Units() { return Section_Unit_Code == Units_Code_USCS; }
 
 // The first point past which the curve is no longer elastic: first yield, or first crack of the prestressed
 // sections (whose strands do not yield first).
@@ -113,12 +112,12 @@ bool Compute_Equivalent_Elastoplastic_Curve(int curve) {
 void Copy_Curves_To_EI_Tables(int s) {
     const M_EI_Curvature_Tables_Record& mc = M_EI_Curvature_Tables;
     Section_EI_Tables_Record& tables = Section_EI_Tables;
-    const bool us = US_Units();
+    const bool us = Section_In_US_Units();
     for (int t = 1; t <= Bounded_Curves(); ++t) {
         const int points = mc.MC_Point_Count(t);
         Axial_Thrust_List.Axial_Thrust(t) = Section_Thrusts.Section_Thrust(t);
         tables.Curve_Point_Count(t, s) = points;
-        tables.Nominal_Moment_Capacity(t, s) = mc.MC_Moment_Capacity(t) * (us ? 1000.0 : 1.0);
+        tables.Nominal_Moment_Capacity(t, s) = mc.MC_Moment_Capacity(t) * Kilo_Factor(us);
         Write_Plot_Record(
             Plot_Int(points) + std::string(10, ' ') + Plot_Real(Section_Thrusts.Section_Thrust(t)) +
                 Plot_Real(mc.MC_Moment_Capacity(t)),

@@ -4,23 +4,20 @@
 
 #include "base/text.h"
 #include "output/not_built.h"
+#include "section/curve_thrusts.h"
 #include "section/elastic_section_tables.h"
 #include "section/section_kinds.h"
 #include "section/sliced_section.h"
 #include "section/user_curve_tables.h"
 #include "state/active_section.h"
-#include "state/axial_thrust_list.h"
 #include "state/ei_unit_label.h"
-#include "state/lrfd_axial_thrust_list.h"
 #include "state/pile_sections.h"
 #include "state/prestress_details.h"
 #include "state/program_options.h"
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
-#include "state/section_ei_tables.h"
 #include "state/section_model_kind.h"
 #include "state/section_shape_kind.h"
-#include "state/section_thrusts.h"
 #include "state/section_unit_code.h"
 #include "state/section_unit_labels.h"
 #include "state/slice_model.h"
@@ -50,7 +47,7 @@ void Set_Section_Unit_Words() {
     const int32_t units = Program_Options.IUNITS;
     if (units == Units_Code_USCS || units == Units_Code_SI) Section_Unit_Code = units;
     if (Section_Unit_Code != Units_Code_USCS && Section_Unit_Code != Units_Code_SI) return;
-    const Unit_Words& w = Section_Unit_Code == Units_Code_USCS ? US_Words : SI_Words;
+    const Unit_Words& w = Section_In_US_Units() ? US_Words : SI_Words;
     Section_Unit_Labels_Record& labels = Section_Unit_Labels;
     labels.Length_Label = Pad_Text(w.length, Section_Word_Length);
     labels.Stress_Label = Pad_Text(w.stress, Section_Word_Length);
@@ -103,24 +100,6 @@ void Prepare_Section(Pile_Section& s) {
 }
 
 }  // namespace
-
-void Copy_Section_Thrusts() {
-    Section_Thrusts_Record& thrusts = Section_Thrusts;
-    if (Program_Options.UseLRFD) {
-        thrusts.Num_Section_Thrusts = LRFD_Axial_Thrust_List.Num_LRFD_Thrusts;
-        for (int i = 1; i <= Max_Axial_Thrusts; ++i) thrusts.Section_Thrust(i) = LRFD_Axial_Thrust_List.LRFD_Thrust(i);
-    } else {
-        thrusts.Num_Section_Thrusts = Axial_Thrust_List.Num_Axial_Thrusts;
-        for (int i = 1; i <= Max_Axial_Thrusts; ++i) thrusts.Section_Thrust(i) = Axial_Thrust_List.Axial_Thrust(i);
-    }
-}
-
-void Store_Curve_Thrusts(int s) {
-    Section_EI_Tables_Record& tables = Section_EI_Tables;
-    const int n = Section_Thrusts.Num_Section_Thrusts;
-    tables.Curve_Thrust_Count(s) = n;
-    for (int t = 1; t <= Max_Axial_Thrusts; ++t) tables.Curve_Thrust(t, s) = Section_Thrusts.Section_Thrust(t);
-}
 
 void Compute_Section_Properties() {
     const int k = Run_Control.Current_Section_Number;

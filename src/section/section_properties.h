@@ -6,10 +6,3 @@
 // types (0 to 10, 15 to 18), the elastic tables of types 11 and 12 or the user curves of type 13. Errors are
 // recorded in Run_Control for the caller to test; micropiles (type 14) have no analysis and are refused.
 void Compute_Section_Properties();
-
-// Section_Thrusts := the run's thrust list (the LRFD list in LRFD runs), values and count as they stand.
-void Copy_Section_Thrusts();
-
-// Section_Thrusts become the thrusts of section s's stored curves (Curve_Thrust_Count and Curve_Thrust of
-// Section_EI_Tables), in which the load cases look the section up.
-void Store_Curve_Thrusts(int s);

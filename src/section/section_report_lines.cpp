@@ -1,5 +1,6 @@
 #include "section/section_report_lines.h"
 
+#include "base/units.h"
 #include "output/report_primitives.h"
 #include "output/run_files.h"
 #include "state/run_control.h"
@@ -28,6 +29,6 @@ void Write_Section_Value_Line(std::string_view label, double value, std::string_
 }
 
 void Write_Section_Length_Line(double length) {
-    if (Section_Unit_Code == Units_Code_USCS) Write_Section_Value_Line("Length of Section", length / 12.0, "ft");
+    if (Section_In_US_Units()) Write_Section_Value_Line("Length of Section", length / Inches_Per_Foot, "ft");
     else Write_Section_Value_Line("Length of Section", length, "m");
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-double Circle_Area(double d) { return Pi_Value * d * d / 4.0; }
-
 // Spreads a circle over the slices it spans, added with the given sign: its top at y_top, its extent downwards
 // (which fixes the slices spanned), the diameter whose cap areas divide it and its area. A circle inside one
 // slice puts its whole area there; the last slice takes the rest of the area exactly.

@@ -17,8 +17,6 @@
 
 namespace {
 
-bool Si_Units() { return Section_Unit_Code == Units_Code_SI; }
-
 // Catalogue size code of the first strand of the section being analysed.
 int First_Strand_Size_Code() {
     return Pile_Sections.Section(Run_Control.Current_Section_Number).Strand_Size_Codes(1);
@@ -77,7 +75,7 @@ public:
         if (!Is_Strand_Law(law)) return;
         // Composite cables take their properties from the catalogue row of the first strand.
         const int cable_size = law == Reinforcement_Law_CFCC ? First_Strand_Size_Code() : 0;
-        strands_ = {law, modulus_, yield_, Reinforcement_Steel.Strand_Prestrain, cable_size, Si_Units()};
+        strands_ = {law, modulus_, yield_, Reinforcement_Steel.Strand_Prestrain, cable_size, Section_In_SI_Units()};
     }
 
     double Stress(double s) {
@@ -137,7 +135,7 @@ void Prepare_Concrete_Law_Parameters(int concrete_law) {
     }
     if (concrete_law != Concrete_Law_Concrete) return;
     // The formulas hold in ksi; SI values are converted there and back.
-    const double to_ksi = Si_Units() ? 1.0 / Kpa_Per_Ksi : 1.0;
+    const double to_ksi = Section_In_SI_Units() ? 1.0 / Kpa_Per_Ksi : 1.0;
     const double fc = Active_Section.Active_Concrete_Strength * to_ksi;
     const double fy = Active_Section.Active_Rebar_Yield * to_ksi;
     const double psi_coefficient = Active_Section.Reinforcement_Law == Reinforcement_Law_Rebar ? 7.5 : 4.0;

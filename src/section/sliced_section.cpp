@@ -4,10 +4,10 @@
 
 #include "output/not_built.h"
 #include "section/concrete_dimension_blocks.h"
+#include "section/curve_thrusts.h"
 #include "section/moment_curvature.h"
 #include "section/prestressed_dimension_blocks.h"
 #include "section/section_kinds.h"
-#include "section/section_properties.h"
 #include "section/steel_dimension_blocks.h"
 #include "state/pile_sections.h"
 #include "state/run_control.h"

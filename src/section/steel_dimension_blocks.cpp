@@ -18,11 +18,6 @@
 
 namespace {
 
-bool US_Units() { return Section_Unit_Code == Units_Code_USCS; }
-
-// Input units per section-analysis unit: psi per ksi and pounds per kip in US customary runs, 1 in SI runs.
-double Kilo_Factor() { return US_Units() ? 1000.0 : 1.0; }
-
 bool Is_Pipe(const Pile_Section& s) {
     return s.Section_Type == Section_Type_Steel_Pipe ||
            ((s.Section_Type == Section_Type_AISC_Strong_Axis || s.Section_Type == Section_Type_AISC_Weak_Axis) &&
@@ -56,7 +51,7 @@ Steel_Shape_Properties Properties_Of(const Pile_Section& s) {
 
 void Fill_Active_Section(const Pile_Section& s, const Steel_Shape_Properties& shape) {
     Active_Section_Record& a = Active_Section;
-    const double factor = Kilo_Factor();
+    const double factor = Section_Kilo_Factor();
     if (Is_Pipe(s)) {
         a.Active_Depth(1) = s.Section_Diameter;
         a.Active_Wall_Thickness = s.Wall_Thickness;
@@ -126,6 +121,6 @@ void Write_Steel_Dimension_Block(Pile_Section& s) {
     Write_Properties(shape);
     Compute_Axial_Capacity();
     Compute_Tensile_Capacity();
-    s.Nominal_Axial_Compression = Section_Axial_Capacities.Axial_Compression_Capacity * Kilo_Factor();
-    s.Nominal_Axial_Tension = Section_Axial_Capacities.Axial_Tension_Capacity * Kilo_Factor();
+    s.Nominal_Axial_Compression = Section_Axial_Capacities.Axial_Compression_Capacity * Section_Kilo_Factor();
+    s.Nominal_Axial_Tension = Section_Axial_Capacities.Axial_Tension_Capacity * Section_Kilo_Factor();
 }

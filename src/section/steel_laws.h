@@ -1,7 +1,9 @@
 #pragma once
-// Stress-strain laws of steel shapes, reinforcing bars, prestressing strands and high-strength bars as pure
-// functions. Compression is positive, tension negative; strains unit-free; stresses in the unit of the moduli
-// given (ksi or kPa) unless a name says ksi. A law is chosen by the Reinforcement_Law_Code of the steel.
+// Stress-strain laws of steel shapes, reinforcing bars, prestressing strands and high-strength bars as pure functions:
+// elastic-perfectly-plastic steel, the strain-hardening bar of Park and Paulay (1975), the strand equations of the PCI
+// Design Handbook for grades 250 and 270 and the grade 300 strand equation. Compression is positive, tension negative;
+// strains unit-free; stresses in the unit of the moduli given (ksi or kPa) unless a name says ksi. A law is chosen by
+// the Reinforcement_Law_Code of the steel.
 
 #include <algorithm>
 

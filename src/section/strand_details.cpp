@@ -87,7 +87,7 @@ void Write_Geometry_Table(const Pile_Section& s, bool us_units) {
 void Report_Strand_Details() {
     const Pile_Section& s = Pile_Sections.Section(Run_Control.Current_Section_Number);
     Active_Section_Record& a = Active_Section;
-    const bool us_units = Program_Options.IUNITS == Units_Code_USCS;
+    const bool us_units = US_Customary_Run();
     const Section_Unit_Labels_Record& words = Section_Unit_Labels;
     a.Active_Initial_Prestress = s.Initial_Prestress;
     a.Active_Prestress_Loss_Fraction = s.Prestress_Loss_Fraction;

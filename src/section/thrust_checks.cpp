@@ -92,7 +92,7 @@ void Check_LRFD_Thrusts() {
 // The buckling analysis loads the pile with compressions up to its largest load (pounds or kN).
 bool Check_Buckling_Loads() {
     if (!Program_Options.ComputePileBuckling) return true;
-    const double unit = Section_Unit_Code == Units_Code_USCS ? 1000.0 : 1.0;
+    const double unit = Section_Kilo_Factor();
     const double smallest = Buckling_Control.Min_Buckling_Load / unit;
     const double largest = Buckling_Control.Max_Buckling_Load / unit;
     const double capacity = Section_Axial_Capacities.Axial_Compression_Capacity;

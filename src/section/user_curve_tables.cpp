@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/units.h"
 #include "output/plot_records.h"
 #include "output/run_files.h"
 #include "section/section_plot_records.h"
@@ -109,8 +110,8 @@ void Write_Curve_Records(int i, int section, bool us) {
 void Compute_User_Curve_Tables(int section) {
     const Pile_Section& s = Pile_Sections.Section(section);
     Section_EI_Tables_Record& tables = Section_EI_Tables;
-    const bool us = Section_Unit_Code == Units_Code_USCS;
-    const double unit = us ? 1000.0 : 1.0;  // lb to kips
+    const bool us = Section_In_US_Units();
+    const double unit = Kilo_Factor(us);  // lb to kips
     const int curves = std::clamp(s.User_Curve_Count, 0, Max_User_Curves);
     Write_Plot_Record(Plot_Int(curves), "Line 3b : Number of axial thrusts for input M-EI section");
     tables.Curve_Thrust_Count(section) = curves;

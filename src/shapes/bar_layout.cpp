@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "base/pi_value.h"
 #include "shapes/bar_layout_messages.h"
 
 namespace {
 
-constexpr double Two_Pi = 6.283185307179586;
 constexpr double Half_Root_Three = 0.8660254037844386;
 constexpr double Root_Three = 1.7320508075688772;
 constexpr double Largest_Bar_Diameter = 100.0;  // a larger value cannot be a bar: it is taken as no bar

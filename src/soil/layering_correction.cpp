@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/report_primitives.h"
 #include "output/run_files.h"
 #include "pile/section_properties_at_depth.h"
 #include "soil/py_api_sand.h"
-#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "soil/ultimate_resistance_integral.h"
 #include "state/current_section_properties.h"
@@ -30,6 +30,22 @@
 #include "state/solver_state.h"
 
 namespace {
+
+// Input Data Error 10: neither point of layer `layer` gives the friction angle that its equivalent-depth search
+// needs.
+enum class Friction_Search_Soil { Reese_Sand, API_Sand, C_Phi };
+void Report_Search_Without_Friction_Angle(int layer, Friction_Search_Soil soil) {
+    const std::string what = soil == Friction_Search_Soil::Reese_Sand ? "Reese sand criteria."
+                             : soil == Friction_Search_Soil::API_Sand ? "API Sand criteria."
+                                                                      : "a silt.";
+    const std::string problem = "Problem:  A negative or zero value was input for the friction angle for " + what;
+    const std::string layer_line = "          Layer = " + Format_Integer(layer, 10);
+    Record_Input_Error(10, [&](Text_Output& file) {
+        Write_Lines(file, {"", problem, layer_line, "", "Solution:  Please revise and correct the input data. "});
+        if (soil == Friction_Search_Soil::C_Phi)
+            file.Line("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
+    });
+}
 
 constexpr double Smallest_Friction_Angle = 1.0e-10;  // degrees: below it no friction angle was given
 // The march gives up this many pile lengths below the layer top: far beyond any depth a real soil needs.
@@ -184,7 +200,7 @@ void Correct_Layer(int a, int layers) {
 }
 
 // A depth column of the report: feet in US customary runs, metres otherwise.
-double Report_Depth(double depth) { return Program_Options.IUNITS == Units_Code_USCS ? depth / 12.0 : depth; }
+double Report_Depth(double depth) { return US_Customary_Run() ? depth / Inches_Per_Foot : depth; }
 
 void Write_Report_Row(int a, int layers) {
     const Layering_Correction_Results_Record& results = Layering_Correction_Results;
@@ -260,7 +276,7 @@ void Equivalent_Depth_C_Phi(int layer) {
 }
 
 void Write_Layering_Correction_Report(int layers) {
-    const bool us = Program_Options.IUNITS == Units_Code_USCS;
+    const bool us = US_Customary_Run();
     Write_Section_Heading("Layering Correction Equivalent Depths of Soil & Rock Layers");
     Write_Lines(Report_File,
                 {"         Top of    Equivalent                                                ",

@@ -1,18 +1,19 @@
-// Sand p-y curves (static and cyclic) after the API criteria (the published API RP 2A sand criterion), with
-// the corrections for a sloping ground surface and a battered pile and the layering correction's equivalent
-// depth.
+// Sand p-y curves (static and cyclic) after the published sand criterion of the API (API RP 2A, 1987), with the
+// corrections for a sloping ground surface and a battered pile and the layering correction's equivalent depth.
 
 #include "soil/py_api_sand.h"
 
 #include <cmath>
 #include <string>
 
+#include "base/pi_value.h"
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/run_files.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
-#include "soil/soil_messages.h"
+#include "soil/py_sand.h"
 #include "soil/soil_properties.h"
 #include "state/layer_node_ranges.h"
 #include "state/pile_batter_and_slope.h"
@@ -25,7 +26,29 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
+// Input Data Error 1 (zero friction angle) and 2 (batter and slope steeper than the friction angle).
+void Report_API_Sand_Zero_Friction(int layer) {
+    Record_Input_Error(
+        1, {"", "An error was detected in the input data when computing a p-y.",
+            "curve using the API sand criteria for layer " + std::to_string(layer) + ".", "",
+            "Problem:  A zero was input for the friction angle for sand.", "",
+            "Solution:  Check the friction angle values and revise the ", "data to correct this problem.", ""});
+}
+
+void Report_API_Sand_Slope_Too_Steep(int layer, double phi_degrees) {
+    const auto body = [&](Text_Output& file) {
+        Write_Lines(file, {"", "An error was detected in the input data when computing a p-y curve using the ",
+                           "API criteria for sand for layer " + std::to_string(layer) + ".", "",
+                           "Problem:  The combined angles of pile batter and ground slope can not be ",
+                           "          greater than the internal friction angle of the sand.", "",
+                           "Solution: Set the combined values for pile batter and ground slope angle to ",
+                           "          be less than the angle of friction.", ""});
+        if (Ground_Slope_Degrees() > phi_degrees)
+            for (const std::string& line : Slope_Steeper_Than_Friction_Lines(layer, phi_degrees)) file.Line(line);
+    };
+    Record_Input_Error(2, body);
+}
+
 constexpr double Sloping = 1.0e-10;
 constexpr double Direction_Zero = 1.0e-14;
 
@@ -67,7 +90,7 @@ void Set_Ultimate_Resistance(Curve_Values& v, const Sand_Angles& angles, double 
 void Write_Report_Block(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v,
                         double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
-    const bool us = US_Report();
+    const bool us = US_Customary_Run();
     Write_Py_Title({Program_Options.Cyclic_Loading ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                                                    : "p-y Curve Computed Using API Sand Criteria for Static Loading"});
     Write_Py_Layer_Number(layer, 12);
@@ -76,7 +99,7 @@ void Write_Report_Block(int layer, const Py_Point& point, Curve_Direction direct
                       : "Equivalent depth of p-y curve below ground surface",
                    v.z);
     Write_Py_Pile_Diameter("Pile diameter", v.b);
-    if (us) Write_Py_Value("Average effective unit weight", 1728.0 * v.gamma, 3, units.Unit_Weight_Unit);
+    if (us) Write_Py_Value("Average effective unit weight", Pcf_Of_Pci(v.gamma), 3, units.Unit_Weight_Unit);
     else Write_Py_Value("Average effective unit weight", v.gamma, 5, units.Subgrade_Modulus_Unit);
     Write_Py_Slope_Angles();
     Write_Py_Direction(direction);
@@ -106,8 +129,8 @@ void Print_Curve(int layer, const Py_Point& point, Curve_Direction direction, co
     Write_Py_Line_7(point.index, direction, Labels);
     const double a_pu = v.A * v.pu;
     // Without an initial slope (or resistance) the curve has no scale of its own: steps of 0.05 in (1.27 mm).
-    const double step = v.kx > 0.0 && a_pu > 0.0 ? Pi / 8.0 * a_pu / v.kx
-                                                 : (Program_Options.IUNITS == Units_Code_USCS ? 0.05 : 0.00127);
+    const double step = v.kx > 0.0 && a_pu > 0.0 ? Pi_Value / 8.0 * a_pu / v.kx
+                                                 : (US_Customary_Run() ? 0.05 : 0.00127);
     Py_Point_Values y{};
     for (std::size_t j = 0; j < y.size(); ++j) y[j] = static_cast<double>(j) * step;
     Extend_Py_Deflections(y, point.index);

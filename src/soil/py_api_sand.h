@@ -1,6 +1,6 @@
 #pragma once
-// The API sand curve p = A pu tanh(k x y / (A pu)) as pure functions of plain values in internal units (lb and
-// in, or kN and m); angles in radians.
+// The sand curve of the API criteria (API RP 2A, 1987), p = A pu tanh(k x y / (A pu)), as pure functions of plain
+// values in internal units (lb and in, or kN and m); angles in radians.
 
 #include "soil/py_sand.h"
 

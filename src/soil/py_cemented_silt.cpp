@@ -9,11 +9,13 @@
 #include <limits>
 #include <string>
 
+#include "base/pi_value.h"
+#include "base/units.h"
 #include "output/run_files.h"
+#include "soil/py_cemented_silt_messages.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_reese_sand.h"
-#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/layering_correction_results.h"
 #include "state/pile_batter_and_slope.h"
@@ -174,10 +176,9 @@ Py_Point_Values Cemented_Silt_Deflections(const Cemented_Silt_Curve& c) {
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr double Direction_Zero = 1.0e-14;
 // Moving up a slope of 45 degrees or more the slope factor of the cohesive resistance has no value.
-constexpr double Steepest_Slope = Pi / 4.0;
+constexpr double Steepest_Slope = Pi_Value / 4.0;
 
 const Py_Curve_Labels Labels = {"Cemented silt p-y curve depth (in), no. p-y points on curve no. ",
                                 "Cemented silt p-y curve depth (m), no. p-y points on curve no. ", {}, {},
@@ -202,7 +203,7 @@ double Layer_Subgrade_Modulus(int layer, double depth, const Curve_Values& v) {
         if (layers.Layer_K_Bottom(layer) == 0.0) layers.Layer_K_Bottom(layer) = layers.Layer_K_Top(layer);
         return Layer_K_At_Depth(layer, depth);
     }
-    return Cemented_Silt_Default_K(v.c, v.phi_degrees, v.gamma, Program_Options.Cyclic_Loading, US_Report());
+    return Cemented_Silt_Default_K(v.c, v.phi_degrees, v.gamma, Program_Options.Cyclic_Loading, US_Customary_Run());
 }
 
 // The value lines that the report block and the block of Runtime Error 46 share, up to "Pu = A Pu,phi";
@@ -210,7 +211,7 @@ double Layer_Subgrade_Modulus(int layer, double depth, const Curve_Values& v) {
 void Write_Curve_Values(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v,
                         bool full) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
-    const bool us = US_Report();
+    const bool us = US_Customary_Run();
     const double equivalent_top = Layering_Correction_Results.Equivalent_Top_Depth(layer);
     const std::string a = std::to_string(layer);
     Write_Py_Layer_Number(layer, 12);
@@ -223,9 +224,9 @@ void Write_Curve_Values(int layer, const Py_Point& point, Curve_Direction direct
     Write_Py_Depth("Equiv. depth of p-y curve below ground surface", v.zeq);
     Write_Py_Pile_Diameter("Pile diameter", v.b);
     Write_Py_Value("Avg. eff. unit weight to depth", v.gamma, 5, units.Subgrade_Modulus_Unit);
-    if (us) Write_Py_Value("Average Effective Unit Weight", 1728.0 * v.gamma, 3, units.Unit_Weight_Unit);
+    if (us) Write_Py_Value("Average Effective Unit Weight", Pcf_Of_Pci(v.gamma), 3, units.Unit_Weight_Unit);
     Write_Py_Value("Undrained cohesion", v.c, 3, units.Stress_Unit);
-    if (us) Write_Py_Value("Undrained cohesion", 144.0 * v.c, 3, units.Pressure_Unit);
+    if (us) Write_Py_Value("Undrained cohesion", Psf_Of_Psi(v.c), 3, units.Pressure_Unit);
     Write_Py_Value("Angle of friction, phi", v.phi_degrees, 3, "deg.");
     Write_Py_Value("k (interp. from input)", v.k, 3, units.Subgrade_Modulus_Unit);
     if (full) {
@@ -310,7 +311,7 @@ bool Read_Point(int layer, const Py_Point& point, Curve_Values& v) {
     v.phi_degrees = Friction_Angle_At_Depth(point.depth);
     if (Run_Has_Error()) return false;
     context.Current_Friction_Angle = v.phi_degrees;
-    const double phi = v.phi_degrees * Pi / 180.0;
+    const double phi = v.phi_degrees * Pi_Value / 180.0;
     if (phi < 1.0e-10) {
         Report_Cemented_Silt_Zero_Friction();
         return false;

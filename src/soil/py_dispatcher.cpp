@@ -4,12 +4,17 @@
 #include <optional>
 #include <string>
 
+#include "base/engine_variables.h"
+#include "base/text.h"
 #include "output/messages.h"
+#include "output/number_format.h"
 #include "output/run_files.h"
-#include "soil/soil_messages.h"
+#include "soil/soil_message_text.h"
 #include "state/layer_node_ranges.h"
 #include "state/layering_correction_results.h"
 #include "state/pile_nodes.h"
+#include "state/pile_sections.h"
+#include "state/report_unit_labels.h"
 #include "state/run_control.h"
 #include "state/soil_layers.h"
 #include "state/soil_model_keys.h"
@@ -17,7 +22,68 @@
 
 namespace {
 
+// The estimated number of increments that puts a node into a layer of thickness t: the pile length over t.
+// A layer without thickness, or an estimate beyond any integer, gets no number.
+std::string Increments_Needed_Text(double thickness) {
+    constexpr double Largest_Count = 2147483647.0;
+    const double estimate = thickness > 0.0 ? Pile_Sections.Pile_Length / thickness : NAN;
+    if (!std::isfinite(estimate) || estimate < 0.0 || estimate > Largest_Count) return "more than 500";
+    return std::to_string(static_cast<long long>(std::trunc(estimate)));
+}
+
+// Runtime Error 29: layer `layer` lies above the pile tip and holds no node, in the words of the curves pass or
+// of the update pass of a trial.
+enum class Layer_Without_Nodes_Text { Curves_Pass, Update_Pass };
+void Report_Layer_Without_Nodes(int layer, Layer_Without_Nodes_Text text) {
+    const Decimal_Mark mark = Report_File.Mark();
+    const std::string unit(Trim_Right(Report_Unit_Labels.Length_Unit));
+    const std::string a = std::to_string(layer);
+    const double thickness = Soil_Layers.XLayerBottom(layer) - Soil_Layers.XLayerTop(layer);
+    const int increments = Solver_State.Num_Nodes - 1;
+    // A pile without increments has no increment length to show: the whole pile stands for it.
+    const double increment_length = Pile_Sections.Pile_Length / (increments > 0 ? increments : 1);
+    const std::string problem = "Problem:  The thickness of layer " + a + " was too thin to contain a nodal point.";
+    const std::string sizes = "          The thickness of layer " + a + " is " + Format_Fixed(thickness, 0, 3, mark) +
+                              " " + unit + " and the pile increment length is " +
+                              Format_Fixed(increment_length, 0, 3, mark) + " " + unit;
+    const std::string increments_text = std::to_string(increments);
+    const std::string needed = Increments_Needed_Text(thickness);
+    const auto body = [&](Text_Output& file) {
+        if (text == Layer_Without_Nodes_Text::Update_Pass && Is_Report(file)) {
+            Write_Lines(
+                file,
+                {"", problem, "          This layer lacks a nodal point and this prevents the correct computation ",
+                 "          of p-y curves for the layer. ", sizes,
+                 "          The number of pile increments is " + increments_text + ".",
+                 "          The estimated minimum number of increments needed to get at least one ",
+                 "          nodal point in the layer is " + needed + ".", "",
+                 "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed ",
+                 "          in Ramlo. If this error occurs with the maximum number of pile increments, ",
+                 "          you will need to combine the thinnest soil layer with an adjacent layer.", "", ""});
+            return;
+        }
+        const bool curves_report = text == Layer_Without_Nodes_Text::Curves_Pass && Is_Report(file);
+        Write_Lines(file, {"", problem,
+                           curves_report ? "          This layer lacks a nodal point and this prevents the correct "
+                                           "computation of p-y curves for the layer . "
+                                         : "          This layer lacks a nodal point and this prevents the correct "
+                                           "computation of the layer's p-y curves. ",
+                           sizes, "          The current number of pile increments is " + increments_text + ".",
+                           "          The estimated minimum number of increments needed to get at least one nodal "
+                           "point in the layer is " +
+                               needed + ".",
+                           "",
+                           "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed "
+                           "in Ramlo.",
+                           "          If this error occurs with the maximum number of pile increments, you will need "
+                           "to combine the thinnest",
+                           "          soil layer with an adjacent layer.", "", ""});
+    };
+    Record_Runtime_Error(29, body, {.blank_lines = 2, .record_code = false});
+}
+
 void (*Py_Model_Test_Hook)(int layer, Py_Mode mode, Node_Range points) = nullptr;
+[[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("Py_Model_Test_Hook", Py_Model_Test_Hook);
 
 // A layer below the first that lies above the pile tip but holds no node gets no p-y curves, unless the
 // layering correction has placed it or it lies below rock.

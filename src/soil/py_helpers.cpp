@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "base/engine_variables.h"
+#include "base/kept_value_check.h"
+#include "base/pi_value.h"
 #include "pile/depth_memo.h"
 #include "pile/distributed_load.h"
 #include "pile/section_properties_at_depth.h"
+#include "soil/computed_aside.h"
 #include "soil/py_dispatcher.h"
 #include "soil/soil_properties.h"
 #include "state/layer_node_ranges.h"
@@ -22,6 +26,10 @@
 #include "state/solver_state.h"
 
 namespace {
+
+// The pile width at each depth, kept while the pile stays as it is (see depth_memo.h).
+Depth_Memo<> Pile_Width_Memo;
+[[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("Pile_Width_Memo", Pile_Width_Memo);
 
 // One column of the multiplier table at depth x; a step in the table (two rows at one depth) takes the value
 // below the step.
@@ -90,13 +98,15 @@ std::span<const Curve_Direction> Curve_Directions(Py_Mode mode) {
 }
 
 double Pile_Width_At(double x) {
-    // Kept while the pile stays as it is (see depth_memo.h).
-    static Depth_Memo<> width_memo;
-    if (const Depth_Value* kept = width_memo.Find(x)) {
+    if (const Depth_Value* kept = Pile_Width_Memo.Find(x)) {
+        if constexpr (Check_Kept_Values) {
+            const double width = Computed_Aside([x] { return Section_Properties_At_Depth(x).Current_Width; });
+            Compare_Kept_Values("pile width", x, {{"width", kept->value, width}});
+        }
         Py_Curve_Context.Current_Diameter = kept->value;
     } else {
         Py_Curve_Context.Current_Diameter = Section_Properties_At_Depth(x).Current_Width;
-        width_memo.Keep(x, {Py_Curve_Context.Current_Diameter, false});
+        Pile_Width_Memo.Keep(x, {Py_Curve_Context.Current_Diameter, false});
     }
     return Py_Curve_Context.Current_Diameter;
 }
@@ -154,7 +164,6 @@ double Layer_K_At_Depth(int layer, double depth) {
 double Down_Slope_Factor(double slope) { return 1.0 / (1.0 + std::tan(std::fabs(slope))); }
 
 double Up_Slope_Factor(double slope, double root_half) {
-    constexpr double Quarter_Pi = 0.7853981633974483;
     const double theta = std::fabs(slope);
     return std::cos(theta) * root_half / std::cos(theta + Quarter_Pi);
 }
@@ -169,8 +178,8 @@ double Stiff_Clay_Slope_Factor(double slope, double movement, double root_half) 
 std::optional<int> Strength_Class(double c, const Strength_Limits& limits) {
     if (std::isnan(c)) return std::nullopt;
     const std::array<double, 3>* bounds = nullptr;
-    if (Program_Options.IUNITS == Units_Code_USCS) bounds = &limits.us;
-    else if (Program_Options.IUNITS == Units_Code_SI) bounds = &limits.si;
+    if (US_Customary_Run()) bounds = &limits.us;
+    else if (SI_Run()) bounds = &limits.si;
     if (!bounds) return std::nullopt;
     int class_index = 0;
     while (class_index < 3 && c >= (*bounds)[static_cast<std::size_t>(class_index)]) ++class_index;
@@ -187,7 +196,7 @@ std::optional<double> Clay_Default_K(const Clay_Defaults& defaults, double c) {
     const std::optional<int> strength_class = Strength_Class(c, defaults.classes);
     if (!strength_class) return std::nullopt;
     const bool cyclic = Program_Options.Cyclic_Loading;
-    const bool us = Program_Options.IUNITS == Units_Code_USCS;
+    const bool us = US_Customary_Run();
     const std::array<double, 4>& k = us ? (cyclic ? defaults.k_cyclic_us : defaults.k_static_us)
                                         : (cyclic ? defaults.k_cyclic_si : defaults.k_static_si);
     return k[static_cast<std::size_t>(*strength_class)];

@@ -1,6 +1,6 @@
-// Hybrid liquefied sand p-y curves: the lower envelope of the dilative curve of Rollins et al. (2005) for
-// blast-liquefied sand and a residual-strength curve of the soft-clay form, whose residual strength comes from
-// the input or from the SPT blowcount.
+// Hybrid liquefied sand p-y curves after the published hybrid model of Franke and Rollins (2013): the lower envelope of
+// the dilative curve of Rollins et al. (2005) for blast-liquefied sand and a residual-strength curve of the soft-clay
+// form, whose residual strength comes from the input or from the SPT blowcount.
 
 #include "soil/py_hybrid_liquefied_sand.h"
 
@@ -10,14 +10,19 @@
 #include <optional>
 #include <string>
 
+#include "base/engine_variables.h"
+#include "base/kept_value_check.h"
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/report_primitives.h"
 #include "output/run_files.h"
 #include "pile/depth_memo.h"
+#include "soil/computed_aside.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/soil_properties.h"
 #include "state/pile_nodes.h"
+#include "state/program_options.h"
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
 #include "state/soil_property_profile.h"
@@ -170,10 +175,8 @@ Hybrid_Layout Arrange_Hybrid_Curve(const Hybrid_Curve& curve) {
 
 namespace {
 
-constexpr double Pounds_Per_Inch_Per_Kilonewton_Per_Metre = 5.710146660845636;
+// pci to kN/m^3 as this model has always converted unit weights (the sand criteria use 271.4471378).
 constexpr double Kilonewtons_Per_Cubic_Metre_Per_Pci = 271.4471312;
-constexpr double Psf_Per_Psi = 144.0;
-constexpr double Psf_Per_Kpa = 20.8854351212083;
 constexpr double Deepest_Recommended_Depth = 6.0;  // m
 
 const Py_Curve_Labels Labels = {
@@ -210,7 +213,7 @@ double Resistance(const Point_Curve& v, double y) {
 
 bool Read_Point(int layer, const Py_Point& point, Point_Curve& v) {
     const Soil_Property_Profile_Record& profile = Soil_Property_Profile;
-    v.us = US_Report();
+    v.us = US_Customary_Run();
     if (!Read_Py_Point_Basics(point, v)) return false;
     const double eps50 = Eps50_At_Depth(point.depth);
     if (Run_Has_Error()) return false;
@@ -221,7 +224,7 @@ bool Read_Point(int layer, const Py_Point& point, Point_Curve& v) {
         profile.Residual_Strength(2 * layer - 1) <= 0.0 && profile.Residual_Strength(2 * layer) <= 0.0;
     if (v.sr_from_blowcount) {
         const double sr_psf = Blowcount_Residual_Strength_Psf(v.n160);
-        v.sr = sr_psf / (v.us ? Psf_Per_Psi : Psf_Per_Kpa);
+        v.sr = sr_psf / (v.us ? Square_Inches_Per_Square_Foot : Psf_Per_Kpa);
     } else {
         v.sr = Layer_Profile_Value(profile.Residual_Strength, layer, point.depth);
     }
@@ -256,14 +259,14 @@ void Write_Report_Block(int layer, const Py_Point& point, const Point_Curve& v, 
     Write_Py_Value("Pile Diameter in meters", v.b_m, 3, "m");
     if (v.us) {
         Write_Py_Value("Average Effective Unit Weight", v.gamma, 5, "pci");
-        Write_Py_Value("Average Effective Unit Weight", 1728.0 * v.gamma, 3, "pcf");
+        Write_Py_Value("Average Effective Unit Weight", Pcf_Of_Pci(v.gamma), 3, "pcf");
     } else {
         Write_Py_Value("Average Effective Unit Weight", v.gamma, 5, units.Subgrade_Modulus_Unit);
     }
     if (v.sr_from_blowcount) {
         Write_Py_Value("Input value for SPT blowcount (N1)60-cs", v.n160, 1, v.us ? "bl/ft" : "bl/0.3 m");
-        Write_Py_Value("Computed value for residual shear strength", v.sr * (v.us ? Psf_Per_Psi : 1.0), 4,
-                       v.us ? "psf" : "kPa");
+        Write_Py_Value("Computed value for residual shear strength",
+                       v.sr * (v.us ? Square_Inches_Per_Square_Foot : 1.0), 4, v.us ? "psf" : "kPa");
     }
     Write_Py_Value(v.eps50_given ? "Input value for Epsilon_50" : "Value of Epsilon_50 computed from STP blowcount",
                    v.eps50, 4);
@@ -325,7 +328,7 @@ void Write_Note(Hybrid_Arrangement arrangement) {
         break;
     case Hybrid_Arrangement::Meets_Plateau:
         Write_Lines(Report_File, {"NOTE: The dilative curve for liquefied sand intercepts the residual stress ",
-                                  US_Report() ? "curve at a pile displacement less than 5.906 inches (150 mm)."
+                                  US_Customary_Run() ? "curve at a pile displacement less than 5.906 inches (150 mm)."
                                               : "curve at a pile displacement less than 0.150 meters (150 mm).",
                                   "The intersection point of the two curves is detailed above."});
         break;
@@ -351,26 +354,51 @@ struct Node_Curve {
     double depth = 0.0;
     Point_Curve v;
 };
-Depth_Memo<Node_Curve> Node_Curves;
+Depth_Memo<Node_Curve> Hybrid_Node_Curves;
+[[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("Hybrid_Node_Curves", Hybrid_Node_Curves);
 
 bool Same_Basics(const Py_Point_Basics& a, const Py_Point_Basics& b) {
     return a.pm == b.pm && a.ym == b.ym && a.b == b.b && a.gamma == b.gamma;
 }
 
+// In the checking mode of kept values: the curve of the point read again is the kept one, without an error.
+[[maybe_unused]] void Check_Kept_Node_Curve(int layer, const Py_Point& point, const Point_Curve& kept) {
+    const int32_t error = Run_Control.Error_Number;
+    Point_Curve read;
+    Computed_Aside([&] { return Read_Point(layer, point, read); });
+    const Hybrid_Curve& a = kept.curve;
+    const Hybrid_Curve& b = read.curve;
+    Compare_Kept_Values("hybrid liquefied sand curve at depth", point.x,
+                        {{"width (m)", kept.b_m, read.b_m},
+                         {"normalized depth", kept.z, read.z},
+                         {"(N1)60-cs", kept.n160, read.n160},
+                         {"residual strength", kept.sr, read.sr},
+                         {"eps50", kept.eps50, read.eps50},
+                         {"pu_dil", a.pu_dil, b.pu_dil},
+                         {"yu_dil", a.yu_dil, b.yu_dil},
+                         {"pu_res", a.pu_res, b.pu_res},
+                         {"y50", a.y50, b.y50},
+                         {"yu_res", a.yu_res, b.yu_res},
+                         {"y_int", a.y_int, b.y_int},
+                         {"p_int", a.p_int, b.p_int},
+                         {"error number", static_cast<double>(error), static_cast<double>(Run_Control.Error_Number)}});
+}
+
 // The curve of a node; false after an error, which has been recorded.
 bool Read_Node(int layer, const Py_Point& point, Point_Curve& v) {
-    const Node_Curve* kept = Node_Curves.Find(point.x);
+    const Node_Curve* kept = Hybrid_Node_Curves.Find(point.x);
     if (kept && kept->layer == layer && kept->depth == point.depth) {
         // Read again: they are cheap, and reading keeps the pile width in the context as building does.
         Py_Point_Basics basics;
         if (!Read_Py_Point_Basics(point, basics)) return false;
         if (Same_Basics(basics, kept->v)) {
+            if constexpr (Check_Kept_Values) Check_Kept_Node_Curve(layer, point, kept->v);
             v = kept->v;
             return true;
         }
     }
     if (!Read_Point(layer, point, v)) return false;
-    Node_Curves.Keep(point.x, {layer, point.depth, v});
+    Hybrid_Node_Curves.Keep(point.x, {layer, point.depth, v});
     return true;
 }
 

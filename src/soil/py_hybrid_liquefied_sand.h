@@ -1,7 +1,7 @@
 #pragma once
-// The hybrid liquefied sand curve as pure functions: the lower envelope of the dilative curve of liquefied
-// sand and a residual-strength curve of the soft-clay form p = 0.5 pu (y / y50)^(1/3). Deflections in m,
-// resistance in kN/m, widths and depths in m, unless a comment says otherwise.
+// The hybrid liquefied sand curve of Franke and Rollins (2013) as pure functions: the lower envelope of the dilative
+// curve of liquefied sand and a residual-strength curve of the soft-clay form p = 0.5 pu (y / y50)^(1/3). Deflections
+// in m, resistance in kN/m, widths and depths in m, unless a comment says otherwise.
 
 #include "soil/py_liquefied_sand.h"
 #include "soil/py_report.h"

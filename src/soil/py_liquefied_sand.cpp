@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/report_primitives.h"
 #include "output/run_files.h"
@@ -14,6 +15,7 @@
 #include "soil/py_report.h"
 #include "soil/soil_properties.h"
 #include "state/pile_nodes.h"
+#include "state/program_options.h"
 #include "state/py_curve_context.h"
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
@@ -53,7 +55,9 @@ double Liquefied_Sand_Resistance(const Liquefied_Sand_Curve& curve, double y_mm)
 
 namespace {
 
-constexpr double Pounds_Per_Inch_Per_Kilonewton_Per_Metre = 5.710147152;
+// The conversions this model's US customary curves have always been made with, rounded otherwise than those of
+// base/units.h (5.710146660845636 lb/in per kN/m).
+constexpr double Rounded_Pounds_Per_Inch_Per_Kilonewton_Per_Metre = 5.710147152;
 constexpr double Ten_Kilonewtons_Per_Cubic_Metre_In_Pci = 0.0368396;
 constexpr double Deepest_Recommended_Depth = 6.0;  // m
 
@@ -79,12 +83,14 @@ struct Point_Curve : Py_Point_Basics {
 
 // p (force/length) at deflection y >= 0 (length).
 double Resistance(const Point_Curve& v, double y) {
-    if (v.us) return Liquefied_Sand_Resistance(v.curve, y * 25.4) * Pounds_Per_Inch_Per_Kilonewton_Per_Metre;
-    return Liquefied_Sand_Resistance(v.curve, y * 1000.0);
+    if (v.us)
+        return Liquefied_Sand_Resistance(v.curve, y * Millimetres_Per_Inch) *
+               Rounded_Pounds_Per_Inch_Per_Kilonewton_Per_Metre;
+    return Liquefied_Sand_Resistance(v.curve, y * Millimetres_Per_Metre);
 }
 
 bool Read_Point(int layer, const Py_Point& point, Point_Curve& v) {
-    v.us = US_Report();
+    v.us = US_Customary_Run();
     if (!Read_Py_Point_Basics(point, v)) return false;
     Py_Curve_Context.Current_Average_Unit_Weight = v.gamma;
     v.b_m = v.us ? v.b * Metres_Per_Inch : v.b;
@@ -92,8 +98,8 @@ bool Read_Point(int layer, const Py_Point& point, Point_Curve& v) {
     const double gamma_si = v.us ? v.gamma * 10.0 / Ten_Kilonewtons_Per_Cubic_Metre_In_Pci : v.gamma;
     v.z = Liquefied_Sand_Normalized_Depth(layer == 1, x_m, gamma_si);
     v.curve = Make_Liquefied_Sand_Curve(Liquefied_Sand_Diameter_Factor(v.b_m), v.z);
-    v.upper_limit = v.us ? v.curve.pu * Pounds_Per_Inch_Per_Kilonewton_Per_Metre : v.curve.pu;
-    v.yu = v.us ? v.curve.yu / 25.4 : v.curve.yu / 1000.0;
+    v.upper_limit = v.us ? v.curve.pu * Rounded_Pounds_Per_Inch_Per_Kilonewton_Per_Metre : v.curve.pu;
+    v.yu = v.us ? v.curve.yu / Millimetres_Per_Inch : v.curve.yu / Millimetres_Per_Metre;
     return true;
 }
 
@@ -105,7 +111,7 @@ void Write_Report_Block(int layer, const Py_Point& point, const Point_Curve& v) 
     if (layer > 1) Write_Py_Value("Normalized depth below ground surface in meters*", v.z, 3, "m");
     Write_Py_Pile_Diameter("Pile diameter", v.b);
     Write_Py_Value("Pile diameter in meters", v.b_m, 3, "m");
-    if (v.us) Write_Py_Value("Average effective unit weight", 1728.0 * v.gamma, 3, units.Unit_Weight_Unit);
+    if (v.us) Write_Py_Value("Average effective unit weight", Pcf_Of_Pci(v.gamma), 3, units.Unit_Weight_Unit);
     else Write_Py_Value("Average effective unit weight", v.gamma, 5, units.Subgrade_Modulus_Unit);
     Write_Py_Value("A", v.curve.A, 5);
     Write_Py_Value("B", v.curve.B, 5);

@@ -5,7 +5,6 @@
 
 constexpr double Liquefied_Sand_Limit = 15.0;                // kN/m, before the diameter factor
 constexpr double Liquefied_Sand_Reference_Deflection = 150.0;  // mm
-constexpr double Metres_Per_Inch = 0.0254;
 
 // Diameter factor Pd of a pile b_m wide (m): b_m / 0.3 up to 0.3 m, 3.81 ln(b_m) + 5.6 beyond.
 double Liquefied_Sand_Diameter_Factor(double b_m);

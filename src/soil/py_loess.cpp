@@ -12,7 +12,6 @@
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
-#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
@@ -22,6 +21,22 @@
 #include "state/solver_state.h"
 
 namespace {
+
+// Input Data Error 70: the number of load cycles of a loess layer lies beyond the criterion's range.
+void Report_Loess_Too_Many_Cycles(int layer, double cycles) {
+    Record_Input_Error(
+        70,
+        {"",
+         "Problem: Soil layer " + std::to_string(layer) +
+             " is a loess and the input value for the number of cycles of loading = " +
+             Format_Fixed(cycles, 12, 1, Report_File.Mark()),
+         "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of "
+         "loading. ",
+         "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to "
+         "10.",
+         ""},
+        {.blank_lines = 1, .files = Error_Files::Report});
+}
 
 constexpr double Largest_Cycle_Count = 10.1;  // the criterion was developed for 1 to 10 cycles
 constexpr double Reference_Deflection_US = 0.117;    // in
@@ -91,7 +106,7 @@ void Py_Loess(int layer, Py_Mode mode, Node_Range nodes) {
         return;
     }
     const double reference =
-        Program_Options.IUNITS == Units_Code_USCS ? Reference_Deflection_US : Reference_Deflection_SI;
+        US_Customary_Run() ? Reference_Deflection_US : Reference_Deflection_SI;
     for (int i = nodes.first; !nodes.Empty() && i <= nodes.last; ++i) {
         const Py_Point point = Py_Point_At(i, mode);
         const double b = Pile_Width_At(point.x);

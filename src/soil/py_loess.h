@@ -1,5 +1,6 @@
 #pragma once
-// The loess curve as pure functions of plain values in internal units (lb and in, or kN and m).
+// The loess curve of the Kansas loess criterion as pure functions of plain values in internal units (lb and in, or kN
+// and m).
 
 struct Loess_Curve {
     double ultimate = 0.0;       // p_u (force/length)

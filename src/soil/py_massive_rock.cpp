@@ -7,15 +7,21 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
+#include "base/engine_variables.h"
+#include "base/kept_value_check.h"
+#include "base/pi_value.h"
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/report_primitives.h"
 #include "output/run_files.h"
 #include "pile/depth_memo.h"
 #include "pile/section_properties_at_depth.h"
+#include "soil/computed_aside.h"
 #include "soil/py_helpers.h"
+#include "soil/py_massive_rock_messages.h"
 #include "soil/py_models.h"
-#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
@@ -30,11 +36,7 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
-constexpr double Quarter_Pi = Pi / 4.0;
-constexpr double Half_Pi = Pi / 2.0;
 constexpr double Small_Deflection = 1.0e-14;  // below it the secant is the initial slope
-constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
 
 // The usual ratios of rock mass modulus (10 to 350) and of intact modulus (75 to 350) to the strength.
 constexpr double Low_Mass_Ratio = 10.0, Low_Intact_Ratio = 75.0, High_Modulus_Ratio = 350.0;
@@ -141,7 +143,7 @@ double Printed_Curve_EI(double x) {
                         Section_EI_Tables.Curve_Point_Count(1, s) > 0;
     if (!tables) return Section_Properties_At_Depth(x).Current_EI;
     // The tables hold kip units in US customary runs.
-    const double scale = Program_Options.IUNITS == Units_Code_USCS ? 1000.0 : 1.0;
+    const double scale = Kilo_Factor(US_Customary_Run());
     return scale * Section_EI_Tables.EI_Table(1, 1, s);
 }
 
@@ -155,7 +157,7 @@ void Write_Field(std::string_view label, double value, std::string_view unit = {
 
 void Print_Curve(int layer, const Py_Point& point, const Curve_Values& v, double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
-    const bool us = US_Report();
+    const bool us = US_Customary_Run();
     const std::string_view stress = units.Stress_Unit;
     const std::string_view force = units.Force_Per_Length_Unit;
     Write_Py_Title({"p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009"});
@@ -164,7 +166,7 @@ void Print_Curve(int layer, const Py_Point& point, const Curve_Values& v, double
     Write_Py_Pile_Diameter("Pile diameter", v.b);
     Write_Field("Bending Stiffness of pile (Initial)", v.eip, us ? "lb-in^2" : "kN-m^2");
     Write_Value("Uniaxial compressive strength", v.qu, stress);
-    Write_Value("Average Effective Unit Weight", us ? 1728.0 * v.gamma : v.gamma, units.Unit_Weight_Unit);
+    Write_Value("Average Effective Unit Weight", us ? Pcf_Of_Pci(v.gamma) : v.gamma, units.Unit_Weight_Unit);
     Write_Py_Value("Poisson's Ratio", v.nu, 4);
     Write_Py_Integer("Hoek-Brown Material Index, mi", Whole_Cycles(v.mi), 10);  // the whole part, safe for any value
     Write_Value("Geological Strength Index, GSI", v.gsi);
@@ -246,7 +248,7 @@ bool Build_Curve(int layer, const Py_Point& point, Curve_Values& v) {
     if (Run_Has_Error()) return false;
     v.sigma3_deep = std::fmax(0.0, point.below_ground * v.gamma);
 
-    const bool us = Program_Options.IUNITS == Units_Code_USCS;
+    const bool us = US_Customary_Run();
     v.shallow_strength = Hoek_Brown_Strength_At(v.hb, v.qu, v.sigma3_shallow);
     v.shallow = Massive_Rock_Shallow_Resistance(v.shallow_strength, v.gamma, v.h, v.sigma_top, v.b);
     v.deep_strength = Hoek_Brown_Strength_At(v.hb, v.qu, v.sigma3_deep);
@@ -268,12 +270,44 @@ struct Node_Curve {
     bool at_node = false;
     int32_t warning = 0;
 };
-Depth_Memo<Node_Curve> Node_Curves;
+Depth_Memo<Node_Curve> Massive_Rock_Node_Curves;
+[[maybe_unused]] const bool Variables_Named =
+    Name_Engine_Variable("Massive_Rock_Node_Curves", Massive_Rock_Node_Curves);
+
+// In the checking mode of kept values: the curve of the point built again is the kept one, with the same context
+// values, interface flag, warnings and no error.
+[[maybe_unused]] void Check_Kept_Node_Curve(int layer, const Py_Point& point, const Curve_Values& v,
+                                            const Node_Curve& kept) {
+    const int32_t error = Run_Control.Error_Number;
+    std::vector<int32_t> warnings;
+    Curve_Values built = v;
+    bool at_node = false;
+    Computed_Aside(
+        [&] {
+            const bool done = Build_Curve(layer, point, built);
+            at_node = Py_Curve_Context.b_AtNode;
+            return done;
+        },
+        warnings);
+    const double kept_warnings = kept.warning != 0 ? 1.0 : 0.0;
+    Compare_Kept_Values("massive rock curve at depth", point.x,
+                        {{"pu", kept.pu, built.pu},
+                         {"ki", kept.ki, built.ki},
+                         {"average unit weight", kept.gamma, built.gamma},
+                         {"beta", kept.beta, built.deep.beta},
+                         {"point flag", kept.at_node ? 1.0 : 0.0, at_node ? 1.0 : 0.0},
+                         {"warning", static_cast<double>(kept.warning), static_cast<double>(built.warning)},
+                         {"warnings recorded", kept_warnings, static_cast<double>(warnings.size())},
+                         {"first warning recorded", static_cast<double>(kept.warning),
+                          warnings.empty() ? 0.0 : static_cast<double>(warnings.front())},
+                         {"error number", static_cast<double>(error), static_cast<double>(Run_Control.Error_Number)}});
+}
 
 // pu and ki of a node's curve; false after an error, which has been recorded.
 bool Node_Curve_At(int layer, const Py_Point& point, Curve_Values& v) {
-    const Node_Curve* kept = Node_Curves.Find(point.x);
+    const Node_Curve* kept = Massive_Rock_Node_Curves.Find(point.x);
     if (kept && kept->layer == layer && kept->depth == point.depth && kept->b == v.b && kept->eip == v.eip) {
+        if constexpr (Check_Kept_Values) Check_Kept_Node_Curve(layer, point, v, *kept);
         Py_Curve_Context_Record& context = Py_Curve_Context;
         context.b_AtNode = kept->at_node;
         context.Current_Average_Unit_Weight = kept->gamma;
@@ -284,8 +318,8 @@ bool Node_Curve_At(int layer, const Py_Point& point, Curve_Values& v) {
         return true;
     }
     if (!Build_Curve(layer, point, v)) return false;
-    Node_Curves.Keep(point.x, {layer, point.depth, v.b, v.eip, v.pu, v.ki, v.gamma, v.deep.beta,
-                               Py_Curve_Context.b_AtNode, v.warning});
+    Massive_Rock_Node_Curves.Keep(point.x, {layer, point.depth, v.b, v.eip, v.pu, v.ki, v.gamma, v.deep.beta,
+                                            Py_Curve_Context.b_AtNode, v.warning});
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "base/units.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/soil_properties.h"
@@ -30,11 +31,10 @@ constexpr double Plateau_Factor = 0.00811202840151955;  // of Epy b^2: the plate
 constexpr double Smallest_Deflection = 1.0e-14;
 
 // The correlations with the field tests, US customary (pci per test unit) and SI (kN/m^3 per test unit).
-constexpr double Psi_Per_KPa = 1.0 / 6.894757293168;
-constexpr double Metres_Per_Inch = 0.0254;
+constexpr double Psi_Per_KPa = 1.0 / Kilopascals_Per_Psi;
 constexpr double SPT_US = 22.0;
-constexpr double SPT_SI = 151.684660449696 / Metres_Per_Inch;  // 22 * 6.894757293168 per 0.0254
-constexpr double CPT_Factor = 0.813581360593824;                // 0.118 * 6.894757293168
+constexpr double SPT_SI = 151.684660449696 / Metres_Per_Inch;  // 22 * Kilopascals_Per_Psi per 0.0254
+constexpr double CPT_Factor = 0.813581360593824;                // 0.118 * Kilopascals_Per_Psi
 constexpr double DMT_US = 0.076;
 constexpr double DMT_SI = 0.52400155404;
 constexpr double PMT_US = 0.235;

@@ -1,6 +1,7 @@
 #pragma once
-// The Piedmont residual soil curve as pure functions of plain values in internal units (lb and in, or kN and m):
-// an initial p-y modulus Epy per unit pile width, correlated with a field test, scales one curve shape.
+// The Piedmont residual soil curve of Simpson and Brown (2003) as pure functions of plain values in internal units (lb
+// and in, or kN and m): an initial p-y modulus Epy per unit pile width, correlated with a field test, scales one curve
+// shape.
 
 #include <optional>
 

@@ -9,14 +9,17 @@
 #include <cstdint>
 #include <string>
 
+#include "base/engine_variables.h"
+#include "base/kept_value_check.h"
 #include "base/table.h"
 #include "base/text.h"
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/run_files.h"
 #include "soil/py_models.h"
+#include "soil/py_reese_sand_messages.h"
 #include "soil/py_report.h"
-#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/layer_node_ranges.h"
 #include "state/pile_batter_and_slope.h"
@@ -35,7 +38,6 @@ const Table_10 Sand_B_Cyclic = {0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.70, 0.55, 
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double Sloping = 1.0e-10;     // effective slope beyond which the active coefficient slopes
 constexpr double Direction_Zero = 1.0e-14;
 
@@ -108,7 +110,7 @@ void Write_Report_Block(int layer, const Py_Point& point, Curve_Direction direct
     Write_Py_Direction(direction);
     Write_Py_Pile_Diameter("Pile Diameter", v.b);
     Write_Py_Value("Angle of Friction", v.phi_degrees, 3, "degrees");
-    Write_Py_Value("Average Effective Unit Weight", US_Report() ? 1728.0 * v.gamma : v.gamma, 3,
+    Write_Py_Value("Average Effective Unit Weight", US_Customary_Run() ? Pcf_Of_Pci(v.gamma) : v.gamma, 3,
                    units.Unit_Weight_Unit);
     Write_Py_Value("k_py", v.k, 3, units.Subgrade_Modulus_Unit);
     Write_Py_Value("K active", context.Current_Ka, 3);
@@ -180,18 +182,37 @@ struct Kept_Curve {
     std::array<std::uint64_t, 6> inputs{};
     Reese_Sand_Curve curve;
 };
+Node_Array<Kept_Curve> Kept_Curves;
+[[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("Kept_Curves", Kept_Curves);
+
+// In the checking mode of kept values: the curve of point `index` made again is the kept one.
+[[maybe_unused]] void Check_Kept_Curve(int index, const Reese_Sand_Curve& kept, const Reese_Sand_Curve& made) {
+    Compare_Kept_Values("Reese sand curve of point", index,
+                        {{"kx", kept.kx, made.kx},
+                         {"pu", kept.pu, made.pu},
+                         {"pm", kept.pm, made.pm},
+                         {"yu", kept.yu, made.yu},
+                         {"ym", kept.ym, made.ym},
+                         {"m", kept.m, made.m},
+                         {"n", kept.n, made.n},
+                         {"c", kept.c, made.c},
+                         {"yk", kept.yk, made.yk},
+                         {"pk", kept.pk, made.pk},
+                         {"shape", static_cast<double>(kept.shape), static_cast<double>(made.shape)}});
+}
 
 Reese_Sand_Curve Reese_Sand_Curve_Of_Point(int index, double ps, double A, double B, double b, double kx,
                                           bool below_ground) {
-    static Node_Array<Kept_Curve> kept;
     const std::array<std::uint64_t, 6> inputs = {std::bit_cast<std::uint64_t>(ps), std::bit_cast<std::uint64_t>(A),
                                                  std::bit_cast<std::uint64_t>(B), std::bit_cast<std::uint64_t>(b),
                                                  std::bit_cast<std::uint64_t>(kx), below_ground ? 1u : 2u};
     if (!Node_Array<Kept_Curve>::Contains(index)) return Make_Reese_Sand_Curve(ps, A, B, b, kx, below_ground);
-    Kept_Curve& entry = kept(index);
+    Kept_Curve& entry = Kept_Curves(index);
     if (entry.inputs != inputs) {
         entry.inputs = inputs;
         entry.curve = Make_Reese_Sand_Curve(ps, A, B, b, kx, below_ground);
+    } else if constexpr (Check_Kept_Values) {
+        Check_Kept_Curve(index, entry.curve, Make_Reese_Sand_Curve(ps, A, B, b, kx, below_ground));
     }
     return entry.curve;
 }

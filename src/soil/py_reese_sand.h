@@ -1,6 +1,6 @@
 #pragma once
-// The sand curves of Reese, Cox and Koop as pure functions of plain values in internal units (lb and in, or
-// kN and m): a straight initial line kx y, a parabola, a straight line from (Ym, Pm) to (Yu, Pu) and Pu beyond.
+// The sand curves of Reese, Cox and Koop (1974) as pure functions of plain values in internal units (lb and in, or kN
+// and m): a straight initial line kx y, a parabola, a straight line from (Ym, Pm) to (Yu, Pu) and Pu beyond.
 
 #include "soil/py_helpers.h"
 #include "soil/py_sand.h"

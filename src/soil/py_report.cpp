@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/pi_value.h"
 #include "base/text.h"
+#include "base/units.h"
 #include "output/number_format.h"
 #include "output/plot_records.h"
 #include "output/report_primitives.h"
@@ -19,13 +21,10 @@
 namespace {
 
 constexpr std::size_t Label_Columns = 55;
-constexpr double Degrees_Per_Radian = 180.0 / 3.14159265358979323846;
 
 std::string Label(std::string_view label) { return Pad_Text(label, Label_Columns) + "= "; }
 
 }  // namespace
-
-bool US_Report() { return Program_Options.IUNITS == Units_Code_USCS; }
 
 void Write_Py_Title(std::initializer_list<std::string_view> title_lines) {
     Report_File.Blank_Lines(2);
@@ -56,7 +55,7 @@ void Write_Py_Integer(std::string_view label, long long value, int width, std::s
 void Write_Py_Layer_Number(int layer, int width) { Write_Py_Integer("Soil Layer Number", layer, width); }
 
 void Write_Py_Depth(std::string_view label, double depth) {
-    Write_Py_Value(label, US_Report() ? depth / 12.0 : depth, 3, Report_Unit_Labels.Depth_Unit);
+    Write_Py_Value(label, US_Customary_Run() ? depth / Inches_Per_Foot : depth, 3, Report_Unit_Labels.Depth_Unit);
 }
 
 void Write_Py_Layer_Top(int layer, bool capital) {
@@ -86,7 +85,7 @@ void Write_Py_Direction(Curve_Direction direction) {
 }
 
 void Write_Py_Pile_Diameter(std::string_view label, double width) {
-    if (US_Report()) Write_Py_Value(label, width, 3, Report_Unit_Labels.Length_Unit);
+    if (US_Customary_Run()) Write_Py_Value(label, width, 3, Report_Unit_Labels.Length_Unit);
     else Write_Py_Value(label, 1000.0 * width, 3, Report_Unit_Labels.Small_Length_Unit);
 }
 
@@ -107,7 +106,7 @@ void Write_Py_Cycles(std::string_view label, double cycles) {
 }
 
 void Write_Py_Line_7(int curve, Curve_Direction direction, const Py_Curve_Labels& labels) {
-    const bool us = Program_Options.IUNITS == Units_Code_USCS;
+    const bool us = US_Customary_Run();
     const std::string depth = Plot_Real(PY_Output_Depths.PY_Output_Depth(curve)) + Plot_Int(Py_Printed_Points);
     if (direction == Curve_Direction::Positive || direction == Curve_Direction::Negative) {
         const int number = direction == Curve_Direction::Positive ? 1 : 2;
@@ -133,7 +132,7 @@ void Extend_Py_Deflections(Py_Point_Values& y, int curve) {
 
 void Write_Py_Points(const Py_Point_Values& y, const Py_Point_Values& p, double p_multiplier, double y_multiplier,
                      const Py_Curve_Labels& labels, Py_Row_Form form) {
-    const bool us = Program_Options.IUNITS == Units_Code_USCS;
+    const bool us = US_Customary_Run();
     const std::string_view own_tail = us ? labels.point_label_us : labels.point_label_si;
     const std::string common_tail = std::string(us ? "): y(in), p(lb/in), for " : "): y(m),  p(kN/m),  for ") +
                                     std::string(labels.curve_name);

@@ -15,9 +15,6 @@
 constexpr int Py_Printed_Points = 17;
 using Py_Point_Values = std::array<double, Py_Printed_Points>;
 
-// True when the report is in US customary units (every other unit code prints as SI).
-bool US_Report();
-
 // Two blank lines, the title lines, a blank line.
 void Write_Py_Title(std::initializer_list<std::string_view> title_lines);
 void Write_Py_Value(std::string_view label, double value, int decimals, std::string_view unit = {});

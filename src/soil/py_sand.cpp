@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/engine_variables.h"
+#include "base/kept_value_check.h"
+#include "base/pi_value.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/run_files.h"
 #include "pile/depth_memo.h"
 #include "soil/py_helpers.h"
-#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/program_options.h"
@@ -18,12 +20,22 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-constexpr double Kilonewtons_Per_Cubic_Metre_Per_Pci = 271.4471378;
+// Runtime Error 13: a default subgrade modulus of the sand criteria asked for in generic units.
+void Report_Default_K_In_Generic_Units() {
+    Record_Runtime_Error(
+        13,
+        {"", "Problem:  Generic units have been selected for use in computations in      ",
+         "combination with default values of k for a layer classified as API sand    ",
+         "criteria. This combination of data cannot be used because Ramlo cannot     ",
+         "compute default values of subgrade modulus in generic units.               ", "",
+         "Solution:  You must select either US customary for SI units for the        ",
+         "units of computation to use a default value for subgrade subgrade modulus  ",
+         "for the API sand criteria or enter an appropriate proper value by entering ", "a non-zero for k."},
+        {.blank_lines = 2});
+}
 
-constexpr double Quarter_Pi = 0.7853981633974483;
-constexpr double Degrees_Per_Radian = 180.0 / 3.14159265358979323846;
-constexpr double Radians_Per_Degree = 3.14159265358979323846 / 180.0;
+// pci to kN/m^3 for the default subgrade modulus (the hybrid liquefied sand model uses 271.4471312).
+constexpr double Kilonewtons_Per_Cubic_Metre_Per_Pci = 271.4471378;
 
 Sand_Angles Compute_Sand_Angles(double phi) {
     Sand_Angles angles;
@@ -44,16 +56,41 @@ Sand_Angles Compute_Sand_Angles(double phi) {
     return angles;
 }
 
+// The angles depend on the friction angle alone, and the nodes ask for the same few from pass to pass: each one
+// found is kept for the process, which gives the very same values without their trigonometry.
+constexpr std::uint32_t Forever = 1;
+Kept_Values<Sand_Angles, 8> Kept_Sand_Angles;
+[[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("Kept_Sand_Angles", Kept_Sand_Angles);
+
+// In the checking mode of kept values: the angles of phi computed again are the kept ones.
+[[maybe_unused]] void Check_Kept_Sand_Angles(double phi, const Sand_Angles& kept) {
+    const Sand_Angles a = Compute_Sand_Angles(phi);
+    Compare_Kept_Values("sand angles", phi,
+                        {{"phi", kept.phi, a.phi},
+                         {"alpha", kept.alpha, a.alpha},
+                         {"beta", kept.beta, a.beta},
+                         {"ka", kept.ka, a.ka},
+                         {"kp", kept.kp, a.kp},
+                         {"tan_phi", kept.tan_phi, a.tan_phi},
+                         {"tan_alpha", kept.tan_alpha, a.tan_alpha},
+                         {"tan_beta", kept.tan_beta, a.tan_beta},
+                         {"tan_beta_minus_phi", kept.tan_beta_minus_phi, a.tan_beta_minus_phi},
+                         {"sin_beta", kept.sin_beta, a.sin_beta},
+                         {"cos_alpha", kept.cos_alpha, a.cos_alpha},
+                         {"cos_phi_squared", kept.cos_phi_squared, a.cos_phi_squared},
+                         {"tan_beta_4", kept.tan_beta_4, a.tan_beta_4},
+                         {"tan_beta_8", kept.tan_beta_8, a.tan_beta_8}});
+}
+
 }  // namespace
 
 Sand_Angles Make_Sand_Angles(double phi) {
-    // The angles depend on the friction angle alone, and the nodes ask for the same few from pass to pass: each
-    // one found is kept for the process, which gives the very same values without their trigonometry.
-    constexpr std::uint32_t Forever = 1;
-    static Kept_Values<Sand_Angles, 8> kept;
-    if (const Sand_Angles* angles = kept.Find(phi, Forever)) return *angles;
+    if (const Sand_Angles* angles = Kept_Sand_Angles.Find(phi, Forever)) {
+        if constexpr (Check_Kept_Values) Check_Kept_Sand_Angles(phi, *angles);
+        return *angles;
+    }
     const Sand_Angles angles = Compute_Sand_Angles(phi);
-    kept.Keep(phi, Forever, angles);
+    Kept_Sand_Angles.Keep(phi, Forever, angles);
     return angles;
 }
 
@@ -163,7 +200,7 @@ double Default_K_API_Sand(double phi, double gamma, int units) {
         Report_Default_K_In_Generic_Units();
         return 0.0;
     }
-    const double degrees = phi * 180.0 / Pi;
+    const double degrees = phi * 180.0 / Pi_Value;
     const double limit = units == Units_Code_USCS ? 0.045 : 12.225;
     double k = 0.0;  // lb/in^3
     if (gamma <= limit) {

@@ -8,12 +8,13 @@
 #include <cmath>
 #include <string>
 
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/run_files.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
-#include "soil/soil_messages.h"
+#include "soil/py_soft_clay_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"
@@ -92,7 +93,7 @@ Py_Point_Values Printed_Deflections(const Variant& variant, double y50) {
 void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point, Curve_Direction direction,
                         const Curve_Values& v, double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
-    const bool us = US_Report();
+    const bool us = US_Customary_Run();
     const bool several_cycles = Solver_State.Number_Of_Cycles >= 2.0;
     const double slope = Pile_Batter_And_Slope.Effective_Slope_Angle;
     const double down = Down_Slope_Factor(slope);
@@ -115,8 +116,8 @@ void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point
     Write_Py_Pile_Diameter("Pile diameter", v.b);
     if (variant.layer_j) {
         if (us) {
-            Write_Py_Value("Average effective unit weight", 1728.0 * v.gamma, 5, units.Unit_Weight_Unit);
-            Write_Py_Value("Undrained cohesion", 144.0 * v.c, 3, units.Pressure_Unit);
+            Write_Py_Value("Average effective unit weight", Pcf_Of_Pci(v.gamma), 5, units.Unit_Weight_Unit);
+            Write_Py_Value("Undrained cohesion", Psf_Of_Psi(v.c), 3, units.Pressure_Unit);
         } else {
             Write_Py_Value("Average effective unit weight", v.gamma, 5, units.Subgrade_Modulus_Unit);
             Write_Py_Value("Undrained cohesion", v.c, 3, units.Stress_Unit);
@@ -127,9 +128,9 @@ void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point
         Write_Py_Value("pu_d", 9.0 * v.c * v.b, 3, units.Force_Per_Length_Unit);
     } else {
         Write_Py_Value("Average effective unit weight", v.gamma, 5, units.Subgrade_Modulus_Unit);
-        if (us) Write_Py_Value("Average effective unit weight", 1728.0 * v.gamma, 3, units.Unit_Weight_Unit);
+        if (us) Write_Py_Value("Average effective unit weight", Pcf_Of_Pci(v.gamma), 3, units.Unit_Weight_Unit);
         Write_Py_Value("Undrained cohesion", v.c, 3, units.Stress_Unit);
-        if (us) Write_Py_Value("Undrained cohesion", 144.0 * v.c, 3, units.Pressure_Unit);
+        if (us) Write_Py_Value("Undrained cohesion", Psf_Of_Psi(v.c), 3, units.Pressure_Unit);
         Write_Py_Value("Epsilon_50", v.eps50, 4);
         Write_Py_Value("J (default value)", v.J, 4);
         Write_Py_Depth("Transition depth Xr", curve.transition_depth);
@@ -195,15 +196,15 @@ bool Apply_Default_Eps50(const Variant& variant, double c, double& eps50) {
 
 void Warn_High_Strength(double c) {
     if (Py_Curve_Context.b_AtNode) return;
-    if (Program_Options.IUNITS == Units_Code_USCS && c > High_Strength_US) Record_Warning(-3041);
-    if (Program_Options.IUNITS == Units_Code_SI && c > High_Strength_SI) Record_Warning(-3042);
+    if (US_Customary_Run() && c > High_Strength_US) Record_Warning(-3041);
+    if (SI_Run() && c > High_Strength_SI) Record_Warning(-3042);
 }
 
 void Run_Soft_Clay(int layer, Py_Mode mode, Node_Range nodes, const Variant& variant) {
     Py_Curve_Context_Record& context = Py_Curve_Context;
     if (!variant.layer_j) context.Current_J = context.Default_J;
-    const bool us = Program_Options.IUNITS == Units_Code_USCS;
-    const double elim_factor = (variant.layer_j ? Program_Options.IUNITS == Units_Code_SI : !us)
+    const bool us = US_Customary_Run();
+    const double elim_factor = (variant.layer_j ? SI_Run() : !us)
                                    ? SI_Small_Modulus_Factor
                                    : 1.0;
     const double slope = Pile_Batter_And_Slope.Effective_Slope_Angle;

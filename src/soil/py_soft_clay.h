@@ -1,5 +1,5 @@
 #pragma once
-// The soft clay curve p/pu = 0.5 (y/y50)^(1/3) of the Matlock criteria, as pure functions of plain values in
+// The soft clay curve p/pu = 0.5 (y/y50)^(1/3) of the Matlock criteria (1970), as pure functions of plain values in
 // internal units (lb and in, or kN and m).
 
 // Shallow (wedge) resistance on flat ground, c b (3 + gamma z / c + J z / b) written without dividing by c:

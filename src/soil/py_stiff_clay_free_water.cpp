@@ -8,12 +8,12 @@
 #include <cmath>
 #include <string>
 
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/run_files.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
-#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"
@@ -26,7 +26,19 @@
 
 namespace {
 
-// Defaults by strength class: c below 1000, 2000 and 4000 psf.
+// Input Data Error 14: a zero strength inside the layer.
+void Report_Stiff_Clay_Free_Water_Zero_Strength() {
+    Record_Input_Error(
+        14, {"", "An error was detected in the input data used to compute p-y curves in ",
+             "stiff clay with free water.", "", "Problem:  A zero was input for the cohesion of a stiff clay. ", "",
+             "Solution:  Check and compare the values of shear strength and revise the ",
+             "input so that the strength values are correct for the soil type specified.", ""});
+}
+
+// Defaults by strength class: c below 1000, 2000 and 4000 psf. The stiff clay above the water table has the
+// same classes and values with its SI figures rounded otherwise (47.88025694 kPa here 47.88025898033334, k
+// 67861.8 here 67861.775): each model keeps the SI figures it has always used, so that a strength on a class
+// bound falls in the same class and SI runs give the curves they always gave.
 const Clay_Defaults Defaults = {{{6.944444444444445, 13.88888888888889, 27.77777777777778},
                                  {47.88025898033334, 95.76051796066668, 191.52103592133335}},
                                 {0.011, 0.007, 0.005, 0.004},
@@ -48,10 +60,10 @@ struct Curve_Values {
 
 void Warn_Strength_Out_Of_Range(double c) {
     if (Py_Curve_Context.b_AtNode) return;
-    if (Program_Options.IUNITS == Units_Code_USCS) {
+    if (US_Customary_Run()) {
         if (c < 3.4722222222222223) Record_Warning(-3051);
         if (c > 55.55555555555556) Record_Warning(-3052);
-    } else if (Program_Options.IUNITS == Units_Code_SI) {
+    } else if (SI_Run()) {
         if (c < 23.940129) Record_Warning(-3053);
         if (c > 383.04206667) Record_Warning(-3054);
     }
@@ -87,7 +99,7 @@ Py_Point_Values Printed_Deflections(const Stiff_Clay_Water_Curve& curve) {
 void Write_Report_Block(int layer, const Py_Point& point, Curve_Direction direction, const Curve_Values& v,
                         double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
-    const bool us = US_Report();
+    const bool us = US_Customary_Run();
     const bool cyclic = v.curve.cyclic;
     Write_Py_Title({cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
                            : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water"});
@@ -98,9 +110,9 @@ void Write_Report_Block(int layer, const Py_Point& point, Curve_Direction direct
     const std::string_view cohesion_label = cyclic ? "c (at curve depth)" : "Undrained cohesion at curve depth";
     const std::string_view average_label = "Average cohesion between ground surface and depth";
     if (us) {
-        Write_Py_Value(cohesion_label, 144.0 * v.c, 3, units.Pressure_Unit);
-        Write_Py_Value(average_label, 144.0 * v.ca, 5, units.Pressure_Unit);
-        Write_Py_Value("Average Eff. Unit Weight", 1728.0 * v.gamma, 3, units.Unit_Weight_Unit);
+        Write_Py_Value(cohesion_label, Psf_Of_Psi(v.c), 3, units.Pressure_Unit);
+        Write_Py_Value(average_label, Psf_Of_Psi(v.ca), 5, units.Pressure_Unit);
+        Write_Py_Value("Average Eff. Unit Weight", Pcf_Of_Pci(v.gamma), 3, units.Unit_Weight_Unit);
     } else {
         Write_Py_Value(cohesion_label, v.c, 3, units.Stress_Unit);
         Write_Py_Value(average_label, v.ca, cyclic ? 3 : 5, units.Stress_Unit);

@@ -1,5 +1,5 @@
 #pragma once
-// The stiff clay curves below free water of Reese, Cox and Koop, as pure functions of plain values in internal
+// The stiff clay curves below free water of Reese, Cox and Koop (1975), as pure functions of plain values in internal
 // units (lb and in, or kN and m).
 
 // The empirical coefficients at r = z / b: As for static loading (capped at 0.6, reached at r = 3.3) and Ac

@@ -9,13 +9,13 @@
 #include <cmath>
 #include <string>
 
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/run_files.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/py_report.h"
-#include "soil/soil_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/pile_nodes.h"
@@ -28,7 +28,24 @@
 
 namespace {
 
-// Defaults by strength class: c below 1000, 2000 and 4000 psf.
+// Input Data Error 13: a zero strength inside the layer (the "StfClyAK" wording with k).
+void Report_Stiff_Clay_No_Water_Zero_Strength(bool with_k) {
+    if (with_k)
+        Record_Input_Error(
+            13, {"", "An error was detected in the input data.",
+                 "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
+                 "Solution:  Please check the values of soil shear strength and revise ", "the input data.", ""});
+    else
+        Record_Input_Error(13,
+                           {"", "An error was detected in the input data.",
+                            "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
+                            "Solution: Please check the values of soil shear strength and revise the input data.", ""});
+}
+
+// Defaults by strength class: c below 1000, 2000 and 4000 psf. The stiff clay below free water has the same
+// classes and values with its SI figures carried to more digits (47.88025898033334 kPa here 47.88025694, k
+// 67861.775 here 67861.8): each model keeps the SI figures it has always used, so that a strength on a class
+// bound falls in the same class and SI runs give the curves they always gave.
 const Clay_Defaults Defaults = {{{6.944444444444445, 13.88888888888889, 27.77777777777778},
                                  {47.88025694, 95.76051388, 191.5210278}},
                                 {0.011, 0.007, 0.005, 0.004},
@@ -62,10 +79,10 @@ struct Curve_Values {
 void Warn_Strength_Out_Of_Range(const Variant& variant, double c) {
     if (Py_Curve_Context.b_AtNode) return;
     const int low = variant.first_warning;
-    if (Program_Options.IUNITS == Units_Code_USCS) {
+    if (US_Customary_Run()) {
         if (c < 3.4722222222222223) Record_Warning(low);
         if (c > 55.55555555555556) Record_Warning(low - 1);
-    } else if (Program_Options.IUNITS == Units_Code_SI) {
+    } else if (SI_Run()) {
         if (c < 23.94) Record_Warning(low - 2);
         if (c > 383.04) Record_Warning(low - 3);
     }
@@ -89,7 +106,7 @@ void Write_Ultimates(const Stiff_Clay_Dry_Ultimates& r) {
 void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point, Curve_Direction direction,
                         const Curve_Values& v, double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
-    const bool us = US_Report();
+    const bool us = US_Customary_Run();
     const bool cyclic = v.curve.cyclic;
     const Stiff_Clay_Dry_Ultimates& r = v.resistance;
     if (!variant.with_k) {
@@ -105,9 +122,9 @@ void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point
         Write_Py_Slope_Angles();
         Write_Py_Direction(direction);
         Write_Py_Value("Undrained cohesion", v.c, 3, units.Stress_Unit);
-        if (us) Write_Py_Value("Undrained cohesion", 144.0 * v.c, 3, units.Pressure_Unit);
+        if (us) Write_Py_Value("Undrained cohesion", Psf_Of_Psi(v.c), 3, units.Pressure_Unit);
         Write_Py_Value("Average effective unit weight", v.gamma, 5, units.Subgrade_Modulus_Unit);
-        if (us) Write_Py_Value("Average effective unit weight", 1728.0 * v.gamma, 3, units.Unit_Weight_Unit);
+        if (us) Write_Py_Value("Average effective unit weight", Pcf_Of_Pci(v.gamma), 3, units.Unit_Weight_Unit);
         Write_Py_Value("Epsilon-50", v.eps50, 5);
         Write_Ultimates(r);
         Write_Py_Value("y50", v.curve.y50, 5, units.Length_Unit);
@@ -126,8 +143,8 @@ void Write_Report_Block(const Variant& variant, int layer, const Py_Point& point
     Write_Py_Pile_Diameter("Pile diameter", v.b);
     const std::string_view weight_label = cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight";
     if (us) {
-        Write_Py_Value("Undrained cohesion", 144.0 * v.c, 3, units.Pressure_Unit);
-        Write_Py_Value(weight_label, 1728.0 * v.gamma, 3, units.Unit_Weight_Unit);
+        Write_Py_Value("Undrained cohesion", Psf_Of_Psi(v.c), 3, units.Pressure_Unit);
+        Write_Py_Value(weight_label, Pcf_Of_Pci(v.gamma), 3, units.Unit_Weight_Unit);
     } else {
         Write_Py_Value("Undrained cohesion", v.c, 3, units.Stress_Unit);
         Write_Py_Value(weight_label, v.gamma, 5, units.Subgrade_Modulus_Unit);

@@ -1,6 +1,6 @@
 #pragma once
-// The stiff clay curves above the water table of Welch and Reese, p/pu = 0.5 (y/y50)^(1/4), as pure functions
-// of plain values in internal units (lb and in, or kN and m).
+// The stiff clay curves above the water table of Welch and Reese (1972), p/pu = 0.5 (y/y50)^(1/4), as pure functions of
+// plain values in internal units (lb and in, or kN and m).
 
 struct Stiff_Clay_Dry_Ultimates {
     double pct = 0.0;  // wedge resistance 3 c b + gamma b z + 0.5 c z, times the sloping-ground factor

@@ -1,8 +1,8 @@
 #pragma once
-// The vuggy limestone (strong rock) curve as pure functions of plain values in internal units (lb and in with
-// stresses in psi, or kN and m with stresses in kPa): a straight line of slope 2000 su up to 0.0004 b, a
-// flatter line of slope 100 su up to y2 = 0.0024 b where p = b su, then a residual resistance proportional to
-// the depth.
+// The vuggy limestone (strong rock) curve of Reese and Nyman (1978) as pure functions of plain values in internal units
+// (lb and in with stresses in psi, or kN and m with stresses in kPa): a straight line of slope 2000 su up to 0.0004 b,
+// a flatter line of slope 100 su up to y2 = 0.0024 b where p = b su, then a residual resistance proportional to the
+// depth.
 
 #include "soil/py_report.h"
 

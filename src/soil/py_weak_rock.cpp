@@ -7,13 +7,14 @@
 #include <cmath>
 #include <limits>
 
+#include "base/units.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/report_primitives.h"
 #include "output/run_files.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
-#include "soil/soil_messages.h"
+#include "soil/py_weak_rock_messages.h"
 #include "soil/soil_properties.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
@@ -83,12 +84,12 @@ bool Is_Rock_Code(int code) {
 
 void Print_Curve(int layer, const Py_Point& point, const Curve_Values& v, double pm, double ym) {
     const Report_Unit_Labels_Record& units = Report_Unit_Labels;
-    const bool us = US_Report();
+    const bool us = US_Customary_Run();
     Write_Py_Title({"p-y Curve Computed Using Weak Rock Criteria"});
     Write_Py_Layer_Number(layer, 12);
     Write_Py_Curve_Depths(layer, point.depth, point.below_ground);
     Write_Py_Pile_Diameter("Pile diameter", v.b);
-    if (us) Write_Py_Value("Average effective unit weight", 1728.0 * v.gamma, 3, units.Unit_Weight_Unit);
+    if (us) Write_Py_Value("Average effective unit weight", Pcf_Of_Pci(v.gamma), 3, units.Unit_Weight_Unit);
     else Write_Py_Value("Average effective unit weight", v.gamma, 5, units.Subgrade_Modulus_Unit);
     Write_Py_Value("Unconfined compressive strength", v.qu, 3, units.Stress_Unit);
     Write_Py_Value("Eir", v.eir, 0, units.Stress_Unit);

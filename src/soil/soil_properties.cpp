@@ -4,12 +4,16 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "base/engine_variables.h"
+#include "base/kept_value_check.h"
 #include "base/text.h"
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/run_files.h"
 #include "pile/depth_memo.h"
+#include "soil/computed_aside.h"
 #include "soil/soil_messages.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
@@ -168,11 +172,40 @@ Average_Result Average_To_Depth(const Column& depths, const Column& values, int 
 // nothing, so the report comes again at every call as it always has.
 Depth_Memo<> Cohesion_Memo, Rock_Strength_Memo, Friction_Angle_Memo, J_Factor_Memo, Eps50_Memo, RQD_Memo,
     Unit_Weight_Memo;
+[[maybe_unused]] const bool Variables_Named =
+    Name_Engine_Variable("Cohesion_Memo", Cohesion_Memo) &&
+    Name_Engine_Variable("Rock_Strength_Memo", Rock_Strength_Memo) &&
+    Name_Engine_Variable("Friction_Angle_Memo", Friction_Angle_Memo) &&
+    Name_Engine_Variable("J_Factor_Memo", J_Factor_Memo) && Name_Engine_Variable("Eps50_Memo", Eps50_Memo) &&
+    Name_Engine_Variable("RQD_Memo", RQD_Memo) && Name_Engine_Variable("Unit_Weight_Memo", Unit_Weight_Memo);
+
+// In the checking mode of kept values: `find` at x, made again, gives the kept value (and, `with_flag`, the kept
+// point flag) without an error.
+template <typename Find>
+void Check_Kept_Depth_Value(std::string_view what, double x, const Depth_Value& kept, Find find, bool with_flag) {
+    if constexpr (Check_Kept_Values) {
+        const int32_t error = Run_Control.Error_Number;
+        bool flag = false;
+        const std::optional<double> value = Computed_Aside([&] {
+            const std::optional<double> found = find(x);
+            flag = Py_Curve_Context.b_AtNode;
+            return found;
+        });
+        Compare_Kept_Values(
+            what, x,
+            {{"value", kept.value, value.value_or(NAN)},
+             {"point flag", with_flag && kept.flag ? 1.0 : 0.0, with_flag && flag ? 1.0 : 0.0},
+             {"error number", static_cast<double>(error), static_cast<double>(Run_Control.Error_Number)}});
+    }
+}
 
 // The value of `find` at x (none: it reported an error, and the value is 0), kept when found.
 template <typename Find>
-double Kept_Value(Depth_Memo<>& memo, double x, Find find) {
-    if (const Depth_Value* kept = memo.Find(x)) return kept->value;
+double Kept_Value(std::string_view what, Depth_Memo<>& memo, double x, Find find) {
+    if (const Depth_Value* kept = memo.Find(x)) {
+        Check_Kept_Depth_Value(what, x, *kept, find, false);
+        return kept->value;
+    }
     const std::optional<double> value = find(x);
     if (!value) return 0.0;
     memo.Keep(x, {*value, false});
@@ -181,8 +214,9 @@ double Kept_Value(Depth_Memo<>& memo, double x, Find find) {
 
 // The same for a lookup that also tells, in Py_Curve_Context.b_AtNode, whether x lies on a profile point.
 template <typename Find>
-double Kept_Value_And_Point_Flag(Depth_Memo<>& memo, double x, Find find) {
+double Kept_Value_And_Point_Flag(std::string_view what, Depth_Memo<>& memo, double x, Find find) {
     if (const Depth_Value* kept = memo.Find(x)) {
+        Check_Kept_Depth_Value(what, x, *kept, find, true);
         Py_Curve_Context.b_AtNode = kept->flag;
         return kept->value;
     }
@@ -277,6 +311,27 @@ std::optional<double> RQD_Lookup(double x) {
     return value;
 }
 
+// The average unit weight from the ground surface down to x, and whether it may be kept: an average over the
+// profile below the surface is, unless it reaches below the data (which is reported).
+struct Unit_Weight_Average {
+    double value = 0.0;
+    bool keep = false;
+};
+Unit_Weight_Average Average_Unit_Weight_Found(double x) {
+    if (Solver_State.Ground_Surface_Depth > x) return {0.0, false};
+    const int m = Profile().Num_Unit_Weight_Points;
+    const Column& gamma = Profile().Effective_Unit_Weight;
+    if (x - Solver_State.Ground_Surface_Depth < Interface_Tolerance && m >= 2) {
+        for (int k = 1; k <= m; ++k)
+            if (gamma(k) > 0.0) return {gamma(k), false};
+        return {gamma(m), false};
+    }
+    const double last_depth = m >= 1 ? Depth(m) : 0.0;
+    const Average_Result average = Average_To_Depth(Profile().Unit_Weight_Depth, gamma, m, x, last_depth);
+    if (average.beyond_data) Report_Unit_Weight_Below_Profile(x);
+    return {average.value, !average.beyond_data};
+}
+
 }  // namespace
 
 Soil_Kind Layer_Soil_Kind(int layer, double c_at_interface) {
@@ -286,21 +341,25 @@ Soil_Kind Layer_Soil_Kind(int layer, double c_at_interface) {
     return info->kind;
 }
 
-double fn_c(double x) { return Kept_Value_And_Point_Flag(Cohesion_Memo, x, Cohesion_At); }
+double fn_c(double x) { return Kept_Value_And_Point_Flag("cohesion", Cohesion_Memo, x, Cohesion_At); }
 
-double fn_HB_qu_at_Depth_X(double x) { return Kept_Value_And_Point_Flag(Rock_Strength_Memo, x, Rock_Strength_At); }
+double fn_HB_qu_at_Depth_X(double x) {
+    return Kept_Value_And_Point_Flag("rock strength", Rock_Strength_Memo, x, Rock_Strength_At);
+}
 
-double Friction_Angle_At_Depth(double x) { return Kept_Value(Friction_Angle_Memo, x, Friction_Angle_Lookup); }
+double Friction_Angle_At_Depth(double x) {
+    return Kept_Value("friction angle", Friction_Angle_Memo, x, Friction_Angle_Lookup);
+}
 
 double Soil_Property_At_Depth(double x) {
-    return Kept_Value(J_Factor_Memo, x, [](double depth) {
+    return Kept_Value("J factor", J_Factor_Memo, x, [](double depth) {
         return std::optional<double>(Point_Lookup(Profile().J_Factor, depth, true).value_or(0.0));
     });
 }
 
-double Eps50_At_Depth(double x) { return Kept_Value(Eps50_Memo, x, Eps50_Lookup); }
+double Eps50_At_Depth(double x) { return Kept_Value("epsilon-50", Eps50_Memo, x, Eps50_Lookup); }
 
-double RQD_At_Depth(double x) { return Kept_Value(RQD_Memo, x, RQD_Lookup); }
+double RQD_At_Depth(double x) { return Kept_Value("RQD", RQD_Memo, x, RQD_Lookup); }
 
 double Krm_At_Depth(double x, int layer) {
     const Column& krm = Profile().k_rm;
@@ -347,18 +406,15 @@ double Average_Shear_Strength_To_Depth(double x) {
 }
 
 double Average_Unit_Weight_To_Depth(double x) {
-    if (const Depth_Value* kept = Unit_Weight_Memo.Find(x)) return kept->value;
-    if (Solver_State.Ground_Surface_Depth > x) return 0.0;
-    const int m = Profile().Num_Unit_Weight_Points;
-    const Column& gamma = Profile().Effective_Unit_Weight;
-    if (x - Solver_State.Ground_Surface_Depth < Interface_Tolerance && m >= 2) {
-        for (int k = 1; k <= m; ++k)
-            if (gamma(k) > 0.0) return gamma(k);
-        return gamma(m);
+    if (const Depth_Value* kept = Unit_Weight_Memo.Find(x)) {
+        const auto found_again = [](double depth) {
+            const Unit_Weight_Average average = Average_Unit_Weight_Found(depth);
+            return average.keep ? std::optional<double>(average.value) : std::nullopt;
+        };
+        Check_Kept_Depth_Value("average unit weight", x, *kept, found_again, false);
+        return kept->value;
     }
-    const double last_depth = m >= 1 ? Depth(m) : 0.0;
-    const Average_Result average = Average_To_Depth(Profile().Unit_Weight_Depth, gamma, m, x, last_depth);
-    if (average.beyond_data) Report_Unit_Weight_Below_Profile(x);
-    else Unit_Weight_Memo.Keep(x, {average.value, false});
+    const Unit_Weight_Average average = Average_Unit_Weight_Found(x);
+    if (average.keep) Unit_Weight_Memo.Keep(x, {average.value, false});
     return average.value;
 }

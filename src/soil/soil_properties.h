@@ -5,6 +5,7 @@
 // the data. A caller tests Run_Has_Error() after each call; on an error the functions return 0, except the two
 // averages, which return the sum accumulated so far.
 
+#include "soil/layer_interface.h"
 #include "soil/py_models.h"
 #include "state/soil_property_profile.h"
 
@@ -33,14 +34,6 @@ double Layer_Profile_Value(const Table<double, Max_Profile_Points>& column, int 
 // A value given at depths x1 and x2, linear in x between them and beyond them; two values given at one depth
 // take the first (the upper one).
 double Linear_In_Depth(double x, double x1, double x2, double v1, double v2);
-
-// The two layers that meet at an interface, and their kinds there.
-struct Layer_Interface {
-    int upper = 0;  // 0: no pair of layers meets at the depth
-    int lower = 0;
-    Soil_Kind upper_kind = Soil_Kind::None;
-    Soil_Kind lower_kind = Soil_Kind::None;
-};
 
 // The kind of a layer on an interface; a cemented silt counts as cohesive when its strength `c_at_interface` is
 // above 0.

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/pi_value.h"
 #include "base/text.h"
+#include "base/units.h"
 #include "output/number_format.h"
 #include "output/run_files.h"
 #include "pile/section_properties_at_depth.h"
@@ -36,16 +38,12 @@
 namespace {
 
 constexpr double Soft_Clay_Cyclic_Fraction = 0.7211247851537042;  // 0.5 3^(1/3): the static curve at 3 y50
-constexpr double Degrees = 3.14159265358979323846 / 180.0;
 
 // Unit conversions of the liquefied sand criteria, which work in metres and kN/m (Metres_Per_Inch with the
 // criteria).
-constexpr double Lb_Per_In_Per_KN_Per_M = 5.710146660845636;
 constexpr double KN_Per_M3_Per_Pci = 271.4471312;
-constexpr double Psf_Per_Psi = 144.0;
-constexpr double Psf_Per_KPa = 20.8854351212083;
 
-Sand_Angles Angles_Of(double phi_degrees) { return Make_Sand_Angles(phi_degrees * Degrees); }
+Sand_Angles Angles_Of(double phi_degrees) { return Make_Sand_Angles(phi_degrees * Radians_Per_Degree); }
 
 // The dilative resistance of liquefied sand (kN/m) of width b_m metres at depth z metres: the limit of the curve,
 // with the diameter factor that is continuous at 0.3 m.
@@ -117,7 +115,7 @@ double Hybrid_Residual_Strength(int layer, double x, bool us) {
 // The resistance at one point by the layer's law; false when the integral must stop (an error of the hybrid
 // liquefied sand data).
 bool Point_Resistance(F1_Law law, int layer, const F1_Point& point, double& p) {
-    const bool us = Program_Options.IUNITS == Units_Code_USCS;
+    const bool us = US_Customary_Run();
     const bool cyclic = Program_Options.Cyclic_Loading;
     const double x = point.x, b = point.b, gamma = point.gamma;
     p = 0.0;
@@ -244,14 +242,14 @@ double C_Phi_Layer_Resistance(double phi, double gamma, double ze, double zt, do
 double Liquefied_Sand_Layer_Resistance(double b, double zt, double gamma, bool below_first_layer, bool us) {
     const double b_m = us ? b * Metres_Per_Inch : b;
     const double p = Liquefied_Sand_Dilative(b_m, Liquefied_Sand_Depth(zt, gamma, below_first_layer, us));
-    return us ? p * Lb_Per_In_Per_KN_Per_M : p;
+    return us ? p * Pounds_Per_Inch_Per_Kilonewton_Per_Metre : p;
 }
 
 double Residual_Strength_From_Blowcount(double n, bool us) {
     double psf = 742.485337;
     if (n < 5.0) psf = 87.928907 * n / 5.0;
     else if (n <= 16.0) psf = ((0.083467 * n + 2.000777) * n - 12.642774) * n + 90.689977;
-    return us ? psf / Psf_Per_Psi : psf / Psf_Per_KPa;
+    return us ? psf / Square_Inches_Per_Square_Foot : psf / Psf_Per_Kpa;
 }
 
 double Hybrid_Liquefied_Sand_Layer_Resistance(double b, double zt, double gamma, double sr, bool below_first_layer,
@@ -262,7 +260,8 @@ double Hybrid_Liquefied_Sand_Layer_Resistance(double b, double zt, double gamma,
     const double b_m = us ? b * Metres_Per_Inch : b;
     const double dilative = Liquefied_Sand_Dilative(b_m, Liquefied_Sand_Depth(zt, gamma, below_first_layer, us));
     if (!us) return std::fmin(residual, dilative);
-    return std::fmin(residual / Lb_Per_In_Per_KN_Per_M, dilative) * Lb_Per_In_Per_KN_Per_M;
+    return std::fmin(residual / Pounds_Per_Inch_Per_Kilonewton_Per_Metre, dilative) *
+           Pounds_Per_Inch_Per_Kilonewton_Per_Metre;
 }
 
 double Loess_Layer_Resistance(double qc, double x, double b, double cycles) {

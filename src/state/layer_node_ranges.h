@@ -1,7 +1,7 @@
 #pragma once
-// First and last node of every soil layer, the layer of every node, and the p-y dispatcher's rock bookkeeping.
-// The node ranges are rebuilt for every load case and driver trial. LGO clears Layer_Below_Rock(2..40) at the
-// start of every call; the flags only accumulate during a call, and the flag of layer 1 is never cleared.
+// First and last node of every soil layer, the layer of every node, and the p-y dispatcher's rock bookkeeping. The node
+// ranges are rebuilt for every load case and driver trial. LGO clears every Layer_Below_Rock flag at the start of every
+// call; the flags only accumulate during a call.
 
 #include <cstdint>
 

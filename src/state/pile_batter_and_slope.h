@@ -1,6 +1,6 @@
 #pragma once
 // Ground slope and pile batter, in radians. Filled by the PILE BATTER AND SLOPE reader; reset at every
-// call (Reset_Per_Call_Options): without the block the pile is vertical and the ground level.
+// call by LGO: without the block the pile is vertical and the ground level.
 
 struct Pile_Batter_And_Slope_Record {
     double Ground_Slope_Angle = 0.0;

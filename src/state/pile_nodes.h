@@ -1,7 +1,7 @@
 #pragma once
-// Per-node state of the pile, written by the node set-up, the solver, the node evaluation, section analysis and
-// results output. LGO clears Y(1..505) at every call; everything else holds the previous run's values until
-// overwritten. Internal units: in and lb, or m and kN.
+// Per-node state of the pile, written by the node set-up, the solver, the node evaluation, section analysis and results
+// output. LGO clears W and Y (1..505) at every call; everything else holds the previous run's values until overwritten.
+// Internal units: in and lb, or m and kN.
 
 #include "base/table.h"
 
@@ -29,3 +29,6 @@ struct Pile_Nodes_Record {
     Node_Array<double> Vn_Node;     // shear capacity of the node (type-12 sections; lb / kN)
 };
 extern Pile_Nodes_Record Pile_Nodes;
+
+// Bending stiffness of node k; the phantom nodes above the head have the head's.
+inline double Node_EI(int k) { return Pile_Nodes.EI(k < 1 ? 1 : k); }

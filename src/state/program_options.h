@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+// Codes of IUNITS.
+constexpr int32_t Units_Code_USCS = 1;
+constexpr int32_t Units_Code_SI = 2;
+
 struct Program_Options_Record {
     int32_t IUNITS = 0;           // Units_Code_USCS or Units_Code_SI; 0 before the first units line
     int32_t i_Analysis_Type = 0;  // 2 bending properties only, 3 nonlinear bending stiffness, else elastic
@@ -38,7 +42,6 @@ struct Program_Options_Record {
 };
 extern Program_Options_Record Program_Options;
 
-// The options that every call of LGO starts from, whatever the previous call's input said (with the number of
-// load cycles and the print increment of Solver_State, which belong to "Loading CYCLIC" and "PrintSummaryOnly
-// NO", and the pile batter and ground slope).
-void Reset_Per_Call_Options();
+// The run's unit system. A run is in neither before its units line is read.
+inline bool US_Customary_Run() { return Program_Options.IUNITS == Units_Code_USCS; }
+inline bool SI_Run() { return Program_Options.IUNITS == Units_Code_SI; }

@@ -30,8 +30,6 @@ extern Run_Control_Record Run_Control;
 inline bool Run_Has_Error() { return Run_Control.Error_Number > 0; }
 
 // Code constants that other phases compare with.
-constexpr int32_t Units_Code_USCS = 1;
-constexpr int32_t Units_Code_SI = 2;
 constexpr int32_t Analysis_Type_EI_Only = 2;
 constexpr int32_t Analysis_Type_Lateral = 3;
 constexpr double Default_J = 0.5;

@@ -11,6 +11,7 @@
 #include "echo/echo_test_records.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/problem_title.h"
+#include "state/program_options.h"
 #include "state/pushover_control.h"
 #include "state/run_control.h"
 #include "state/stiffness_control.h"

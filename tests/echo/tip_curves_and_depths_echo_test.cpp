@@ -11,6 +11,7 @@
 #include "echo/echo_test_records.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/pile_sections.h"
+#include "state/program_options.h"
 #include "state/py_output_depths.h"
 #include "state/run_control.h"
 #include "state/solver_state.h"

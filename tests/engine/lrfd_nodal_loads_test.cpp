@@ -15,6 +15,7 @@
 #include "state/lrfd_nodal_loads.h"
 #include "state/pile_nodes.h"
 #include "state/pile_sections.h"
+#include "state/program_options.h"
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
 #include "state/solver_state.h"

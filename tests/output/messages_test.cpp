@@ -183,6 +183,29 @@ TEST_F(MessagesTest, WarningsRecordedAgainLeaveTheLogOfTheRepeatedRecording) {
     }
 }
 
+// A recording that holds its warnings back keeps them, in order, and counts none of them; a counting recording
+// inside it counts its own.
+TEST_F(MessagesTest, RecordingThatHoldsWarningsBackCountsNone) {
+    Clear_Warning_Log();
+    std::vector<int32_t> held, counted;
+    {
+        Warning_Recording holding(Warning_Counting::Held_Back);
+        Record_Warning(-308);
+        {
+            Warning_Recording counting;
+            Record_Warning(-330);
+            counted = counting.Codes();
+        }
+        Record_Warning(-308);
+        held = holding.Codes();
+    }
+    EXPECT_EQ(held, (std::vector<int32_t>{-308, -308}));
+    EXPECT_EQ(counted, (std::vector<int32_t>{-330}));
+    EXPECT_EQ(Warning_Log.Warning_Count(308), 0);
+    EXPECT_EQ(Warning_Log.Warning_Count(330), 1);
+    EXPECT_EQ(Warning_Log.Warning_Kinds, 1);
+}
+
 TEST_F(MessagesTest, CodeWithoutTextGetsOnlyItsCountLine) {
     Captured_Output output;
     Record_Warning(-9999);

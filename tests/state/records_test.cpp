@@ -114,24 +114,46 @@ TEST(SharedRecords, TablesHaveTheRoomTheFileFormatsRequire) {
     for (const Case& c : cases) EXPECT_EQ(c.room, c.required) << c.what;
 }
 
-// Every test starts from the records as the test before found them: the snapshot that isolates the tests keeps
-// every record that src/state declares.
-TEST(SharedRecords, TestSnapshotKeepsEveryRecordOfState) {
+namespace {
+
+std::string File_Text(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The records that src/state declares.
+std::vector<std::string> Declared_Records() {
     std::vector<std::string> declared;
     const std::regex extern_record(R"(extern\s+[\w:<>, ]+\s+(\w+);)");
     const std::filesystem::path state = std::filesystem::path(RAMLO_SOURCE_DIR) / "src/state";
     for (const auto& entry : std::filesystem::directory_iterator(state)) {
         if (entry.path().extension() != ".h") continue;
-        std::ifstream file(entry.path());
-        std::stringstream text;
-        text << file.rdbuf();
-        const std::string header = text.str();
+        const std::string header = File_Text(entry.path());
         for (std::sregex_iterator m(header.begin(), header.end(), extern_record), end; m != end; ++m)
             declared.push_back((*m)[1]);
     }
+    return declared;
+}
+
+}  // namespace
+
+// Every test starts from the records as the test before found them: the snapshot that isolates the tests keeps
+// every record that src/state declares.
+TEST(SharedRecords, TestSnapshotKeepsEveryRecordOfState) {
+    std::vector<std::string> declared = Declared_Records();
     std::vector<std::string> kept = test_support::Snapshot_Record_Names();
     std::sort(declared.begin(), declared.end());
     std::sort(kept.begin(), kept.end());
     EXPECT_FALSE(declared.empty());
     EXPECT_EQ(kept, declared);
+}
+
+// The map of the engine has a row for every record that src/state declares.
+TEST(SharedRecords, ArchitectureMapListsEveryRecordOfState) {
+    const std::string map = File_Text(std::filesystem::path(RAMLO_SOURCE_DIR) / "docs/architecture.md");
+    ASSERT_FALSE(map.empty());
+    for (const std::string& record : Declared_Records())
+        EXPECT_NE(map.find("\n| `" + record + "` |"), std::string::npos) << record;
 }

@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 
+#include "base/engine_variables.h"
+#include "platform/platform.h"
+
 #include "state/active_section.h"
 #include "state/analysis_files.h"
 #include "state/axial_thrust_list.h"
@@ -154,6 +157,9 @@ public:
 #define RAMLO_KEEP_RECORD(record) Keep(record);
         RAMLO_SHARED_RECORDS(RAMLO_KEEP_RECORD)
 #undef RAMLO_KEEP_RECORD
+        for (const Engine_Variable& variable : Engine_Variables()) restore_.push_back(variable.keep());
+        const std::optional<Local_Date_Time> fixed_date_time = Local_Date_Time_Override();
+        restore_.push_back([fixed_date_time] { Set_Local_Date_Time_Override(fixed_date_time); });
     }
     ~Records_Snapshot() {
         for (auto& restore : restore_) restore();
@@ -190,6 +196,13 @@ std::vector<std::string> Snapshot_Record_Names() {
 #define RAMLO_RECORD_NAME(record) names.push_back(#record);
     RAMLO_SHARED_RECORDS(RAMLO_RECORD_NAME)
 #undef RAMLO_RECORD_NAME
+    return names;
+}
+
+std::vector<std::string> Snapshot_Variable_Names() {
+    std::vector<std::string> names = Snapshot_Record_Names();
+    for (const Engine_Variable& variable : Engine_Variables()) names.emplace_back(variable.name);
+    names.emplace_back("Fixed_Date_Time");  // the platform's, through its override
     return names;
 }
 

@@ -1,0 +1,3 @@
+#include "state/analysis_files.h"
+
+Analysis_Files_Record Analysis_Files;

@@ -1,0 +1,3 @@
+#include "state/confined_concrete_parameters.h"
+
+Confined_Concrete_Parameters_Record Confined_Concrete_Parameters;

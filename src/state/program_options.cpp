@@ -1,0 +1,3 @@
+#include "state/program_options.h"
+
+Program_Options_Record Program_Options;

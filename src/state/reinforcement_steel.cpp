@@ -1,0 +1,3 @@
+#include "state/reinforcement_steel.h"
+
+Reinforcement_Steel_Record Reinforcement_Steel;

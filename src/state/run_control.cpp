@@ -1,0 +1,3 @@
+#include "state/run_control.h"
+
+Run_Control_Record Run_Control;

@@ -1,0 +1,3 @@
+#include "state/section_force_results.h"
+
+Section_Force_Results_Record Section_Force_Results;

@@ -1,0 +1,3 @@
+#include "state/strain_hardening_parameters.h"
+
+Strain_Hardening_Parameters_Record Strain_Hardening_Parameters;
