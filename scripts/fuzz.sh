@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Fuzzes LGO: scripts/fuzz.sh SECONDS WORKERS [--merge]
 #
-# Builds the fuzz target with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in build/fuzz,
-# checks that every seed gives the same status through the target as through the ramlo command, then runs
-# WORKERS fuzzing processes for SECONDS seconds on one shared corpus (build/fuzz/corpus, started from
-# tests/fuzz/corpus and the seeds). Prints libFuzzer's final statistics of every worker and exits non-zero on a
-# seed whose status differs and on any crash, leak, timeout or out-of-memory; the inputs that found one are in
-# build/fuzz/findings. With --merge, the campaign's corpus is then merged into tests/fuzz/corpus.
+# Builds the fuzz target in the sanitizer build of ./test.sh --sanitize (build/sanitize: clang, libFuzzer,
+# AddressSanitizer, UndefinedBehaviorSanitizer), checks that every seed gives the same status through the target
+# as through the ramlo command, then runs WORKERS fuzzing processes for SECONDS seconds on one shared corpus
+# (build/fuzz/corpus, started from tests/fuzz/corpus and the seeds). Prints libFuzzer's final statistics of every
+# worker and exits non-zero on a seed whose status differs and on any crash, leak, timeout or out-of-memory; the
+# inputs that found one are in build/fuzz/findings. With --merge, the campaign's corpus is then merged into
+# tests/fuzz/corpus.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ $# -lt 2 ] || ! [[ "$1" =~ ^[0-9]+$ && "$2" =~ ^[1-9][0-9]*$ ]]; then
@@ -24,11 +25,10 @@ mkdir -p "$out"
 build() {
   "$@" >"$out/build.log" 2>&1 || { cat "$out/build.log" >&2; exit 1; }
 }
-build env CC=clang CXX=clang++ cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAMLO_WERROR=OFF \
-  -DRAMLO_FUZZ=ON
-build cmake --build "$out" --target lgo_fuzz fuzz_replay -j"$(nproc)"
-fuzzer="$out/tests/fuzz/lgo_fuzz"
-replay="$out/tests/fuzz/fuzz_replay"
+build "$root/scripts/configure.sh" sanitize
+build cmake --build "$root/build/sanitize" --target lgo_fuzz fuzz_replay -j"$(nproc)"
+fuzzer="$root/build/sanitize/tests/fuzz/lgo_fuzz"
+replay="$root/build/sanitize/tests/fuzz/fuzz_replay"
 
 # The ramlo command of the normal build when it is configured (CI has just built it), else of a release build.
 command_build="$root/build/test"
