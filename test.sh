@@ -4,9 +4,10 @@
 # ./test.sh             the normal build (g++, warnings are errors), in build/test
 # ./test.sh --sanitize  the same tests built with clang, AddressSanitizer and UndefinedBehaviorSanitizer, in
 #                       build/sanitize
-# Ends with each failed test on a line of its own and a summary line.
+# Ends with each failed test on a line of its own and a summary line, and says how long each step took.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
+source "$root/scripts/timing.sh"
 "$root/scripts/ensure-dependencies.sh"
 name=test
 if [ "${1:-}" = "--sanitize" ]; then
@@ -16,9 +17,12 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 build="$root/build/$name"
 "$root/scripts/configure.sh" "$name"
-cmake --build "$build" -j"$(nproc)"
+time_as "Build"
+time cmake --build "$build" -j"$(nproc)"
 status=0
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" || status=$?
+time_as "Tests"
+time ctest --test-dir "$build" --output-on-failure -j"$(nproc)" || status=$?
 "$root/scripts/summarise-tests.sh" "$build" || status=1
 [ "$status" -eq 0 ] || exit "$status"
-"$build/bench/ramlo_bench" --benchmark_min_time=0.01 --benchmark_repetitions=1
+time_as "Benchmark"
+time "$build/bench/ramlo_bench" --benchmark_min_time=0.01 --benchmark_repetitions=1

@@ -18,6 +18,7 @@ seconds="$1"
 workers="$2"
 merge="${3:-}"
 
+source "$root/scripts/timing.sh"
 "$root/scripts/ensure-dependencies.sh"
 out="$root/build/fuzz"
 mkdir -p "$out"
@@ -57,7 +58,8 @@ cp "$root"/tests/fuzz/regressions/* "$out/seeds/"
 
 # Each seed alone, in a fresh process, through the target and through ramlo.
 mismatches=0
-for seed in "$out"/seeds/*; do
+time_as "Seed check"
+time for seed in "$out"/seeds/*; do
   target_status="$("$replay" "$seed" 2>"$out/check/replay.log" | cut -f1)" || target_status="abort"
   input="$out/check/$(basename "$seed").inp"
   tail -c +2 "$seed" >"$input"
@@ -81,12 +83,19 @@ for worker in $(seq 1 "$workers"); do
   "$fuzzer" "${options[@]}" -seed="$worker" "$out/corpus" "$out/seeds" >"$out/logs/worker-$worker.log" 2>&1 &
   pids+=($!)
 done
+# The workers' CPU time counts once they are waited for.
+codes=()
+time_as "Fuzzing"
+time for pid in "${pids[@]}"; do
+  code=0
+  wait "$pid" || code=$?
+  codes+=("$code")
+done
 failed=0
 for index in "${!pids[@]}"; do
   worker=$((index + 1))
   log="$out/logs/worker-$worker.log"
-  code=0
-  wait "${pids[$index]}" || code=$?
+  code="${codes[$index]}"
   echo "Worker $worker (exit code $code):"
   grep -E '^(stat::|#[0-9]+[[:space:]]+DONE)' "$log" | sed 's/^/  /' || true
   if [ "$code" -ne 0 ] || grep -qE '^(==[0-9]+==ERROR|SUMMARY: |ERROR: libFuzzer|lgo_fuzz: )' "$log"; then
