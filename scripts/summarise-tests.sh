@@ -12,8 +12,11 @@ if [ ! -f "$log" ]; then
 fi
 awk '
   # An entry of ctest begins with "N/M Test: NAME" and ends with "Test Passed." or another "Test ..." verdict.
-  /^[0-9]+\/[0-9]+ Test: / { entry = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", entry); gtest = 0; entry_failed = 0; running = ""
-                            next }
+  /^[0-9]+\/[0-9]+ Test: / {
+    entry = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", entry)
+    gtest = 0; entry_failed = 0; running = ""
+    next
+  }
   /^\[ RUN      \] / { gtest = 1; running = substr($0, 14); next }
   /^\[       OK \] / || /^\[  SKIPPED \] / { if (running != "") { ran++; running = "" } next }
   # gtest repeats the failed tests in a list at the end of its output: only a result of the running test counts.
