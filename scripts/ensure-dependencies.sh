@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs when any is missing (a fresh machine needs them once): the
 # compiler, CMake and make, GoogleTest (its CMake files also need GoogleMock), nm for the export check, Google
 # Benchmark and Python for the benchmark and its generated input, and clang with its fuzzer and sanitizer
-# runtimes for scripts/fuzz.sh.
+# runtimes for the sanitizer build (./test.sh --sanitize and scripts/fuzz.sh).
 set -euo pipefail
 packages=(g++ cmake make libgtest-dev libgmock-dev binutils libbenchmark-dev python3 clang libclang-rt-dev)
 missing=()

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Fuzzes LGO: scripts/fuzz.sh SECONDS WORKERS [--merge]
 #
-# Builds the fuzz target with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in build/fuzz,
-# checks that every seed gives the same status through the target as through the ramlo command, then runs
-# WORKERS fuzzing processes for SECONDS seconds on one shared corpus (build/fuzz/corpus, started from
-# tests/fuzz/corpus and the seeds). Prints libFuzzer's final statistics of every worker and exits non-zero on a
-# seed whose status differs and on any crash, leak, timeout or out-of-memory; the inputs that found one are in
-# build/fuzz/findings. With --merge, the campaign's corpus is then merged into tests/fuzz/corpus.
+# Builds the fuzz target in the sanitizer build of ./test.sh --sanitize (build/sanitize: clang, libFuzzer,
+# AddressSanitizer, UndefinedBehaviorSanitizer), checks that every seed gives the same status through the target
+# as through the ramlo command, then runs WORKERS fuzzing processes for SECONDS seconds on one shared corpus
+# (build/fuzz/corpus, started from tests/fuzz/corpus and the seeds). Prints libFuzzer's final statistics of every
+# worker and exits non-zero on a seed whose status differs and on any crash, leak, timeout or out-of-memory; the
+# inputs that found one are in build/fuzz/findings. With --merge, the campaign's corpus is then merged into
+# tests/fuzz/corpus.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ $# -lt 2 ] || ! [[ "$1" =~ ^[0-9]+$ && "$2" =~ ^[1-9][0-9]*$ ]]; then
@@ -17,6 +18,7 @@ seconds="$1"
 workers="$2"
 merge="${3:-}"
 
+source "$root/scripts/timing.sh"
 "$root/scripts/ensure-dependencies.sh"
 out="$root/build/fuzz"
 mkdir -p "$out"
@@ -24,11 +26,10 @@ mkdir -p "$out"
 build() {
   "$@" >"$out/build.log" 2>&1 || { cat "$out/build.log" >&2; exit 1; }
 }
-build env CC=clang CXX=clang++ cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAMLO_WERROR=OFF \
-  -DRAMLO_FUZZ=ON
-build cmake --build "$out" --target lgo_fuzz fuzz_replay -j"$(nproc)"
-fuzzer="$out/tests/fuzz/lgo_fuzz"
-replay="$out/tests/fuzz/fuzz_replay"
+build "$root/scripts/configure.sh" sanitize
+build cmake --build "$root/build/sanitize" --target lgo_fuzz fuzz_replay -j"$(nproc)"
+fuzzer="$root/build/sanitize/tests/fuzz/lgo_fuzz"
+replay="$root/build/sanitize/tests/fuzz/fuzz_replay"
 
 # The ramlo command of the normal build when it is configured (CI has just built it), else of a release build.
 command_build="$root/build/test"
@@ -57,7 +58,8 @@ cp "$root"/tests/fuzz/regressions/* "$out/seeds/"
 
 # Each seed alone, in a fresh process, through the target and through ramlo.
 mismatches=0
-for seed in "$out"/seeds/*; do
+time_as "Seed check"
+time for seed in "$out"/seeds/*; do
   target_status="$("$replay" "$seed" 2>"$out/check/replay.log" | cut -f1)" || target_status="abort"
   input="$out/check/$(basename "$seed").inp"
   tail -c +2 "$seed" >"$input"
@@ -81,12 +83,19 @@ for worker in $(seq 1 "$workers"); do
   "$fuzzer" "${options[@]}" -seed="$worker" "$out/corpus" "$out/seeds" >"$out/logs/worker-$worker.log" 2>&1 &
   pids+=($!)
 done
+# The workers' CPU time counts once they are waited for.
+codes=()
+time_as "Fuzzing"
+time for pid in "${pids[@]}"; do
+  code=0
+  wait "$pid" || code=$?
+  codes+=("$code")
+done
 failed=0
 for index in "${!pids[@]}"; do
   worker=$((index + 1))
   log="$out/logs/worker-$worker.log"
-  code=0
-  wait "${pids[$index]}" || code=$?
+  code="${codes[$index]}"
   echo "Worker $worker (exit code $code):"
   grep -E '^(stat::|#[0-9]+[[:space:]]+DONE)' "$log" | sed 's/^/  /' || true
   if [ "$code" -ne 0 ] || grep -qE '^(==[0-9]+==ERROR|SUMMARY: |ERROR: libFuzzer|lgo_fuzz: )' "$log"; then

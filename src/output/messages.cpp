@@ -180,7 +180,7 @@ void Clear_Run_Error() { Run_Control.Error_Number = 0; }
 
 namespace {
 Warning_Recording* Current_Warning_Recording = nullptr;
-[[maybe_unused]] const bool Variables_Named =
+[[maybe_unused]] const bool Messages_Variables_Named =
     Name_Engine_Variable("Current_Warning_Recording", Current_Warning_Recording);
 }  // namespace
 

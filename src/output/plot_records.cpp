@@ -9,8 +9,9 @@ namespace {
 // The text of the record being composed; its capacity stays from one record to the next.
 std::string Kept_Record_Buffer;
 bool Kept_Record_Buffer_Held = false;
-[[maybe_unused]] const bool Variables_Named = Name_Engine_Variable("Kept_Record_Buffer", Kept_Record_Buffer) &&
-                                              Name_Engine_Variable("Kept_Record_Buffer_Held", Kept_Record_Buffer_Held);
+[[maybe_unused]] const bool Plot_Records_Variables_Named =
+    Name_Engine_Variable("Kept_Record_Buffer", Kept_Record_Buffer) &&
+    Name_Engine_Variable("Kept_Record_Buffer_Held", Kept_Record_Buffer_Held);
 
 constexpr int Plot_Real_Width = 15;
 constexpr int Plot_Real_Decimals = 7;

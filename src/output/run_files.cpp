@@ -27,7 +27,7 @@ Keep_Variable Keep_Output_File(Text_Output& file) {
     };
 }
 
-[[maybe_unused]] const bool Variables_Named =
+[[maybe_unused]] const bool Run_Files_Variables_Named =
     Name_Engine_Variable_Kept_By("Input_Data_File",
                                  []() -> std::function<void()> {
                                      const bool was_open = Input_Data_File.Is_Open();

@@ -28,9 +28,12 @@ const std::set<std::string> Constant_Objects = {
     "groups",                      // echo: the column groups of the soil summary
     "models",                      // input: the property lines of every soil model
     "options",                     // input: the option keywords and the values each takes
-    "Variables_Named",             // the flags of Name_Engine_Variable
     "variables",                   // base: the list of named variables, complete once static initialisation is over
 };
+
+// The flag that a file's calls of Name_Engine_Variable leave ("Variables_Named", or "Run_Files_Variables_Named"
+// where files built as one unit need names of their own).
+bool Is_Naming_Flag(const std::string& name) { return name.ends_with("Variables_Named"); }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -87,7 +90,7 @@ TEST(EngineVariables, SnapshotKeepsEveryVariableOfTheEngine) {
         const std::vector<std::string> names = Writable_Variables(library);
         variables += static_cast<int>(names.size());
         for (const std::string& name : names)
-            EXPECT_TRUE(kept.count(name) || Constant_Objects.count(name))
+            EXPECT_TRUE(kept.count(name) || Constant_Objects.count(name) || Is_Naming_Flag(name))
                 << name << " in " << library
                 << " is a variable the test snapshot does not keep: make it part of a record of src/state, or "
                    "name it with Name_Engine_Variable (base/engine_variables.h) where it is defined";

@@ -150,7 +150,7 @@ namespace {
     RECORD(Warning_Log) \
     RECORD(Working_Curve)
 
-// Copies of every record, on the heap (some records are large), put back when the snapshot ends.
+// Copies of every record, on the heap (some records are large), that Restore() puts back.
 class Records_Snapshot {
 public:
     Records_Snapshot() {
@@ -161,11 +161,11 @@ public:
         const std::optional<Local_Date_Time> fixed_date_time = Local_Date_Time_Override();
         restore_.push_back([fixed_date_time] { Set_Local_Date_Time_Override(fixed_date_time); });
     }
-    ~Records_Snapshot() {
-        for (auto& restore : restore_) restore();
-    }
     Records_Snapshot(const Records_Snapshot&) = delete;
     Records_Snapshot& operator=(const Records_Snapshot&) = delete;
+    void Restore() const {
+        for (const auto& restore : restore_) restore();
+    }
 
 private:
     template <typename Record>
@@ -176,12 +176,17 @@ private:
     std::vector<std::function<void()>> restore_;
 };
 
-// Takes the snapshot as each test starts, before its fixture is built, and puts it back once the fixture is
-// gone.
+// Keeps the clean records once, as the first test of the process starts, and puts them back as every later
+// test starts, before its fixture is built: one copy per process, however many tests it runs.
 class Records_Isolation : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { snapshot_ = std::make_unique<Records_Snapshot>(); }
-    void OnTestEnd(const ::testing::TestInfo&) override { snapshot_.reset(); }
-    std::unique_ptr<Records_Snapshot> snapshot_;
+    void OnTestStart(const ::testing::TestInfo&) override {
+        if (clean_) {
+            clean_->Restore();
+        } else {
+            clean_ = std::make_unique<const Records_Snapshot>();
+        }
+    }
+    std::unique_ptr<const Records_Snapshot> clean_;
 };
 
 const bool Installed = [] {
