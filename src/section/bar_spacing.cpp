@@ -10,7 +10,7 @@ Bar_Spacing Min_Clear_Bar_Spacing() {
     if (n < 2) return {0.0, n, n};
     const bool generated = section.Active_Circular_Layout || section.Active_Rectangular_Layout;
     const int g = generated && section.Active_Bars_Per_Bundle >= 2 ? section.Active_Bars_Per_Bundle : 1;
-    auto clear_spacing = [&section](int p, int q) {
+    auto clear_spacing = [&](int p, int q) {
         const double dx = section.Active_Bar_X(p) - section.Active_Bar_X(q);
         const double dy = section.Active_Bar_Y(p) - section.Active_Bar_Y(q);
         return std::sqrt(dx * dx + dy * dy) - (section.Active_Bar_Diameters(p) + section.Active_Bar_Diameters(q)) / 2.0;
