@@ -297,6 +297,25 @@ void Apply_Option_Line(std::string_view text) {
     if (const Option_Keyword* named = Option_Named_By(text)) Write_Misspelt_Option_Error(text, *named);
 }
 
+constexpr std::string_view End_Of_Options = "END OPTIONS";
+
+// The end line written in other capitals or with other blanks ("End Options", "END  OPTIONS", "ENDOPTIONS").
+// Passed over, it would leave the reader taking the next blocks' lines for options.
+bool Is_Misspelt_End_Line(std::string_view text) {
+    std::string letters;
+    for (const char c : text)
+        if (c != ' ' && c != '\t') letters.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    return letters == "ENDOPTIONS";
+}
+
+void Write_Misspelt_End_Line_Error(std::string_view text) {
+    Record_Input_Error(Misspelt_Option_Error,
+                       {"", "Problem:  This line of the OPTIONS block is meant to end it but is not its end line:",
+                        Quoted_Line(text), "Solution: Write the end line exactly so, in capitals with one blank:",
+                        Choice_Line(End_Of_Options), ""},
+                       {.blank_lines = 1});
+}
+
 void Write_Missing_Option_Error(std::string_view problem, std::string_view solution) {
     Record_Input_Error(Input_Error_Missing_Option, {"", problem, solution, ""}, {.blank_lines = 1});
 }
@@ -317,7 +336,11 @@ void Read_Options() {
     std::string line;
     while (Read_Text_Line(line, Block)) {
         const std::string_view text = Trim_Right(line);
-        if (text == "END OPTIONS") return;
+        if (text == End_Of_Options) return;
+        if (Is_Misspelt_End_Line(text)) {
+            Write_Misspelt_End_Line_Error(text);
+            return;
+        }
         Apply_Option_Line(text);
         if (Run_Has_Error()) return;
     }

@@ -182,6 +182,29 @@ TEST_F(OptionsBlock, ALineNamingAnOptionButNoneOfItsLinesShowsTheLinesItMayBe) {
     }
 }
 
+// The end line in other capitals or with other blanks would leave the reader taking the lines of the next
+// blocks for options: it is refused, shown as written. Trailing blanks are no part of a line.
+TEST_F(OptionsBlock, AnEndLineWrittenOtherwiseIsRefusedAsItStands) {
+    for (const char* line : {"End Options", "end options", "END  OPTIONS", " END OPTIONS", "ENDOPTIONS", "END\tOPTIONS"}) {
+        SetUp();
+        Input_Text input("Units USCS\n" + std::string(line) + "\nUseLRFD YES\nEND OPTIONS\n");
+        Read_Options();
+        EXPECT_EQ(Error_Number(), 169) << line;
+        EXPECT_FALSE(Program_Options.UseLRFD) << line;
+        for (const std::string& text : {input.Report(), input.Messages()}) {
+            EXPECT_TRUE(Contains(text, "Problem:  This line of the OPTIONS block is meant to end it but is not its "
+                                       "end line:\n          \"" + std::string(line) + "\"\n"))
+                << text;
+            EXPECT_TRUE(Contains(text, "\n          END OPTIONS\n")) << text;
+        }
+    }
+    SetUp();
+    Input_Text input("Units USCS\nEND OPTIONS   \nUseLRFD YES\n");
+    Read_Options();
+    EXPECT_EQ(Error_Number(), 0);
+    EXPECT_FALSE(Program_Options.UseLRFD);
+}
+
 TEST_F(OptionsBlock, RejectedValueStaysInItsField) {
     Input_Text input(Block("NumberPileIncrements\n39\n"));
     Read_Options();
