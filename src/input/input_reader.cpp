@@ -12,9 +12,11 @@
 #include "input/load_readers.h"
 #include "input/lrfd_preparation.h"
 #include "input/options_reader.h"
+#include "input/record_reset.h"
 #include "input/sections_reader.h"
 #include "input/soil_layers_reader.h"
 #include "output/run_files.h"
+#include "state/load_cases.h"
 #include "state/pile_sections.h"
 #include "state/problem_title.h"
 #include "state/program_options.h"
@@ -109,11 +111,15 @@ void Read_Input_File() {
     Run_Message_File.Line("Input of data begun");
     Run_Message_File.End_Line();
     Program_Options.UseOpppositeDirectionLoadforBatterandSoilMovement = true;
+    // A file without a LOADING block (or a block of thrusts) has no load case, whatever an earlier call read.
+    Clear_Record(Load_Cases);
     Blocks_Read read{};
     if (!Read_Blocks(read)) return;
     Check_Required_Options();
     if (Run_Has_Error()) return;
     Check_Interaction_Has_Thrusts();
+    if (Run_Has_Error()) return;
+    Check_Lateral_Run_Has_Load_Cases(Was_Read(read, "LOADING"));
     if (Run_Has_Error()) return;
     if (Program_Options.UseLRFD) {
         Check_LRFD_Input(Was_Read(read, "LRFD LOADS"), Was_Read(read, "LRFD FACTORS AND CASES"));

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int Most_LRFD_Dist_Load_Points = 100;  // the range the input may state; the room is smaller
 constexpr int LRFD_Depth_Order_Error = 79;
+constexpr int No_Load_Case_Error = 6;
 
 // ---------------------------------------------------------------------------------------------------------
 // LRFD LOADS
@@ -257,4 +258,28 @@ void Build_Axial_Thrust_List() {
             list.Axial_Thrust(++kept) = list.Axial_Thrust(i);
     for (int i = kept + 1; i <= n; ++i) list.Axial_Thrust(i) = 0.0;
     list.Num_Axial_Thrusts = kept;
+}
+
+void Check_Lateral_Run_Has_Load_Cases(bool loading_read) {
+    const Program_Options_Record& options = Program_Options;
+    if (options.i_Analysis_Type == Analysis_Type_EI_Only || options.UseLRFD) return;
+    if (loading_read && Load_Cases.Num_Load_Cases >= 1) return;
+    // The pushover and the buckling analysis load the pile with trials of their own; the stiffness matrix
+    // takes the loads of load case 1.
+    if (!options.ib_ComputeKmatrix && (options.ComputePushover || options.ComputePileBuckling)) return;
+    const std::string no_case =
+        "Problem:  The input has no pile-head load case (no LOADING block, or a LOADING block of 0 load cases),";
+    if (options.ib_ComputeKmatrix)
+        Record_Input_Error(No_Load_Case_Error,
+                           {"", no_case,
+                            "          but the pile-head stiffness matrix (ComputeKmatrix YES) is computed for the",
+                            "          pile-head loads of load case 1.",
+                            "Solution: Add a LOADING block with at least one load case.", ""},
+                           {.blank_lines = 1});
+    else
+        Record_Input_Error(No_Load_Case_Error,
+                           {"", no_case, "          so this lateral analysis has nothing to compute.",
+                            "Solution: Add a LOADING block with the load cases, or write ComputeEIOnly YES for the",
+                            "          bending properties of the sections alone.", ""},
+                           {.blank_lines = 1});
 }

@@ -9,3 +9,7 @@ void Read_Soil_Movements();
 // The sorted distinct axial thrusts of the load cases, the pushover and the buckling loads (conventional
 // runs), in kips or kN.
 void Build_Axial_Thrust_List();
+
+// A lateral analysis (neither for bending properties only nor LRFD) needs a load case of the LOADING block,
+// unless it asks only for analyses that load the pile themselves (pushover, buckling): Input Data Error 6.
+void Check_Lateral_Run_Has_Load_Cases(bool loading_read);

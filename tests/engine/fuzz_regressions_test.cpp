@@ -138,6 +138,8 @@ TEST(FuzzRegressions, InputMistakesEndWithAnInputErrorThatNamesThem) {
          "the moment rises from 1.0000E+06 to 1.0000E+07"},
         {"massive-rock-gsi-negative-accepted-status-0", 158,
          "The Geological Strength Index GSI of massive-rock layer 1 is -10.000."},
+        {"no-load-case-ends-normally-status-0", 106,
+         "Problem:  The input has no pile-head load case (no LOADING block, or a LOADING block of 0 load cases),"},
     };
     for (const Case& c : cases) {
         const Run_Result run = Run_Regression(c.input);

@@ -35,13 +35,17 @@ const std::string Sections_Block =
 
 std::string File(const std::string& blocks) { return "RAMLOP11\n" + blocks; }
 
+const std::string Loading_Block = "LOADING\n1\n1 1 1000 0 0 1\n";
+
 TEST_F(InputFile, TitleOptionsAndSectionsReadThroughTheRun) {
-    const auto reading = input_test::Run_Reading(File(Title_Block + Options_Block + Sections_Block + "END\n"));
+    const auto reading =
+        input_test::Run_Reading(File(Title_Block + Options_Block + Sections_Block + Loading_Block + "END\n"));
     EXPECT_TRUE(reading.reading_completed) << reading.run.report;
     const auto& run = reading.run;
     EXPECT_TRUE(Contains(run.messages, "Input of data begun\n\nReading title data\nReading analysis options\n"
                                        "Reading section properties for Section 1\n"
                                        "Reading elastoplastic property data for Section 1\n"
+                                       "Reading pile head loading data\n"
                                        "Reading of input data completed\n"));
     EXPECT_EQ(run.Plot_Lines().at(0), "    0    1    0");
     EXPECT_EQ(Problem_Title.Title_Line(1).substr(0, 19), "Steel pipe in clay ");
@@ -77,7 +81,7 @@ TEST_F(InputFile, LinesOutOfPlaceAreInputError99InReportAndMessages) {
 
 TEST_F(InputFile, HeadersMayCarryTrailingBlanksAndLinesAfterEndAreNeverRead) {
     const auto reading =
-        input_test::Run_Reading(File("TITLE   \n1\n2\n3\n4\n5\n" + Options_Block + "END  \nthis is never read\n"));
+        input_test::Run_Reading(File("TITLE   \n1\n2\n3\n4\n5\n" + Options_Block + Loading_Block + "END  \nthis is never read\n"));
     EXPECT_TRUE(reading.reading_completed) << reading.run.report;
 }
 
@@ -102,7 +106,7 @@ TEST_F(InputFile, EndOfFileBeforeEndIsAnInputError) {
 }
 
 TEST_F(InputFile, ASecondTitleBlockReplacesAllFiveLines) {
-    Input_Text input(Options_Block + Title_Block + "TITLE\nA\nB\nC\nD\nE\nEND\n");
+    Input_Text input(Options_Block + Title_Block + "TITLE\nA\nB\nC\nD\nE\n" + Loading_Block + "END\n");
     Read_Input_File();
     EXPECT_EQ(Error_Number(), 0);
     EXPECT_EQ(Problem_Title.Title_Line(1).substr(0, 2), "A ");
@@ -170,10 +174,12 @@ TEST_F(InputFile, NothingOfAnEarlierCallLeaksIntoTheBlocksOfTheNext) {
     const auto first_run = input_test::Run_Reading(File(Options_Block + Sections_Block + first + "END\n"));
     ASSERT_TRUE(first_run.reading_completed) << first_run.run.report;
 
-    // The second file names no option: the options of the first call hold.
+    // The second file, for the bending properties of its section, names no other option: the options of the
+    // first call hold.
     const std::string second = "SOIL LAYERS\n1\n6 0 60\n62 34 0\n63 35 0\n"
                                "AXIAL THRUST LOADS\n0\n";
-    const auto second_run = input_test::Run_Reading(File(Sections_Block + second + "END\n"));
+    const auto second_run =
+        input_test::Run_Reading(File("OPTIONS\nComputeEIOnly YES\nEND OPTIONS\n" + Sections_Block + second + "END\n"));
     ASSERT_TRUE(second_run.reading_completed) << second_run.run.report;
     EXPECT_EQ(Soil_Layers.i_Number_of_Layers, 1);
     EXPECT_EQ(Soil_Property_Profile.Undrained_Cohesion(1), 0.0);

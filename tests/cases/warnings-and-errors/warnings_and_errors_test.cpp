@@ -129,6 +129,57 @@ TEST_F(WarningsAndErrors, EachErrorIsRaisedByItsInput) {
     for (const Message_Case& c : cases) Expect_Message(c);
 }
 
+// A lateral analysis without a load case has nothing to compute, and the stiffness matrix is computed for the
+// loads of load case 1: both are refused. The pushover and the buckling analysis load the pile with trials of
+// their own, so they still run without one. A file without a LOADING block has no load case, also after a call
+// that had some.
+TEST_F(WarningsAndErrors, ALateralRunWithoutALoadCaseRunsOnlyAnalysesThatLoadThePileThemselves) {
+    const std::string example_folder = RAMLO_EXAMPLES_DIR;
+    const auto example = [&](const char* name) { return test_support::Read_File(example_folder + "/" + name); };
+    const std::string nothing = "          so this lateral analysis has nothing to compute.";
+    const std::string matrix = "          but the pile-head stiffness matrix (ComputeKmatrix YES) is computed for the";
+    struct Case {
+        const char* what;
+        std::string input;
+        int status;
+        std::string shown;  // a line of the report
+    };
+    const Case cases[] = {
+        {"a LOADING block of 0 load cases", Replace_Block(Case_Input(Folder, "pipe-us.inp"), "LOADING", "END",
+                                                          "LOADING\n0\n"),
+         106, nothing},
+        {"no LOADING block", Replace_Block(Case_Input(Folder, "pipe-us.inp"), "LOADING", "END", ""), 106, nothing},
+        {"no load case for the stiffness matrix",
+         Replace_Block(example("pile-head-stiffness-us.inp"), "LOADING", "FOUNDATION STIFFNESS",
+                       "LOADING\n0\n"),
+         106, matrix},
+        {"a pushover without load cases",
+         Replace_Block(example("pushover-si.inp"), "LOADING", "PILE PUSHOVER ANALYSIS DATA", "LOADING\n0\n"), 0,
+         "The analysis ended normally. "},
+        {"a buckling analysis without a LOADING block",
+         Replace_Block(example("pile-buckling-us.inp"), "LOADING", "DATA PILE BUCKLING ANALYSIS", ""), 0,
+         "The analysis ended normally. "},
+    };
+    for (const Case& c : cases) {
+        const auto run = test_support::Run_Input(c.input);
+        EXPECT_EQ(run.status, c.status) << c.what << "\n" << run.messages;
+        EXPECT_TRUE(test_support::Contains(run.report, c.shown)) << c.what << "\n" << run.report;
+        if (c.status == 106) {
+            EXPECT_TRUE(test_support::Contains(run.report, "**** Input Data Error No. 6 ****")) << c.what;
+        }
+    }
+    // After a call with two load cases, a pushover without a LOADING block runs no load case of that call.
+    const std::string pushover = example("pushover-si.inp");
+    const auto alone = test_support::Run_Input(
+        Replace_Block(pushover, "LOADING", "PILE PUSHOVER ANALYSIS DATA", ""));
+    test_support::Run_Input(pushover);
+    const auto after = test_support::Run_Input(
+        Replace_Block(pushover, "LOADING", "PILE PUSHOVER ANALYSIS DATA", ""));
+    EXPECT_EQ(after.status, 0);
+    EXPECT_FALSE(test_support::Contains(after.report, "Computed Values of Pile Loading and Deflection")) << after.report;
+    EXPECT_EQ(after.plot, alone.plot);
+}
+
 // "ComputeInteraction YES" is refused only where no thrust list would be built: a run with the sections' elastic
 // stiffness needs none, and an LRFD run builds its own from its load combinations.
 TEST_F(WarningsAndErrors, InteractionRunsWhereTheRunHasItsThrusts) {
