@@ -92,6 +92,10 @@ std::string Status_Meaning(int32_t status) {
     if (status == Internal_Error_Status) return "internal error";
     if (status >= First_Input_Error_Status && status <= Last_Input_Error_Status)
         return "input data error " + std::to_string(status - First_Input_Error_Status + 1);
+    if (status == Report_Not_Written_Status || status == Plot_Not_Written_Status ||
+        status == Messages_Not_Written_Status)
+        return "runtime error " + std::to_string(status - First_Runtime_Error_Status + 1) +
+               ": an output file could not be written completely";
     if (status >= First_Runtime_Error_Status && status <= Last_Runtime_Error_Status)
         return "runtime error " + std::to_string(status - First_Runtime_Error_Status + 1);
     return "error " + std::to_string(status);
@@ -107,6 +111,7 @@ int Exit_Code(int32_t status) {
 struct Output_File {
     const char* label;
     fs::path path;
+    int32_t not_written_status = 0;  // the run status that says this file could not be written completely
     bool emptied = false;
 };
 
@@ -165,9 +170,9 @@ std::optional<int> Check_Input(const std::string& input, Run_Files& files) {
     files.input = input_path;
     files.folder = input_path.parent_path();
     files.control_file = files.folder / Control_File_Name;
-    files.outputs[0] = {"Report:          ", base.string() + ".out"};
-    files.outputs[1] = {"Plot output:     ", base.string() + ".plt"};
-    files.outputs[2] = {"Runtime messages:", base.string() + ".msg"};
+    files.outputs[0] = {"Report:          ", base.string() + ".out", Report_Not_Written_Status};
+    files.outputs[1] = {"Plot output:     ", base.string() + ".plt", Plot_Not_Written_Status};
+    files.outputs[2] = {"Runtime messages:", base.string() + ".msg", Messages_Not_Written_Status};
 
     for (const fs::path& path : {input_path, files.outputs[0].path, files.outputs[1].path, files.outputs[2].path}) {
         if (const auto problem = Control_File_Problem(path.string())) {
@@ -265,9 +270,12 @@ int32_t Run_Analysis(Run_Files& files, int32_t decimal_mode) {
 }
 
 // The line of an output file: its path when this run wrote it. A file that could not be replaced is not
-// pointed at, since an earlier run's file there would describe another analysis.
-std::string Output_Line(const Output_File& output) {
+// pointed at, since an earlier run's file there would describe another analysis, nor is one that the run
+// could not write completely (a full disk), which holds no complete result.
+std::string Output_Line(const Output_File& output, int32_t status) {
     std::error_code error;
+    if (status == output.not_written_status)
+        return "not written completely; the file " + output.path.string() + " is empty or cut short";
     if (output.emptied && fs::exists(output.path, error)) return output.path.string();
     if (fs::is_regular_file(output.path, error))
         return "not written; the file " + output.path.string() + " is left from an earlier run";
@@ -276,7 +284,8 @@ std::string Output_Line(const Output_File& output) {
 
 void Print_Result(int32_t status, const Run_Files& files) {
     std::cout << "Status: " << status << " (" << Status_Meaning(status) << ")\n";
-    for (const Output_File& output : files.outputs) std::cout << output.label << ' ' << Output_Line(output) << '\n';
+    for (const Output_File& output : files.outputs)
+        std::cout << output.label << ' ' << Output_Line(output, status) << '\n';
 }
 
 }  // namespace

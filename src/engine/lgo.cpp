@@ -192,20 +192,26 @@ void Check_File_Names_Distinct() {
     }
 }
 
+// The three files a run writes: the name NAMES.DAT gives each, and the status of a run that could not write
+// it completely.
+struct Output_File {
+    Text_Output* file;
+    const std::string* name;
+    const char* kind;
+    int32_t not_written_status;
+};
+const Output_File Output_Files[3] = {
+    {&Report_File, &Analysis_Files.Report_File_Name, "output report file", Report_Not_Written_Status},
+    {&Plot_File, &Analysis_Files.Plot_File_Name, "plot output file", Plot_Not_Written_Status},
+    {&Run_Message_File, &Analysis_Files.Run_Message_File_Name, "runtime message file", Messages_Not_Written_Status},
+};
+
 // Opens the four files. A file that cannot be opened or created ends the run with a block that names it;
 // the output files are still opened when the input file is missing, so the report carries the message.
 void Open_Run_Files() {
     const bool input_open = Input_Data_File.Open(File_Path(Analysis_Files.Input_File_Name));
-    struct Output {
-        Text_Output* file;
-        const std::string* name;
-        const char* kind;
-    };
-    const Output outputs[3] = {{&Report_File, &Analysis_Files.Report_File_Name, "output report file"},
-                               {&Plot_File, &Analysis_Files.Plot_File_Name, "plot output file"},
-                               {&Run_Message_File, &Analysis_Files.Run_Message_File_Name, "runtime message file"}};
-    const Output* failed_output = nullptr;
-    for (const Output& output : outputs)
+    const Output_File* failed_output = nullptr;
+    for (const Output_File& output : Output_Files)
         if (!output.file->Open(File_Path(*output.name)) && !failed_output) failed_output = &output;
 
     if (!input_open) {
@@ -234,6 +240,43 @@ void Open_Run_Files() {
         Write_Lines(Report_File, {"", Error_Title_Text(Error_Family::Input, 25, Error_Title::Standard), "",
                                   "Length of input file is 0 bytes. No analysis can be performed."});
     }
+}
+
+// An output file that lost part of what the run wrote to it (a full disk, a file size limit) is empty or cut
+// short, and the run has failed whatever it computed: Runtime Error 52, 53 or 54, told in the files that are
+// still whole. They are recorded from the last file to the first, so that the run's error names the first.
+void Check_Output_Files_Written() {
+    bool whole[3];
+    for (int i = 0; i < 3; ++i) whole[i] = Output_Files[i].file->Flush();
+    const bool report_whole = whole[0], messages_whole = whole[2];
+    const Error_Files still_whole = report_whole && messages_whole ? Error_Files::Report_And_Messages
+                                    : report_whole                 ? Error_Files::Report
+                                    : messages_whole               ? Error_Files::Messages
+                                                                   : Error_Files::None;
+    for (int i = 2; i >= 0; --i) {
+        if (whole[i]) continue;
+        const Output_File& output = Output_Files[i];
+        Record_Runtime_Error(
+            output.not_written_status - Runtime_Error_Base,
+            {"",
+             "Problem:  The " + std::string(output.kind) + " could not be written completely (" +
+                 output.file->Failure_Reason() + "):",
+             "          " + File_Path(*output.name),
+             "          The file is empty or cut short and holds no complete result.",
+             "Solution: Make room on the disk, or allow the file the size it needs, and run the analysis again.",
+             ""},
+            {.blank_lines = 2, .files = still_whole});
+    }
+}
+
+// Closes the four files; the status of the first output file that did not receive everything written to it,
+// also its last lines, or 0 when every one did.
+int32_t Close_Files_Of_Run() {
+    int32_t not_written_status = 0;
+    for (const Output_File& output : Output_Files)
+        if (!output.file->Close() && not_written_status == 0) not_written_status = output.not_written_status;
+    Input_Data_File.Close();
+    return not_written_status;
 }
 
 // Reads the identifier and, when it is this system's, the input records. Any other first line is an input
@@ -439,6 +482,7 @@ void Check_Numbers_Written_Were_Finite(bool all_cases_solved) {
 
 int32_t End_Run(const Run_Marks& marks) {
     const bool all_cases_solved = marks.converged_case_count == Run_Control.Number_Of_Load_Cases_In_Run;
+    Check_Output_Files_Written();
     Check_Numbers_Written_Were_Finite(all_cases_solved);
     const int32_t error = Run_Control.Error_Number;
     Write_Error_Ending_Line(error);
@@ -506,6 +550,6 @@ extern "C" int32_t LGO(int32_t interface_number, int32_t decimal_mode) {
         Record_Internal_Error({});  // the number alone: writing failed
         status = Internal_Error_Number;
     }
-    Close_Run_Files();
-    return status;
+    const int32_t not_written_status = Close_Files_Of_Run();
+    return not_written_status != 0 ? not_written_status : status;
 }

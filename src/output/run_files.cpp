@@ -1,5 +1,8 @@
 #include "output/run_files.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "base/engine_variables.h"
 #include "platform/platform.h"
 
@@ -45,25 +48,46 @@ bool Text_Output::Open(const std::string& path) {
     Close();
     handle_ = std::fopen(path.c_str(), "w");
     line_open_ = false;
+    failure_ = 0;
     if (handle_) path_ = path;
     return handle_ != nullptr;
 }
 
-void Text_Output::Close() {
+void Text_Output::Note_Failure_If(bool failed) {
+    // errno says why; a failure that left none is still a failure.
+    if (failed && failure_ == 0) failure_ = errno != 0 ? errno : EIO;
+}
+
+bool Text_Output::Close() {
     if (handle_) {
-        if (line_open_) std::fputc('\n', handle_);
-        std::fclose(handle_);
+        if (line_open_) Note_Failure_If(std::fputc('\n', handle_) == EOF);
+        Note_Failure_If(std::ferror(handle_) != 0);
+        Note_Failure_If(std::fclose(handle_) != 0);
     }
     handle_ = nullptr;
     line_open_ = false;
+    const bool whole = failure_ == 0;
+    failure_ = 0;
+    return whole;
 }
 
 bool Text_Output::Rewind() {
     if (!handle_) return false;
     line_open_ = false;
     handle_ = std::freopen(path_.c_str(), "w", handle_);
+    // What failed to reach the file before is discarded with it; a file that cannot be started again holds
+    // neither the old text nor the new.
+    failure_ = 0;
+    Note_Failure_If(handle_ == nullptr);
     return handle_ != nullptr;
 }
+
+bool Text_Output::Flush() {
+    if (handle_) Note_Failure_If(std::fflush(handle_) != 0 || std::ferror(handle_) != 0);
+    return failure_ == 0;
+}
+
+std::string Text_Output::Failure_Reason() const { return failure_ != 0 ? std::strerror(failure_) : ""; }
 
 void Text_Output::Write(std::string_view text) {
     if (text.empty()) {
@@ -72,13 +96,15 @@ void Text_Output::Write(std::string_view text) {
     }
     std::FILE* target = Target();
     if (!handle_ && !line_open_) std::fprintf(stderr, "[%s] ", channel_name_);
-    std::fwrite(text.data(), 1, text.size(), target);
+    const std::size_t written = std::fwrite(text.data(), 1, text.size(), target);
+    if (handle_) Note_Failure_If(written != text.size());
     line_open_ = true;
 }
 
 void Text_Output::End_Line() {
     if (!handle_ && !line_open_) std::fprintf(stderr, "[%s] ", channel_name_);
-    std::fputc('\n', Target());
+    const int written = std::fputc('\n', Target());
+    if (handle_) Note_Failure_If(written == EOF);
     line_open_ = false;
 }
 
@@ -110,11 +136,4 @@ bool Text_Input::Read_Line(std::string& line) {
     if (lines_read_ == 0 && line.starts_with(Utf8_Byte_Order_Mark)) line.erase(0, Utf8_Byte_Order_Mark.size());
     ++lines_read_;
     return true;
-}
-
-void Close_Run_Files() {
-    Input_Data_File.Close();
-    Report_File.Close();
-    Plot_File.Close();
-    Run_Message_File.Close();
 }

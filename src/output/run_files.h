@@ -1,7 +1,9 @@
 #pragma once
 // The four files of a run. LGO opens them after reading "NAMES.DAT" and closes them at the end of every run,
 // also after an error. Text addressed to an output file that is not open goes to standard error, so that
-// messages of a run that failed before its files were open are never lost and never fail.
+// messages of a run that failed before its files were open are never lost and never fail. An output file
+// remembers the first write, flush, rewind or close that failed (a full disk, a file size limit, an I/O
+// error), so that the run can say that the file is incomplete instead of ending as if it were whole.
 
 #include <cstdio>
 #include <string>
@@ -17,10 +19,16 @@ public:
     ~Text_Output() { Close(); }
 
     bool Open(const std::string& path);  // create or replace; false when it cannot be created
-    void Close();
+    // Closes the file; false when anything written since it was opened (or last rewound) did not reach it.
+    bool Close();
     bool Is_Open() const { return handle_ != nullptr; }
     // Discard everything written so far and start again at the first line.
     bool Rewind();
+    // Hands what is buffered to the system; false when anything written since the file was opened (or last
+    // rewound) did not reach it, for the reason Failure_Reason() gives.
+    bool Flush();
+    // The system's reason for the first write to the open file that failed ("No space left on device").
+    std::string Failure_Reason() const;
 
     void Write(std::string_view text);     // appends to the open line
     void End_Line();                       // ends the open line, or writes an empty line
@@ -38,11 +46,14 @@ public:
 
 private:
     std::FILE* Target() const { return handle_ ? handle_ : stderr; }
+    // Keeps the reason of the first failure of a write to the open file.
+    void Note_Failure_If(bool failed);
 
     const char* channel_name_;
     std::string path_;
     std::FILE* handle_ = nullptr;
     bool line_open_ = false;
+    int failure_ = 0;  // errno of the first failed write since the file was opened, 0 when none
     Decimal_Mark mark_ = Decimal_Mark::Point;
 };
 
@@ -71,5 +82,3 @@ extern Text_Output Report_File;
 extern Text_Output Plot_File;
 extern Text_Output Run_Message_File;
 
-// Closes the four files; safe to call when some are not open.
-void Close_Run_Files();

@@ -1,8 +1,11 @@
 // The ramlo command run as a user runs it: its arguments, the input paths it refuses, and what it prints.
 
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -34,14 +37,15 @@ struct Command_Result {
 
 // The command started in `folder` with exactly these arguments (no shell between), its output captured in
 // `capture`. `unprivileged` runs it as an ordinary user, so that a file without write permission cannot be
-// written even when the tests run as root.
+// written even when the tests run as root; a `file_size_limit` in bytes limits every file it writes, as
+// "ulimit -f" does, with the signal of the limit ignored so that a write beyond it fails instead.
 struct Started_Command {
     pid_t child = -1;
     fs::path out, err;
 };
 
 Started_Command Start_Command(const fs::path& folder, const std::vector<std::string>& arguments,
-                              const fs::path& capture, bool unprivileged = false) {
+                              const fs::path& capture, bool unprivileged = false, rlim_t file_size_limit = 0) {
     Started_Command started{-1, capture / "stdout", capture / "stderr"};
     std::vector<char*> argv{const_cast<char*>(RAMLO_COMMAND)};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -54,6 +58,9 @@ Started_Command Start_Command(const fs::path& folder, const std::vector<std::str
         constexpr uid_t Nobody = 65534;
         const bool drop = unprivileged && geteuid() == 0;
         if (drop && (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(127);
+        const rlimit limit{file_size_limit, file_size_limit};
+        if (file_size_limit > 0 && (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0))
+            _exit(127);
         if (access(RAMLO_COMMAND, X_OK) != 0) _exit(Command_Not_Executable);
         execv(RAMLO_COMMAND, argv.data());
         _exit(127);
@@ -72,9 +79,9 @@ Command_Result Finish_Command(const Started_Command& started) {
 }
 
 Command_Result Run_Command(const fs::path& folder, const std::vector<std::string>& arguments,
-                           bool unprivileged = false) {
+                           bool unprivileged = false, rlim_t file_size_limit = 0) {
     const Temp_Dir capture;
-    return Finish_Command(Start_Command(folder, arguments, capture.Path(), unprivileged));
+    return Finish_Command(Start_Command(folder, arguments, capture.Path(), unprivileged, file_size_limit));
 }
 
 // Every file under the folder with its contents, to show that a refused command wrote, replaced and removed
@@ -225,6 +232,52 @@ TEST(RamloCommand, DoesNotPointAtAReportTheRunCouldNotReplace) {
         if (c.earlier_report) {
             EXPECT_EQ(Read_File(report), earlier_text);
         }
+    }
+}
+
+// An output file that cannot take all the run writes (a full disk, here /dev/full in its place, or a file size
+// limit) fails the run: the status names the file, the command says it is incomplete, and the files that are
+// whole say why.
+TEST(RamloCommand, AnOutputFileThatCouldNotBeWrittenCompletelyFailsTheRun) {
+    struct Case {
+        const char* what;
+        const char* full_file;  // the output file linked to /dev/full, or none
+        rlim_t file_size_limit;
+        int32_t status;
+        const char* command_line;  // the command's line of the file, before its path
+        const char* whole_file;    // an output file that tells the error
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"the report on a full disk", "ex.out", 0, Report_Not_Written_Status, "Report:           ", "ex.msg",
+         "Problem:  The output report file could not be written completely (No space left on device):"},
+        {"the plot output on a full disk", "ex.plt", 0, Plot_Not_Written_Status, "Plot output:      ", "ex.out",
+         "Problem:  The plot output file could not be written completely (No space left on device):"},
+        {"the runtime messages on a full disk", "ex.msg", 0, Messages_Not_Written_Status, "Runtime messages: ",
+         "ex.out", "Problem:  The runtime message file could not be written completely (No space left on device):"},
+        // The example's report and plot output are each larger than 8 KiB, its messages smaller.
+        {"every file limited to 8 KiB", nullptr, 8192, Report_Not_Written_Status, "Report:           ", "ex.msg",
+         "Problem:  The output report file could not be written completely (File too large):"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Temp_Dir dir;
+        fs::copy_file(Example, dir / "ex.inp");
+        if (c.full_file) fs::create_symlink("/dev/full", dir / c.full_file);
+
+        const Command_Result result = Run_Command(dir.Path(), {"ex.inp"}, false, c.file_size_limit);
+
+        EXPECT_EQ(result.exit_code, 2);
+        EXPECT_TRUE(result.out.starts_with("Status: " + std::to_string(c.status) + " (runtime error " +
+                                           std::to_string(c.status - 200) +
+                                           ": an output file could not be written completely)\n"))
+            << result.out;
+        EXPECT_TRUE(Contains(result.out, std::string(c.command_line) + "not written completely; the file "))
+            << result.out;
+        const std::string told = Read_File(dir / c.whole_file);
+        EXPECT_TRUE(Contains(told, "**** Runtime Error No. " + std::to_string(c.status - 200) + " ****")) << told;
+        EXPECT_TRUE(Contains(told, c.problem)) << told;
+        EXPECT_TRUE(Contains(told, "The analysis ended due to runtime error No. " + std::to_string(c.status - 200)));
     }
 }
 

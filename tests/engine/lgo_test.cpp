@@ -78,6 +78,20 @@ TEST(LGOEntry, ControlFileFailures) {
     }
 }
 
+// Output that does not reach its file leaves a run without complete results, whatever else ended it: the
+// runtime message file on a full disk outranks the input error that the report shows.
+TEST(LGOEntry, AnOutputFileNotWrittenCompletelyOutranksAnEarlierError) {
+    Temp_Dir dir;
+    Write_Names(dir, "input.dat\nreport.out\nplot.plt\n/dev/full\n");
+    Write_File(dir / "input.dat", "RAMLOP11\nEND\n");
+    EXPECT_EQ(Run_LGO_In(dir.Path()), Messages_Not_Written_Status);
+    const std::string report = Read_File(dir / "report.out");
+    EXPECT_TRUE(Contains(report, "Ramlo ended prematurely due to input error number INP000")) << report;
+    EXPECT_TRUE(Contains(report, "**** Runtime Error No. 54 ****")) << report;
+    EXPECT_TRUE(Contains(report, "          /dev/full\n")) << report;
+    EXPECT_TRUE(Contains(report, "The analysis ended due to runtime error No. 54.")) << report;
+}
+
 TEST(LGOEntry, BlankPlotFileNameNamesThePlotFile) {
     Temp_Dir dir;
     Write_Names(dir, "input.dat\nreport.out\n   \nrun.msg\n");
