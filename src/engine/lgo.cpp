@@ -111,8 +111,10 @@ void Reset_Run_State() {
 // ---------------------------------------------------------------------------------------------------------
 // Control file and files
 
-void Write_Runtime_Error_Block(int number, std::string_view text) {
-    Record_Runtime_Error(number, {"", text}, {.blank_lines = 2, .files = Error_Files::Messages});
+void Write_Runtime_Error_Block(int number, std::string_view text, std::string_view reason = {}) {
+    const Error_Form form{.blank_lines = 2, .files = Error_Files::Messages};
+    if (reason.empty()) Record_Runtime_Error(number, {"", text}, form);
+    else Record_Runtime_Error(number, {"", text, reason}, form);
 }
 
 // Reads the four file names; a missing or unreadable line is the error of that line.
@@ -137,6 +139,14 @@ void Read_Control_File() {
         std::string text;
         if (!control.Read_Line(text)) {
             Write_Runtime_Error_Block(line.error, line.text);
+            return;
+        }
+        // A longer name cut to its first 256 characters would name another file.
+        const std::size_t length = Trim_Right(text).size();
+        if (length > File_Name_Length) {
+            Write_Runtime_Error_Block(line.error, line.text,
+                                      "The name has " + std::to_string(length) + " characters; a name holds at most " +
+                                          std::to_string(File_Name_Length) + ".");
             return;
         }
         *line.name = Pad_Text(text, File_Name_Length);

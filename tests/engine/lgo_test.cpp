@@ -78,6 +78,38 @@ TEST(LGOEntry, ControlFileFailures) {
     }
 }
 
+// NAMES.DAT holds names of up to 256 characters: a longer one, cut, would name another file, so it is the
+// error of its line and nothing is written; one of exactly 256 characters is read whole.
+TEST(LGOEntry, ANameLongerThan256CharactersIsTheErrorOfItsLine) {
+    const std::string folder(256 - std::string("/report.out").size(), 'f');
+    const std::string longest = folder + "/report.out";
+    ASSERT_EQ(longest.size(), 256u);
+    const std::string too_long = folder + "/report.outx";
+    const std::string names[4] = {"input.dat", "report.out", "plot.plt", "run.msg"};
+    for (int line = 0; line < 4; ++line) {
+        SCOPED_TRACE(line + 1);
+        Temp_Dir dir;
+        fs::create_directory(dir / folder);
+        Write_File(dir / "input.dat", "RAMLOP11\nEND\n");
+        std::string text;
+        for (int i = 0; i < 4; ++i) text += (i == line ? too_long : names[i]) + "\n";
+        Write_Names(dir, text);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run_LGO_In(dir.Path()), 203 + line);
+        const std::string console = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(Contains(console, "**** Runtime Error No. " + std::to_string(3 + line) + " ****")) << console;
+        EXPECT_TRUE(Contains(console, "The name has 257 characters; a name holds at most 256.")) << console;
+        EXPECT_TRUE(fs::is_empty(dir / folder));
+        EXPECT_FALSE(fs::exists(dir / "report.out") || fs::exists(dir / "plot.plt") || fs::exists(dir / "run.msg"));
+    }
+    Temp_Dir dir;
+    fs::create_directory(dir / folder);
+    Write_File(dir / "input.dat", "RAMLOP11\nEND\n");
+    Write_Names(dir, "input.dat\n" + longest + "\nplot.plt\nrun.msg\n");
+    EXPECT_GT(Run_LGO_In(dir.Path()), 100);  // the input's own error: the file holds no options
+    EXPECT_TRUE(fs::is_regular_file(dir / longest));
+}
+
 // Output that does not reach its file leaves a run without complete results, whatever else ended it: the
 // runtime message file on a full disk outranks the input error that the report shows.
 TEST(LGOEntry, AnOutputFileNotWrittenCompletelyOutranksAnEarlierError) {
