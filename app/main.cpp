@@ -39,7 +39,14 @@ constexpr const char* Usage_Text =
     "             that the report writes within a sentence or a fixed column (the depth of the lowest\n"
     "             layer below the pile tip, the largest head deflection and rotation, the LRFD resistance\n"
     "             factors) and the plot output keep decimal points.\n"
-    "  --version  prints the version that the report prints.\n";
+    "  --version  prints the version that the report prints.\n"
+    "  The guide to the input file is docs/input-format.md in Ramlo's source tree; the records of the\n"
+    "  plot output are listed in docs/plot-file.md.\n"
+    "  Exit codes:\n"
+    "    0  the analysis ended normally, or with warnings\n"
+    "    1  one or more load cases have no solution\n"
+    "    2  an input data error, a runtime error or an internal error (the printed status says\n"
+    "       which), or an argument that cannot be run\n";
 
 // Says what was wrong, then how the command is used.
 int Usage_Error(const std::string& problem) {

@@ -161,6 +161,21 @@ TEST(RamloCommand, HelpGoesToStandardOutputAndWritesNothing) {
     }
 }
 
+// The help sends a user to the guides of the source tree, which are there, and says what each exit code means.
+TEST(RamloCommand, HelpNamesTheGuidesAndTheExitCodes) {
+    const Temp_Dir dir;
+    const Command_Result result = Run_Command(dir.Path(), {"--help"});
+
+    for (const char* guide : {"docs/input-format.md", "docs/plot-file.md"}) {
+        EXPECT_TRUE(Contains(result.out, guide)) << guide;
+        EXPECT_TRUE(fs::is_regular_file(fs::path(RAMLO_SOURCE_DIR) / guide)) << guide;
+    }
+    for (const char* code : {"\n    0  the analysis ended normally, or with warnings\n",
+                             "\n    1  one or more load cases have no solution\n",
+                             "\n    2  an input data error, a runtime error or an internal error"})
+        EXPECT_TRUE(Contains(result.out, code)) << result.out;
+}
+
 TEST(RamloCommand, VersionIsTheReportsAndWritesNothing) {
     const Temp_Dir dir;
     Prepare_Folder(dir);
