@@ -28,12 +28,12 @@ constexpr int32_t Last_Input_Error_Status = 199;
 constexpr int32_t First_Runtime_Error_Status = 201;
 constexpr int32_t Last_Runtime_Error_Status = 299;
 constexpr int32_t Internal_Error_Status = 999;
-// Runtime errors 52 to 54: an output file could not be written completely (a full disk, a file size limit, an
+// Runtime errors 53 to 55: an output file could not be written completely (a full disk, a file size limit, an
 // I/O error), so it is empty or cut short. When several could not, the status names the first of report,
 // plot output and runtime messages; that status comes before any other.
-constexpr int32_t Report_Not_Written_Status = 252;
-constexpr int32_t Plot_Not_Written_Status = 253;
-constexpr int32_t Messages_Not_Written_Status = 254;
+constexpr int32_t Report_Not_Written_Status = 253;
+constexpr int32_t Plot_Not_Written_Status = 254;
+constexpr int32_t Messages_Not_Written_Status = 255;
 constexpr int32_t Unsolved_Load_Case_Status = -500;  // at least one load case ended without a solution
 constexpr int32_t Several_Warnings_Status = -300;    // warnings of more than one code were counted
 constexpr int32_t Normal_End_Status = 0;

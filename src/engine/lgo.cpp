@@ -253,7 +253,7 @@ void Open_Run_Files() {
 }
 
 // An output file that lost part of what the run wrote to it (a full disk, a file size limit) is empty or cut
-// short, and the run has failed whatever it computed: Runtime Error 52, 53 or 54, told in the files that are
+// short, and the run has failed whatever it computed: Runtime Error 53, 54 or 55, told in the files that are
 // still whole. They are recorded from the last file to the first, so that the run's error names the first.
 void Check_Output_Files_Written() {
     bool whole[3];

@@ -119,9 +119,9 @@ TEST(LGOEntry, AnOutputFileNotWrittenCompletelyOutranksAnEarlierError) {
     EXPECT_EQ(Run_LGO_In(dir.Path()), Messages_Not_Written_Status);
     const std::string report = Read_File(dir / "report.out");
     EXPECT_TRUE(Contains(report, "Ramlo ended prematurely due to input error number INP000")) << report;
-    EXPECT_TRUE(Contains(report, "**** Runtime Error No. 54 ****")) << report;
+    EXPECT_TRUE(Contains(report, "**** Runtime Error No. 55 ****")) << report;
     EXPECT_TRUE(Contains(report, "          /dev/full\n")) << report;
-    EXPECT_TRUE(Contains(report, "The analysis ended due to runtime error No. 54.")) << report;
+    EXPECT_TRUE(Contains(report, "The analysis ended due to runtime error No. 55.")) << report;
 }
 
 TEST(LGOEntry, BlankPlotFileNameNamesThePlotFile) {
