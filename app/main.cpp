@@ -46,7 +46,8 @@ constexpr const char* Usage_Text =
     "    0  the analysis ended normally, or with warnings\n"
     "    1  one or more load cases have no solution\n"
     "    2  an input data error, a runtime error or an internal error (the printed status says\n"
-    "       which), or an argument that cannot be run\n";
+    "       which; an output file that could not be written completely is one), or an argument\n"
+    "       that cannot be run\n";
 
 // Says what was wrong, then how the command is used.
 int Usage_Error(const std::string& problem) {
