@@ -35,6 +35,14 @@ bool Has_Void(int type) {
     return type == Section_Type_Round_Hollow_Prestressed || type == Section_Type_Square_Hollow_Prestressed ||
            type == Section_Type_Octagonal_Hollow_Prestressed;
 }
+bool Is_Steel_Section(int type) {
+    return type == Section_Type_Steel_Pipe ||
+           (type >= Section_Type_H_Pile_Strong_Axis && type <= Section_Type_AISC_Weak_Axis);
+}
+bool Is_Elastic_Section(int type) {
+    return type == Section_Type_Elastic || type == Section_Type_Elastic_With_Moment_Capacity;
+}
+
 
 // ---------------------------------------------------------------------------------------------------------
 // Materials
@@ -74,6 +82,40 @@ bool Check_Steel(const std::string& owner, double yield, double modulus, std::st
                             Section_Stress_Text(modulus));
 }
 
+// The law of the bars of a confined section that harden: the yield stress from the yield strain to the onset
+// of hardening, rising to the ultimate stress (the ratio times the yield stress) at the ultimate strain.
+bool Check_Strain_Hardening(const std::string& owner, const Pile_Section& s) {
+    if (!s.Confined || !s.Strain_Hardening) return true;
+    if (s.Strain_Hardening_Ratio < 1.0) {
+        Report_Material(owner + " has a ratio of ultimate to yield stress of its bars of " +
+                            Format_Fixed_Trimmed(s.Strain_Hardening_Ratio, 0, 3) + ".",
+                        "Bars harden after they yield: their ultimate stress is not below their yield stress.");
+        return false;
+    }
+    if (s.Strain_Hardening_Strain < s.Ultimate_Steel_Strain) return true;
+    Report_Material(owner + " has a strain at the onset of strain hardening of " +
+                        Format_Fixed_Trimmed(s.Strain_Hardening_Strain, 0, 4) + ", at or past the ultimate strain of " +
+                        Format_Fixed_Trimmed(s.Ultimate_Steel_Strain, 0, 4) + ".",
+                    "Bars harden from the onset strain up to the ultimate strain: the onset comes first.");
+    return false;
+}
+
+// The prestress of the strands compresses the pile; the loss takes from none (0) to all (1) of it.
+bool Check_Prestress(const std::string& owner, const Pile_Section& s) {
+    if (s.Initial_Prestress < 0.0) {
+        Report_Material(owner + " has an initial prestress of " + Section_Force_Text(s.Initial_Prestress) + ".",
+                        "The strands are stretched to compress the pile: the prestress cannot be negative.");
+        return false;
+    }
+    const double loss = s.Prestress_Loss_Fraction;
+    if (loss >= 0.0 && loss <= 1.0) return true;
+    const char* why = loss < 0.0
+                          ? "The prestress of a pile is lost in part, never gained: the fraction cannot be negative."
+                          : "A pile cannot lose more than all of its prestress: the fraction cannot be above 1.";
+    Report_Material(owner + " has a fraction of loss of prestress of " + Format_Fixed_Trimmed(loss, 0, 3) + ".", why);
+    return false;
+}
+
 bool Check_Materials(int k, const Pile_Section& s) {
     const int type = s.Section_Type;
     const std::string owner = "Section " + std::to_string(k);
@@ -82,20 +124,23 @@ bool Check_Materials(int k, const Pile_Section& s) {
         return false;
     if (Has_Bars(type) && s.NumBars > 0 &&
         (!Check_Steel(owner, s.Rebar_Yield_Stress, s.Rebar_Modulus, "bars") ||
-         !Check_Bar_Sizes(k, s, s.NumBars, "Bar")))
+         !Check_Bar_Sizes(k, s, s.NumBars, "Bar") || !Check_Strain_Hardening(owner, s)))
         return false;
     if (Has_Casing(type) && s.Wall_Thickness > 0.0 &&
         !Check_Steel(owner, s.Steel_Yield_Stress, s.Steel_Modulus, "casing"))
         return false;
     if (type == Section_Type_Cased_Shaft_With_Core && !Check_Steel(owner, s.Core_Yield_Stress, s.Core_Modulus, "core"))
         return false;
+    // Every run bends a steel or elastic section by its modulus: the elastic runs through the stiffness of its
+    // end points, the others through its moment-curvature tables.
+    if (Is_Steel_Section(type) && !Check_Above_Zero(owner, s.Steel_Modulus, "an elastic modulus of its steel",
+                                                    Section_Stress_Text(s.Steel_Modulus)))
+        return false;
+    if (Is_Elastic_Section(type) &&
+        !Check_Above_Zero(owner, s.Elastic_Modulus, "an elastic modulus", Section_Stress_Text(s.Elastic_Modulus)))
+        return false;
     if (!Has_Strands(type)) return true;
-    if (!Check_Bar_Sizes(k, s, s.Number_Of_Strands, "Strand")) return false;
-    if (s.Prestress_Loss_Fraction >= 0.0) return true;
-    Report_Material("Section " + std::to_string(k) + " has a fraction of loss of prestress of " +
-                        Format_Fixed_Trimmed(s.Prestress_Loss_Fraction, 0, 3) + ".",
-                    "The prestress of a pile is lost in part, never gained: the fraction cannot be negative.");
-    return false;
+    return Check_Bar_Sizes(k, s, s.Number_Of_Strands, "Strand") && Check_Prestress(owner, s);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #pragma once
 // Checks of a section read in full, before anything is computed from it: materials that no material is made of
-// (a strength, modulus or bar size of zero or less, a negative loss of prestress: Input Data Error 46) and
+// (a strength, modulus or bar size of zero or less, bars that harden to less than their yield stress or from a
+// strain at or past their ultimate strain, a negative prestress, a loss of prestress below 0 or above 1: Input
+// Data Error 46) and
 // shapes that cannot be built (bars or strands outside the concrete, strands in the void, a core larger than
 // the casing, an H shape whose web is wider than its flanges or whose flanges meet: Input Data Error 45). Each
 // error names the section and the value.

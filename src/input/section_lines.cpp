@@ -89,6 +89,10 @@ std::string Section_Area_Text(double area) {
                     : Format_Fixed_Trimmed(area, 0, 3) + " sq. in.";
 }
 
+std::string Section_Force_Text(double force) {
+    return Format_Fixed_Trimmed(force, 0, 3) + (SI_Run() ? " kN" : " lbs");
+}
+
 std::string Section_Stress_Text(double stress) {
     return Format_Fixed_Trimmed(stress, 0, 3) + (SI_Run() ? " kPa" : " psi");
 }

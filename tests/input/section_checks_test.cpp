@@ -1,7 +1,8 @@
 // Sections that cannot exist are refused as they are read, each with an input error that names the section and
 // the value: bars and strands outside the concrete or in the void, cores larger than their casing, H shapes
 // whose web is wider than their flanges or whose flanges meet (Input Data Error 45), materials without strength,
-// stiffness or size and a negative loss of prestress (46), values too large for any section (57) and user
+// stiffness or size, bars that harden to less than their yield stress or from past their ultimate strain, a
+// negative prestress and a loss of prestress outside 0 to 1 (46), values too large for any section (57) and user
 // moment curves whose curvature falls as their moment rises (47). Sections at the very limits are read.
 
 #include <gtest/gtest.h>
@@ -48,14 +49,23 @@ std::string Shaft(const std::string& bars, double fc = 4000.0) {
     return "1\n60\n0\n36\n" + Concrete(fc) + bars + "Unconfined Section\n" + Curve_Options;
 }
 
+// The shaft with twelve #9 bars on a circle, confined by #4 spirals at 3 in, its bars hardening from the onset
+// strain to the ultimate stress (the ratio times the yield stress) at the ultimate strain.
+std::string Hardening_Shaft(double ratio, double onset, double ultimate) {
+    return "1\n60\n0\n36\n" + Concrete() +
+           "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n12\n1\n0\n1.128\n1.0\n3\n"
+           "0\nConfined Section\n1\n0\n1\n60000\n0.5\n0.2\n3.0\nStrain Hardening for Longitudinal Reinforcement\n" +
+           Number(ratio) + Number(onset) + Number(ultimate) + Curve_Options;
+}
+
 // A 24 in deep, 18 in wide rectangular pile (type 0), unconfined.
 std::string Rectangle(const std::string& bars) {
     return "0\n60\n0\n24\n18\n" + Concrete() + bars + "Unconfined Section\n" + Curve_Options;
 }
 
 // A 36 in cased shaft (type 2) with a casing wall of 0.5 in.
-std::string Cased_Shaft(const std::string& bars, double casing_fy = 36000.0) {
-    return "2\n60\n0\n36\n0.5\n" + Number(casing_fy) + "29000000\n" + Concrete() + bars + Curve_Options;
+std::string Cased_Shaft(const std::string& bars, double casing_fy = 36000.0, double casing_modulus = 29.0e6) {
+    return "2\n60\n0\n36\n0.5\n" + Number(casing_fy) + Number(casing_modulus) + Concrete() + bars + Curve_Options;
 }
 
 // A 36 in cased shaft with a core (type 3), its core lines given.
@@ -71,9 +81,28 @@ std::string H_Core(double b, double d, double tf, double tw) {
 }
 
 // A steel H pile (type 15 or 16).
-std::string H_Pile(int type, double b, double d, double tf, double tw) {
-    return std::to_string(type) + "\n60\n0\n" + Number(b) + Number(d) + Number(tf) + Number(tw) +
-           "50000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n";
+std::string H_Pile(int type, double b, double d, double tf, double tw, double modulus = 29.0e6) {
+    return std::to_string(type) + "\n60\n0\n" + Number(b) + Number(d) + Number(tf) + Number(tw) + "50000\n" +
+           Number(modulus) + "Do not Compute ElastoPlastic Moment Curvature\n";
+}
+
+// A 24 in steel pipe pile (type 4) of the wall thickness given.
+std::string Steel_Pipe(double wall, double modulus = 29.0e6) {
+    return "4\n60\n0\n24\n" + Number(wall) + "36000\n" + Number(modulus) +
+           "Do not Compute ElastoPlastic Moment Curvature\n";
+}
+
+// An AISC W14X90 (type 17) with its tabulated area, moment of inertia and plastic modulus.
+std::string AISC_Shape(double area, double inertia, double plastic_modulus, double modulus = 29.0e6) {
+    return "17\n60\n0\n3\n5\nW\nW14X90\n14.5\n14.0\n0.71\n0.44\n" + Number(area) + Number(inertia) +
+           Number(plastic_modulus) + "50000\n" + Number(modulus) + "Do not Compute ElastoPlastic Moment Curvature\n";
+}
+
+// A 36 in round elastic section (type 11, or 12 with its moment capacities), shape 2, of the modulus given.
+std::string Elastic_Section(int type, double modulus) {
+    const std::string head = type == 11 ? "11\n60\n" : "12\n60\n90000\n80000\n";
+    const std::string moments = type == 11 ? "" : "5000000\n5000000\n";
+    return head + "2\n" + Number(modulus) + moments + "36\n36\n1017.9\n1017.9\n82448\n82448\n";
 }
 
 // The pairs "a b" of a list "a b;a b;...".
@@ -88,14 +117,14 @@ std::vector<std::string> Pairs(const std::string& list) {
 }
 
 // A prestressed pile of the type with its shape lines, and strands given by hand (PCI 270, 0.5 in, size 3)
-// at the positions listed as "x y" pairs, with the loss fraction given.
+// at the positions listed as "x y" pairs, with the loss fraction and the initial prestress given.
 std::string Prestressed(int type, const std::string& shape, const std::string& strands, double fc = 6000.0,
-                        double loss = 0.2) {
+                        double loss = 0.2, double prestress = 200000.0) {
     const std::vector<std::string> positions = Pairs(strands);
     std::string lines;
     for (std::size_t i = 0; i < positions.size(); ++i) lines += std::to_string(i + 1) + " 3 " + positions[i] + "\n";
     return std::to_string(type) + "\n60\n0\n" + shape + Concrete(fc) + "Manually-positioned strands\n1\n" +
-           std::to_string(positions.size()) + "\n200000\n" + Number(loss) + lines + Curve_Options;
+           std::to_string(positions.size()) + "\n" + Number(prestress) + Number(loss) + lines + Curve_Options;
 }
 
 // A section given by moment curves (type -13): one curve through the points "moment curvature;...", each value
@@ -195,6 +224,27 @@ TEST_F(SectionChecks, MaterialsWithoutStrengthStiffnessOrSizeAreInputErrors) {
         {"core without modulus", Cored_Shaft(Pipe_Core(8.625, 0.0)), 146, "an elastic modulus of its core of"},
         {"negative loss of prestress", Prestressed(7, "14\n0\n", "0 0", 6000.0, -0.1), 146,
          "Problem:  Section 1 has a fraction of loss of prestress of -0.100."},
+        {"loss of more than the prestress", Prestressed(7, "14\n0\n", "0 0", 6000.0, 1.2), 146,
+         "Problem:  Section 1 has a fraction of loss of prestress of 1.200."},
+        {"negative prestress", Prestressed(7, "14\n0\n", "0 0", 6000.0, 0.2, -247860.0), 146,
+         "Problem:  Section 1 has an initial prestress of -247860.000 lbs."},
+        {"bars hardening to less than their yield stress", Hardening_Shaft(0.9, 0.008, 0.09), 146,
+         "Problem:  Section 1 has a ratio of ultimate to yield stress of its bars of 0.900."},
+        {"bars hardening from their ultimate strain", Hardening_Shaft(1.5, 0.09, 0.09), 146,
+         "Problem:  Section 1 has a strain at the onset of strain hardening of 0.0900, at or past the ultimate "
+         "strain of 0.0900."},
+        {"casing without modulus", Cased_Shaft(Circle_Of_Bars(), 36000.0, 0.0), 146,
+         "Problem:  Section 1 has an elastic modulus of its casing of 0.000 psi."},
+        {"steel pipe without modulus", Steel_Pipe(0.5, 0.0), 146,
+         "Problem:  Section 1 has an elastic modulus of its steel of 0.000 psi."},
+        {"H pile of negative modulus", H_Pile(15, 14.585, 13.61, 0.505, 0.505, -29.0e6), 146,
+         "an elastic modulus of its steel of -29000000.000 psi."},
+        {"AISC shape without modulus", AISC_Shape(26.5, 999.0, 157.0, 0.0), 146,
+         "an elastic modulus of its steel of 0.000 psi."},
+        {"elastic section without modulus", Elastic_Section(11, 0.0), 146,
+         "Problem:  Section 1 has an elastic modulus of 0.000 psi."},
+        {"elastic section with a moment capacity and a negative modulus", Elastic_Section(12, -1.0), 146,
+         "Problem:  Section 1 has an elastic modulus of -1.000 psi."},
         {"shaft of 1e308 in", "1\n60\n0\n1e308\n" + Concrete() + Circle_Of_Bars() + "Unconfined Section\n" +
                                    Curve_Options,
          157, "Problem:  The value 1.0000+308 in the data of section 1 is larger in magnitude than 1.0E+30,"},
@@ -240,6 +290,9 @@ TEST_F(SectionChecks, SectionsAtTheLimitsAreRead) {
         {"strands touching the void", Prestressed(6, "36\n30\n", "15.25 0;0 -15.25"), 0, ""},
         {"strands on a square with 2 in of cover", Prestressed(7, "14\n0\n", "4.75 4.75;-6.75 0"), 0, ""},
         {"no loss of prestress", Prestressed(7, "14\n0\n", "0 0", 6000.0, 0.0), 0, ""},
+        {"all the prestress lost", Prestressed(7, "14\n0\n", "0 0", 6000.0, 1.0), 0, ""},
+        {"no prestress", Prestressed(7, "14\n0\n", "0 0", 6000.0, 0.2, 0.0), 0, ""},
+        {"bars hardening to their yield stress", Hardening_Shaft(1.0, 0.008, 0.09), 0, ""},
     };
     for (const Case& c : cases) {
         SetUp();
