@@ -218,44 +218,149 @@ std::string Position_Text(double x, double y) {
     return "x = " + Section_Length_Text(x) + ", y = " + Section_Length_Text(y);
 }
 
-// Every bar or strand lies within the concrete, its centre at least its radius inside the outline and, in a
-// hollow pile, outside the void.
-bool Check_Bars_In_Concrete(int k, const Pile_Section& s) {
-    const bool strands = Has_Strands(s.Section_Type);
-    const int count = strands ? s.Number_Of_Strands : s.NumBars;
-    if (count <= 0) return true;
+// The bars or strands of a section where the section analysis places them.
+struct Placed_Bars {
     Bar_Positions x;
     Bar_Positions y;
-    if (!Bar_Positions_Used(s, x, y)) return true;
-    const Outline outline = Concrete_Outline(s);
-    const double tolerance = Touching_Tolerance * std::max(s.Section_Diameter, s.Section_Depth);
-    const bool relaid = !strands && s.Section_Type != Section_Type_Rectangular_Concrete && s.Rebar_Circular_Layout;
-    const double void_radius = Has_Void(s.Section_Type) ? s.Void_Diameter / 2.0 : 0.0;
-    const std::string bar = strands ? "Strand " : "Bar ";
-    const std::string offset = !strands && s.Cage_Offset != 0.0
-                                   ? " after the cage offset of " + Section_Length_Text(s.Cage_Offset)
-                                   : std::string();
-    for (int i = 1; i <= count; ++i) {
-        const double radius = (relaid ? s.Bar_Diameter : s.Bar_Diameters(i)) / 2.0;
-        const std::string which = bar + std::to_string(i) + " of section " + std::to_string(k) + " (diameter " +
-                                  Section_Length_Text(2.0 * radius) + ")";
-        const std::string centre = "its centre, at " + Position_Text(x(i), y(i));
-        if (Clearance_Inside(outline, x(i), y(i)) < radius - tolerance) {
-            Report_Shape(which + " lies outside the concrete of the section:", centre + offset + ",",
-                         strands ? "Correct the strand positions, the cover over the strands or the size of the pile."
-                                 : "Correct the bar positions, the cover, the cage offset or the size of the section.",
-                         "must lie at least its own radius inside the outside of the section.");
-            return false;
-        }
-        if (void_radius > 0.0 && std::hypot(x(i), y(i)) - void_radius < radius - tolerance) {
-            Report_Shape(which + " lies in the void of the pile, of diameter " +
-                             Section_Length_Text(s.Void_Diameter) + ":",
-                         centre + ", must lie at least its own radius outside the void.",
-                         "Correct the strand positions, the cover over the strands or the void diameter.");
+    int count = 0;
+    bool strands = false;
+    bool relaid = false;     // a drilled shaft's circular cage, laid out anew: every bar of the one diameter
+    int bundle_size = 1;     // the bars of a generated bundle, consecutive
+    double tolerance = 0.0;  // a bar this close to touching touches: the rounding of the positions computed
+};
+
+double Bar_Radius(const Pile_Section& s, const Placed_Bars& b, int i) {
+    return (b.relaid ? s.Bar_Diameter : s.Bar_Diameters(i)) / 2.0;
+}
+
+// "Bar 3 of section 1 (diameter 1.128 in)".
+std::string Bar_Name(int k, const Pile_Section& s, const Placed_Bars& b, int i) {
+    return (b.strands ? "Strand " : "Bar ") + std::to_string(i) + " of section " + std::to_string(k) +
+           " (diameter " + Section_Length_Text(2.0 * Bar_Radius(s, b, i)) + ")";
+}
+
+std::string Centre_Text(const Placed_Bars& b, int i) { return "its centre, at " + Position_Text(b.x(i), b.y(i)); }
+
+// A bar of a cased shaft with a pipe core lies outside the core, or inside it when the core is filled with
+// concrete; never across its wall, nor in an empty core. A core without wall is concrete throughout when it is
+// filled, and steel throughout when it is empty, as the slices take it.
+bool Check_Bar_Off_Pipe_Core(int k, const Pile_Section& s, const Placed_Bars& b, int i) {
+    const double wall = s.Core_Wall_Thickness;
+    const bool filled = s.b_FillCoreWithConcrete;
+    if (wall <= 0.0 && filled) return true;
+    const double outer = s.Core_Diameter / 2.0;
+    const double inner = wall > 0.0 ? outer - wall : 0.0;
+    const double radius = Bar_Radius(s, b, i) - b.tolerance;
+    const double centre = std::hypot(b.x(i), b.y(i));
+    if (centre - outer >= radius) return true;
+    const bool inside = inner > 0.0 && inner - centre >= radius;
+    if (inside && filled) return true;
+    if (inside) {
+        Report_Shape(Bar_Name(k, s, b, i) + " lies in the void of the pipe core, of inside diameter " +
+                         Section_Length_Text(2.0 * inner) + ":",
+                     Centre_Text(b, i) + ", must lie at least its own radius outside the core,",
+                     "Correct the bar positions, the cover, the cage offset or the size of the core, or fill the core.",
+                     "which holds no concrete.");
+        return false;
+    }
+    Report_Shape(Bar_Name(k, s, b, i) + " crosses the wall of the pipe core, of outside diameter " +
+                     Section_Length_Text(s.Core_Diameter) + " and wall " + Section_Length_Text(wall) + ":",
+                 Centre_Text(b, i) + (filled ? ", must lie at least its own radius off the wall, outside or inside it."
+                                             : ", must lie at least its own radius outside the core."),
+                 "Correct the bar positions, the cover, the cage offset or the size of the core.");
+    return false;
+}
+
+// Distance from (u, v) to the rectangle of centre (0, cv) and half-sizes hu, hv: zero inside it.
+double Distance_To_Rectangle(double u, double v, double cv, double hu, double hv) {
+    return std::hypot(std::max(std::abs(u) - hu, 0.0), std::max(std::abs(v - cv) - hv, 0.0));
+}
+
+// A bar of a cased shaft with an H core lies in the concrete about the steel, at least its radius off the
+// flanges and the web. The flanges lie across the bending direction (y) for the strong-axis kinds, along it for
+// the weak-axis kinds, as the slices lay the core.
+bool Check_Bar_Off_H_Core(int k, const Pile_Section& s, const Placed_Bars& b, int i) {
+    const bool weak = s.Core_Kind == Core_Kind_H_Weak_Axis || s.Core_Kind == Core_Kind_AISC_Weak_Axis;
+    const double u = weak ? b.y(i) : b.x(i);  // across the flanges
+    const double v = weak ? b.x(i) : b.y(i);  // along the web
+    const double half_width = s.Section_Width / 2.0, half_depth = s.Section_Depth / 2.0, tf = s.Flange_Thickness;
+    const double radius = Bar_Radius(s, b, i) - b.tolerance;
+    std::string_view part;
+    if (Distance_To_Rectangle(u, std::abs(v), half_depth - tf / 2.0, half_width, tf / 2.0) < radius)
+        part = "a flange";
+    else if (Distance_To_Rectangle(u, v, 0.0, s.Web_Thickness / 2.0, half_depth - tf) < radius)
+        part = "the web";
+    if (part.empty()) return true;
+    Report_Shape(Bar_Name(k, s, b, i) + " is crossed by " + std::string(part) + " of the H core:",
+                 Centre_Text(b, i) + ", must lie at least its own radius off the steel of the core.",
+                 "Correct the bar positions, the cover, the cage offset or the dimensions of the core.");
+    return false;
+}
+
+// No two bars or strands overlap: their centres lie at least the sum of their radii apart. The bars of one
+// generated bundle are laid side by side by the layout itself (on a circle a little closer than touching) and
+// are not compared with each other.
+bool Check_Bars_Apart(int k, const Pile_Section& s, const Placed_Bars& b) {
+    for (int i = 1; i < b.count; ++i) {
+        for (int j = i + 1; j <= b.count; ++j) {
+            if ((i - 1) / b.bundle_size == (j - 1) / b.bundle_size) continue;
+            const double reach = Bar_Radius(s, b, i) + Bar_Radius(s, b, j);
+            const double apart = std::hypot(b.x(i) - b.x(j), b.y(i) - b.y(j));
+            if (apart >= reach - b.tolerance) continue;
+            Report_Shape(std::string(b.strands ? "Strands " : "Bars ") + std::to_string(i) + " and " +
+                             std::to_string(j) + " of section " + std::to_string(k) + " (diameters " +
+                             Section_Length_Text(2.0 * Bar_Radius(s, b, i)) + " and " +
+                             Section_Length_Text(2.0 * Bar_Radius(s, b, j)) + ") overlap:",
+                         "their centres, at " + Position_Text(b.x(i), b.y(i)) + " and " +
+                             Position_Text(b.x(j), b.y(j)) + ", lie " + Section_Length_Text(apart) + " apart,",
+                         b.strands ? "Correct the strand positions or the number of strands."
+                                   : "Correct the bar positions, or the number, size or cover of the bars.",
+                         "less than the sum of their radii, " + Section_Length_Text(reach) + ".");
             return false;
         }
     }
     return true;
+}
+
+// Every bar or strand lies within the concrete, its centre at least its radius inside the outline and, in a
+// hollow pile, outside the void; off the steel of a core; and clear of every other bar.
+bool Check_Bars_In_Concrete(int k, const Pile_Section& s) {
+    Placed_Bars b;
+    b.strands = Has_Strands(s.Section_Type);
+    b.count = b.strands ? s.Number_Of_Strands : s.NumBars;
+    if (b.count <= 0 || !Bar_Positions_Used(s, b.x, b.y)) return true;
+    b.relaid = !b.strands && s.Section_Type != Section_Type_Rectangular_Concrete && s.Rebar_Circular_Layout;
+    const bool generated = !b.strands && (s.Rebar_Circular_Layout || s.Rebar_Rectangular_Layout);
+    b.bundle_size = generated ? std::max(s.Bars_Per_Bundle, 1) : 1;
+    b.tolerance = Touching_Tolerance * std::max(s.Section_Diameter, s.Section_Depth);
+    const Outline outline = Concrete_Outline(s);
+    const double void_radius = Has_Void(s.Section_Type) ? s.Void_Diameter / 2.0 : 0.0;
+    const std::string offset = !b.strands && s.Cage_Offset != 0.0
+                                   ? " after the cage offset of " + Section_Length_Text(s.Cage_Offset)
+                                   : std::string();
+    const bool cored = s.Section_Type == Section_Type_Cased_Shaft_With_Core;
+    for (int i = 1; i <= b.count; ++i) {
+        const double radius = Bar_Radius(s, b, i);
+        if (Clearance_Inside(outline, b.x(i), b.y(i)) < radius - b.tolerance) {
+            Report_Shape(Bar_Name(k, s, b, i) + " lies outside the concrete of the section:",
+                         Centre_Text(b, i) + offset + ",",
+                         b.strands
+                             ? "Correct the strand positions, the cover over the strands or the size of the pile."
+                             : "Correct the bar positions, the cover, the cage offset or the size of the section.",
+                         "must lie at least its own radius inside the outside of the section.");
+            return false;
+        }
+        if (void_radius > 0.0 && std::hypot(b.x(i), b.y(i)) - void_radius < radius - b.tolerance) {
+            Report_Shape(Bar_Name(k, s, b, i) + " lies in the void of the pile, of diameter " +
+                             Section_Length_Text(s.Void_Diameter) + ":",
+                         Centre_Text(b, i) + ", must lie at least its own radius outside the void.",
+                         "Correct the strand positions, the cover over the strands or the void diameter.");
+            return false;
+        }
+        if (cored && !(s.Core_Flag ? Check_Bar_Off_Pipe_Core(k, s, b, i) : Check_Bar_Off_H_Core(k, s, b, i)))
+            return false;
+    }
+    return Check_Bars_Apart(k, s, b);
 }
 
 // Flange width b, depth d, flange thickness tf and web thickness tw of an H shape: no thickness below zero, the

@@ -3,9 +3,10 @@
 // (a strength, modulus or bar size of zero or less, bars that harden to less than their yield stress or from a
 // strain at or past their ultimate strain, a negative prestress, a loss of prestress below 0 or above 1: Input
 // Data Error 46) and
-// shapes that cannot be built (bars or strands outside the concrete, strands in the void, a core larger than
-// the casing, an H shape whose web is wider than its flanges or whose flanges meet: Input Data Error 45). Each
-// error names the section and the value.
+// shapes that cannot be built (bars or strands outside the concrete, in the void, across the wall or in the
+// void of a pipe core, across the steel of an H core, overlapping one another; a core larger than the casing; an
+// H shape whose web is wider than its flanges or whose flanges meet: Input Data Error 45). Each error names the
+// section and the value.
 
 // True when section k, just read, passes; otherwise its error is recorded.
 bool Check_Section_Can_Exist(int k);

@@ -1,6 +1,7 @@
 // Sections that cannot exist are refused as they are read, each with an input error that names the section and
-// the value: bars and strands outside the concrete or in the void, cores larger than their casing, H shapes
-// whose web is wider than their flanges or whose flanges meet (Input Data Error 45), materials without strength,
+// the value: bars and strands outside the concrete, in the void, across or inside the steel of a core or on one
+// another, cores larger than their casing, H shapes whose web is wider than their flanges or whose flanges meet
+// (Input Data Error 45), materials without strength,
 // stiffness or size, bars that harden to less than their yield stress or from past their ultimate strain, a
 // negative prestress and a loss of prestress outside 0 to 1 (46), values too large for any section (57) and user
 // moment curves whose curvature falls as their moment rises (47). Sections at the very limits are read.
@@ -38,6 +39,12 @@ std::string Circle_Of_Bars(double offset = 0.0, double fy = 60000.0, double es =
            "8\n1\n0\n1.0\n0.79\n3\n" + Number(offset);
 }
 
+// Bundles of #8 bars (1.0 in, 0.79 sq. in.) on a circle with 3 in of cover.
+std::string Circle_Of_Bundles(int bundles, int bars_per_bundle) {
+    return "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n" +
+           std::to_string(bundles) + "\n" + std::to_string(bars_per_bundle) + "\n0\n1.0\n0.79\n3\n0\n";
+}
+
 // One bar of diameter d and area a placed by hand at (x, y).
 std::string Bar_By_Hand(double d, double a, double x, double y) {
     return "Rebar Arrangement Not Same As Section Above\nRebar in manual layout\n60000\n29000000\n1\n1 0 " +
@@ -63,21 +70,27 @@ std::string Rectangle(const std::string& bars) {
     return "0\n60\n0\n24\n18\n" + Concrete() + bars + "Unconfined Section\n" + Curve_Options;
 }
 
+// Four bundles of two #8 bars at the corners of a rectangular layout with 2 in of cover.
+const std::string Rectangle_Of_Bundles = "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n"
+                                         "60000\n29000000\n4\n2\n2\n2\n0\n1.0\n0.79\n2\n0\n";
+
 // A 36 in cased shaft (type 2) with a casing wall of 0.5 in.
 std::string Cased_Shaft(const std::string& bars, double casing_fy = 36000.0, double casing_modulus = 29.0e6) {
     return "2\n60\n0\n36\n0.5\n" + Number(casing_fy) + Number(casing_modulus) + Concrete() + bars + Curve_Options;
 }
 
-// A 36 in cased shaft with a core (type 3), its core lines given.
-std::string Cored_Shaft(const std::string& core) {
-    return "3\n60\n0\n36\n0.5\n36000\n29000000\n" + core + Concrete() + Circle_Of_Bars() + Curve_Options;
+// A 36 in cased shaft with a core (type 3), its core lines given; the bars by default on the circle of radius
+// (35 - 1) / 2 - 3 = 14 in inside the casing.
+std::string Cored_Shaft(const std::string& core, const std::string& bars = Circle_Of_Bars()) {
+    return "3\n60\n0\n36\n0.5\n36000\n29000000\n" + core + Concrete() + bars + Curve_Options;
 }
-std::string Pipe_Core(double diameter, double modulus = 29.0e6) {
+std::string Pipe_Core(double diameter, double modulus = 29.0e6, bool filled = true) {
     return "Steel Pipe Section Core\n" + Number(diameter) + "0.5\n36000\n" + Number(modulus) +
-           "Core filled with concrete\n";
+           (filled ? "Core filled with concrete\n" : "Core not filled\n");
 }
-std::string H_Core(double b, double d, double tf, double tw) {
-    return "Steel H Strong Axis Section Core\n" + Number(b) + Number(d) + Number(tf) + Number(tw) + "36000\n29000000\n";
+std::string H_Core(double b, double d, double tf, double tw, const char* axis = "Strong") {
+    return "Steel H " + std::string(axis) + " Axis Section Core\n" + Number(b) + Number(d) + Number(tf) + Number(tw) +
+           "36000\n29000000\n";
 }
 
 // A steel H pile (type 15 or 16).
@@ -114,6 +127,16 @@ std::vector<std::string> Pairs(const std::string& list) {
         at = end + 1;
     }
     return pairs;
+}
+
+// Bars of diameter d (area 0.79 sq. in.) placed by hand at the positions listed as "x y" pairs.
+std::string Bars_By_Hand(double d, const std::string& bars) {
+    const std::vector<std::string> positions = Pairs(bars);
+    std::string lines;
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        lines += std::to_string(i + 1) + " 0 " + std::to_string(d) + " 0.79 " + positions[i] + "\n";
+    return "Rebar Arrangement Not Same As Section Above\nRebar in manual layout\n60000\n29000000\n" +
+           std::to_string(positions.size()) + "\n" + lines;
 }
 
 // A prestressed pile of the type with its shape lines, and strands given by hand (PCI 270, 0.5 in, size 3)
@@ -186,6 +209,28 @@ TEST_F(SectionChecks, ShapesThatCannotBeBuiltAreInputErrors) {
         {"H pile whose flanges meet", H_Pile(16, 14.585, 13.61, 7.0, 0.505), 145,
          "flange thickness of 7.000 in, more than half its depth of 13.610 in."},
         {"H pile of negative web", H_Pile(15, 14.585, 13.61, 0.505, -0.505), 145, "no thickness is less than zero."},
+        {"bars closer than their diameters", Shaft(Bars_By_Hand(1.0, "0 0;0.9 0")), 145,
+         "Problem:  Bars 1 and 2 of section 1 (diameters 1.000 in and 1.000 in) overlap:"},
+        // 100 bundles on the circle of 14.5 in radius stand 0.91 in apart, closer than their 1 in bars.
+        {"bundles of a circle closer than their bars", Shaft(Circle_Of_Bundles(100, 1)), 145,
+         "          less than the sum of their radii, 1.000 in."},
+        {"strands on one another", Prestressed(7, "14\n0\n", "4.75 4.75;4.75 4.35"), 145,
+         "Problem:  Strands 1 and 2 of section 1 (diameters 0.500 in and 0.500 in) overlap:"},
+        // On the circle of 14 in radius the bars reach from 13.5 to 14.5 in off the centre.
+        {"bars in an empty pipe core", Cored_Shaft(Pipe_Core(30.0, 29.0e6, false)), 145,
+         "Problem:  Bar 1 of section 1 (diameter 1.000 in) lies in the void of the pipe core, of inside diameter "
+         "29.000 in:"},
+        {"bars across a pipe core's wall", Cored_Shaft(Pipe_Core(29.0)), 145,
+         "Problem:  Bar 1 of section 1 (diameter 1.000 in) crosses the wall of the pipe core, of outside diameter "
+         "29.000 in and wall 0.500 in:"},
+        // The flanges of an H 28 in deep lie from 13 to 14 in off the centre across y: bar 3 sits on the upper one.
+        {"bar on the flange of an H core", Cored_Shaft(H_Core(10.0, 28.0, 1.0, 0.6)), 145,
+         "Problem:  Bar 3 of section 1 (diameter 1.000 in) is crossed by a flange of the H core:"},
+        // Bent about its weak axis the H lies a quarter turned: its flanges stand across x, where bar 1 lies.
+        {"bar on the flange of a weak-axis H core", Cored_Shaft(H_Core(10.0, 28.0, 1.0, 0.6, "Weak")), 145,
+         "Problem:  Bar 1 of section 1 (diameter 1.000 in) is crossed by a flange of the H core:"},
+        {"bar on the web of an H core", Cored_Shaft(H_Core(10.0, 20.0, 1.0, 0.6), Bar_By_Hand(1.0, 0.79, 0.0, 5.0)),
+         145, "          its centre, at x = 0.000 in, y = 5.000 in, must lie at least its own radius off the steel"},
         {"strands in the void", Prestressed(6, "36\n34\n", "15.25 0;-15.25 0"), 145,
          "Problem:  Strand 1 of section 1 (diameter 0.500 in) lies in the void of the pile, of diameter 34.000 in:"},
         {"strand out of a square", Prestressed(7, "14\n0\n", "4.75 4.75;6.9 0"), 145,
@@ -293,6 +338,20 @@ TEST_F(SectionChecks, SectionsAtTheLimitsAreRead) {
         {"all the prestress lost", Prestressed(7, "14\n0\n", "0 0", 6000.0, 1.0), 0, ""},
         {"no prestress", Prestressed(7, "14\n0\n", "0 0", 6000.0, 0.2, 0.0), 0, ""},
         {"bars hardening to their yield stress", Hardening_Shaft(1.0, 0.008, 0.09), 0, ""},
+        {"bars that touch", Shaft(Bars_By_Hand(1.0, "0 0;1 0;0.5 0.8660254037844386")), 0, ""},
+        {"strands that touch", Prestressed(7, "14\n0\n", "4.75 4.75;4.75 4.25"), 0, ""},
+        // The layout lays the bars of a bundle side by side; on a circle the third bar of a bundle sits a little
+        // closer to the other two than touching.
+        {"bundles of three bars on a circle", Shaft(Circle_Of_Bundles(8, 3)), 0, ""},
+        {"bundles of two bars on a circle", Cased_Shaft(Circle_Of_Bundles(8, 2)), 0, ""},
+        {"bundles of two bars in a rectangle", Rectangle(Rectangle_Of_Bundles), 0, ""},
+        // A core filled with concrete holds bars inside its wall (a core without wall no steel at all); the bars
+        // touch the wall of a core from outside.
+        {"bars inside a filled pipe core", Cored_Shaft(Pipe_Core(30.0)), 0, ""},
+        {"bars touching a pipe core from outside", Cored_Shaft(Pipe_Core(27.0, 29.0e6, false)), 0, ""},
+        {"bar beside the web of an H core", Cored_Shaft(H_Core(10.0, 20.0, 1.0, 0.6), Bar_By_Hand(1.0, 0.79, 3.0, 0.0)),
+         0, ""},
+        {"bar touching the flange of an H core", Cored_Shaft(H_Core(10.0, 27.0, 1.0, 0.6)), 0, ""},
     };
     for (const Case& c : cases) {
         SetUp();
