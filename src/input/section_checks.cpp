@@ -9,7 +9,10 @@
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "shapes/bar_layout.h"
+#include "shapes/steel_shapes.h"
 #include "state/pile_sections.h"
+#include "state/program_options.h"
+#include "state/run_control.h"
 
 namespace {
 
@@ -42,7 +45,6 @@ bool Is_Steel_Section(int type) {
 bool Is_Elastic_Section(int type) {
     return type == Section_Type_Elastic || type == Section_Type_Elastic_With_Moment_Capacity;
 }
-
 
 // ---------------------------------------------------------------------------------------------------------
 // Materials
@@ -363,14 +365,14 @@ bool Check_Bars_In_Concrete(int k, const Pile_Section& s) {
     return Check_Bars_Apart(k, s, b);
 }
 
-// Flange width b, depth d, flange thickness tf and web thickness tw of an H shape: no thickness below zero, the
-// web no thicker than the flanges are wide, the two flanges together no thicker than the depth.
+// Flange width b, depth d, flange thickness tf and web thickness tw of an H shape: each thickness above zero,
+// the web no thicker than the flanges are wide, the two flanges together no thicker than the depth.
 bool Check_H_Shape(int k, const Pile_Section& s, std::string_view shape) {
     const double b = s.Section_Width, d = s.Section_Depth, tf = s.Flange_Thickness, tw = s.Web_Thickness;
     std::string problem;
-    if (tf < 0.0 || tw < 0.0)
+    if (tf <= 0.0 || tw <= 0.0)
         problem = "has a flange thickness of " + Section_Length_Text(tf) + " and a web thickness of " +
-                  Section_Length_Text(tw) + "; no thickness is less than zero.";
+                  Section_Length_Text(tw) + "; neither can be zero or less.";
     else if (tw > b)
         problem = "has a web thickness of " + Section_Length_Text(tw) + ", more than its flange width of " +
                   Section_Length_Text(b) + ".";
@@ -425,6 +427,44 @@ bool Check_Pile_Outline(int k, const Pile_Section& s) {
     return true;
 }
 
+// A steel section (types 4, 15 to 18), or the core of a cased shaft, by the name its messages give it.
+std::string Steel_Shape_Name(const Pile_Section& s) {
+    switch (s.Section_Type) {
+        case Section_Type_Steel_Pipe: return "steel pipe";
+        case Section_Type_H_Pile_Strong_Axis:
+        case Section_Type_H_Pile_Weak_Axis: return "H shape";
+        case Section_Type_Cased_Shaft_With_Core: return "core";
+        default: return "AISC shape";
+    }
+}
+
+// The property `what` ("a cross-sectional area") of a steel shape, `shown` with its unit, above zero.
+bool Check_Steel_Property(int k, const Pile_Section& s, double value, std::string_view what, const std::string& shown) {
+    if (value > 0.0) return true;
+    const bool tabulated = s.Section_Type == Section_Type_AISC_Strong_Axis ||
+                           s.Section_Type == Section_Type_AISC_Weak_Axis ||
+                           s.Section_Type == Section_Type_Cased_Shaft_With_Core;
+    Report_Shape("The " + Steel_Shape_Name(s) + " of section " + std::to_string(k) + " has " + std::string(what) +
+                     " of " + shown + ".",
+                 "A steel shape has an area, a moment of inertia and a plastic modulus above zero.",
+                 tabulated ? "Correct the tabulated area, moment of inertia and plastic modulus of the shape."
+                           : "Correct the dimensions of the shape.");
+    return false;
+}
+
+// The area and moment of inertia of a steel section as the analysis takes them (from its dimensions, or as
+// tabulated), and the tabulated ones of a core that takes them. Every run that holds the section uses both: an
+// elastic run bends the pile by the stiffness and takes the stresses from both, a moment-curvature run takes the
+// axial capacity from the area and reports the stiffness (a cased shaft is analysed in no other run).
+bool Check_Steel_Properties(int k, const Pile_Section& s) {
+    Steel_Shape_Properties p;
+    if (Is_Steel_Section(s.Section_Type)) p = Steel_Section_Properties(s);
+    else if (Core_Takes_Tabulated_Properties(s)) p = {s.Core_Area, s.Core_Inertia, s.Core_Plastic_Modulus};
+    else return true;
+    return Check_Steel_Property(k, s, p.area, "a cross-sectional area", Section_Area_Text(p.area)) &&
+           Check_Steel_Property(k, s, p.inertia, "a moment of inertia", Section_Inertia_Text(p.inertia));
+}
+
 bool Check_Shape(int k, const Pile_Section& s) {
     const int type = s.Section_Type;
     const bool h_section = type == Section_Type_H_Pile_Strong_Axis || type == Section_Type_H_Pile_Weak_Axis ||
@@ -432,7 +472,7 @@ bool Check_Shape(int k, const Pile_Section& s) {
                             !s.Core_Flag);
     if (h_section && !Check_H_Shape(k, s, "H shape")) return false;
     if (Is_H_Core(s) && !Check_H_Shape(k, s, "H core")) return false;
-    if (!Check_Core_Fits(k, s) || !Check_Pile_Outline(k, s)) return false;
+    if (!Check_Core_Fits(k, s) || !Check_Pile_Outline(k, s) || !Check_Steel_Properties(k, s)) return false;
     if (!Has_Bars(type) && !Has_Strands(type)) return true;
     return Check_Bars_In_Concrete(k, s);
 }
@@ -442,4 +482,16 @@ bool Check_Shape(int k, const Pile_Section& s) {
 bool Check_Section_Can_Exist(int k) {
     const Pile_Section& s = Pile_Sections.Section(k);
     return Check_Materials(k, s) && Check_Shape(k, s);
+}
+
+void Check_Steel_Plastic_Moduli() {
+    const int32_t analysis = Program_Options.i_Analysis_Type;
+    if (analysis != Analysis_Type_EI_Only && analysis != Analysis_Type_Lateral) return;
+    const int sections = std::clamp(Pile_Sections.Number_Of_Sections, 0, Max_Sections);
+    for (int k = 1; k <= sections; ++k) {
+        const Pile_Section& s = Pile_Sections.Section(k);
+        if (!Is_Steel_Section(s.Section_Type)) continue;
+        const double z = Steel_Section_Properties(s).plastic_modulus;
+        if (!Check_Steel_Property(k, s, z, "a plastic modulus", Section_Plastic_Modulus_Text(z))) return;
+    }
 }

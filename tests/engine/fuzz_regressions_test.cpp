@@ -135,6 +135,8 @@ TEST(FuzzRegressions, InputMistakesEndWithAnInputErrorThatNamesThem) {
          "Bar 1 of section 1 (diameter 1.128 in) lies in the void of the pipe core, of inside diameter 29.000 in:"},
         {"four-bars-at-one-point-status-0", 145,
          "Bars 1 and 2 of section 1 (diameters 1.128 in and 1.128 in) overlap:"},
+        {"h-shape-zero-flange-thickness-status-0", 145,
+         "The H shape of section 1 has a flange thickness of 0.000 in and a web thickness of 0.505 in;"},
         {"strain-hardening-ultimate-below-yield-status-0", 146,
          "Section 1 has a ratio of ultimate to yield stress of its bars of 0.000."},
         {"elastic-modulus-zero-runtime-error-28", 146, "Section 1 has an elastic modulus of its steel of 0.000 psi."},

@@ -1,10 +1,11 @@
 // Sections that cannot exist are refused as they are read, each with an input error that names the section and
 // the value: bars and strands outside the concrete, in the void, across or inside the steel of a core or on one
-// another, cores larger than their casing, H shapes whose web is wider than their flanges or whose flanges meet
-// (Input Data Error 45), materials without strength,
-// stiffness or size, bars that harden to less than their yield stress or from past their ultimate strain, a
-// negative prestress and a loss of prestress outside 0 to 1 (46), values too large for any section (57) and user
-// moment curves whose curvature falls as their moment rises (47). Sections at the very limits are read.
+// another, cores larger than their casing, H shapes without thickness, whose web is wider than their flanges or
+// whose flanges meet, steel shapes without area or moment of inertia (Input Data Error 45; without plastic
+// modulus where the run reports it), materials without strength, stiffness or size, bars that harden to less
+// than their yield stress or from past their ultimate strain, a negative prestress and a loss of prestress
+// outside 0 to 1 (46), values too large for any section (57) and user moment curves whose curvature falls as
+// their moment rises (47). Sections at the very limits are read.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,11 @@
 #include <vector>
 
 #include "input/input_test_support.h"
+#include "input/section_checks.h"
 #include "input/sections_reader.h"
 #include "state/pile_sections.h"
+#include "state/program_options.h"
+#include "state/run_control.h"
 
 namespace {
 
@@ -91,6 +95,11 @@ std::string Pipe_Core(double diameter, double modulus = 29.0e6, bool filled = tr
 std::string H_Core(double b, double d, double tf, double tw, const char* axis = "Strong") {
     return "Steel H " + std::string(axis) + " Axis Section Core\n" + Number(b) + Number(d) + Number(tf) + Number(tw) +
            "36000\n29000000\n";
+}
+// An AISC W14X90 core bent about its strong axis with its tabulated area, moment of inertia and plastic modulus.
+std::string AISC_H_Core(double area, double inertia) {
+    return "Steel AISC Strong Axis Section Core\n3\n5\nW\nW14X90\n14.5\n14\n0.71\n0.44\n" + Number(area) +
+           Number(inertia) + "157\n50000\n29000000\n";
 }
 
 // A steel H pile (type 15 or 16).
@@ -208,7 +217,23 @@ TEST_F(SectionChecks, ShapesThatCannotBeBuiltAreInputErrors) {
          "14.585 in."},
         {"H pile whose flanges meet", H_Pile(16, 14.585, 13.61, 7.0, 0.505), 145,
          "flange thickness of 7.000 in, more than half its depth of 13.610 in."},
-        {"H pile of negative web", H_Pile(15, 14.585, 13.61, 0.505, -0.505), 145, "no thickness is less than zero."},
+        {"H pile of negative web", H_Pile(15, 14.585, 13.61, 0.505, -0.505), 145,
+         "and a web thickness of -0.505 in; neither can be zero or less."},
+        {"H pile without flange thickness", H_Pile(16, 14.585, 13.61, 0.0, 0.505), 145,
+         "Problem:  The H shape of section 1 has a flange thickness of 0.000 in and a web thickness of 0.505 in;"},
+        {"H pile without web thickness", H_Pile(15, 14.585, 13.61, 0.505, 0.0), 145,
+         "and a web thickness of 0.000 in; neither can be zero or less."},
+        {"H core without web thickness", Cored_Shaft(H_Core(10.0, 10.0, 0.5, 0.0)), 145,
+         "Problem:  The H core of section 1 has a flange thickness of 0.500 in and a web thickness of 0.000 in;"},
+        // A pipe without wall has neither area nor moment of inertia.
+        {"steel pipe without wall", Steel_Pipe(0.0), 145,
+         "Problem:  The steel pipe of section 1 has a cross-sectional area of 0.000 sq. in."},
+        {"AISC shape without area", AISC_Shape(0.0, 999.0, 157.0), 145,
+         "Problem:  The AISC shape of section 1 has a cross-sectional area of 0.000 sq. in."},
+        {"AISC shape of negative inertia", AISC_Shape(26.5, -999.0, 157.0), 145,
+         "Problem:  The AISC shape of section 1 has a moment of inertia of -999.000 in^4."},
+        {"AISC core without its tabulated area", Cored_Shaft(AISC_H_Core(0.0, 999.0)), 145,
+         "Problem:  The core of section 1 has a cross-sectional area of 0.000 sq. in."},
         {"bars closer than their diameters", Shaft(Bars_By_Hand(1.0, "0 0;0.9 0")), 145,
          "Problem:  Bars 1 and 2 of section 1 (diameters 1.000 in and 1.000 in) overlap:"},
         // 100 bundles on the circle of 14.5 in radius stand 0.91 in apart, closer than their 1 in bars.
@@ -322,9 +347,35 @@ TEST_F(SectionChecks, UserCurveWhoseCurvatureFallsAsItsMomentRisesIsAnInputError
     }
 }
 
+// A run with moment-curvature analysis reports the plastic moment capacity, yield stress times plastic modulus, of
+// a steel section; an elastic run never uses the plastic modulus.
+TEST_F(SectionChecks, SteelShapeWithoutPlasticModulusIsAnInputErrorWhereTheRunReportsIt) {
+    struct Run_Case {
+        int32_t analysis_type;
+        int error;
+    };
+    const Run_Case cases[] = {{0, 0}, {Analysis_Type_EI_Only, 145}, {Analysis_Type_Lateral, 145}};
+    for (const Run_Case& c : cases) {
+        SetUp();
+        Program_Options.i_Analysis_Type = c.analysis_type;
+        Input_Text input("1\n1\n" + AISC_Shape(26.5, 999.0, 0.0) + "END\n");
+        Read_Sections();
+        ASSERT_EQ(Error_Number(), 0) << c.analysis_type;
+        Check_Steel_Plastic_Moduli();
+        EXPECT_EQ(Error_Number(), c.error) << c.analysis_type;
+        if (c.error != 0) {
+            EXPECT_TRUE(Contains(input.Report(),
+                                 "Problem:  The AISC shape of section 1 has a plastic modulus of 0.000 in^3."))
+                << c.analysis_type;
+        }
+    }
+}
+
 // At the limits the sections exist: a bar or strand touching the outside or the void, a cage offset by its cover, a
 // cased cage placed inside the casing (on the stored circle of the casing's outside it would reach past it), a core
-// as wide as the casing's inside, an H whose web is as thick as its flanges are wide.
+// as wide as the casing's inside, an H whose web is as thick as its flanges are wide; bars and strands that touch,
+// the bundles of the generated layouts, bars inside a filled core or touching the steel of a core; no prestress
+// lost, all of it lost, none given; bars that harden to their yield stress.
 TEST_F(SectionChecks, SectionsAtTheLimitsAreRead) {
     const Case cases[] = {
         {"bar touching the shaft's side", Shaft(Bar_By_Hand(1.0, 0.79, 17.5, 0.0)), 0, ""},
@@ -337,7 +388,6 @@ TEST_F(SectionChecks, SectionsAtTheLimitsAreRead) {
         {"no loss of prestress", Prestressed(7, "14\n0\n", "0 0", 6000.0, 0.0), 0, ""},
         {"all the prestress lost", Prestressed(7, "14\n0\n", "0 0", 6000.0, 1.0), 0, ""},
         {"no prestress", Prestressed(7, "14\n0\n", "0 0", 6000.0, 0.2, 0.0), 0, ""},
-        {"bars hardening to their yield stress", Hardening_Shaft(1.0, 0.008, 0.09), 0, ""},
         {"bars that touch", Shaft(Bars_By_Hand(1.0, "0 0;1 0;0.5 0.8660254037844386")), 0, ""},
         {"strands that touch", Prestressed(7, "14\n0\n", "4.75 4.75;4.75 4.25"), 0, ""},
         // The layout lays the bars of a bundle side by side; on a circle the third bar of a bundle sits a little
@@ -345,6 +395,7 @@ TEST_F(SectionChecks, SectionsAtTheLimitsAreRead) {
         {"bundles of three bars on a circle", Shaft(Circle_Of_Bundles(8, 3)), 0, ""},
         {"bundles of two bars on a circle", Cased_Shaft(Circle_Of_Bundles(8, 2)), 0, ""},
         {"bundles of two bars in a rectangle", Rectangle(Rectangle_Of_Bundles), 0, ""},
+        {"bars hardening to their yield stress", Hardening_Shaft(1.0, 0.008, 0.09), 0, ""},
         // A core filled with concrete holds bars inside its wall (a core without wall no steel at all); the bars
         // touch the wall of a core from outside.
         {"bars inside a filled pipe core", Cored_Shaft(Pipe_Core(30.0)), 0, ""},
@@ -352,6 +403,14 @@ TEST_F(SectionChecks, SectionsAtTheLimitsAreRead) {
         {"bar beside the web of an H core", Cored_Shaft(H_Core(10.0, 20.0, 1.0, 0.6), Bar_By_Hand(1.0, 0.79, 3.0, 0.0)),
          0, ""},
         {"bar touching the flange of an H core", Cored_Shaft(H_Core(10.0, 27.0, 1.0, 0.6)), 0, ""},
+        // A pipe core of the AISC strong-axis kind takes its area and inertia from its dimensions, never from the
+        // table, and no core's plastic modulus is used.
+        {"AISC pipe core without tabulated properties",
+         Cored_Shaft("Steel AISC Strong Axis Section Core\n12\n5\nPipe\nPipe 12\n12.75\n0.5\n0\n0\n0\n35000\n"
+                     "29000000\nCore filled with concrete\n"),
+         0, ""},
+        // The plastic modulus of a steel shape is refused only in the runs that report it (below).
+        {"AISC shape without plastic modulus", AISC_Shape(26.5, 999.0, 0.0), 0, ""},
     };
     for (const Case& c : cases) {
         SetUp();
