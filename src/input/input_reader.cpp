@@ -13,6 +13,7 @@
 #include "input/lrfd_preparation.h"
 #include "input/options_reader.h"
 #include "input/record_reset.h"
+#include "input/section_checks.h"
 #include "input/sections_reader.h"
 #include "input/soil_layers_reader.h"
 #include "output/run_files.h"
@@ -126,6 +127,8 @@ void Read_Input_File() {
         if (Run_Has_Error()) return;
     }
     Check_Sections_Have_Elastic_Stiffness();
+    if (Run_Has_Error()) return;
+    Check_Steel_Plastic_Moduli();
     if (Run_Has_Error()) return;
     if (!Program_Options.UseLRFD && !Program_Options.ComputeInteraction && Pile_Sections.Number_Of_Sections >= 1)
         Build_Axial_Thrust_List();

@@ -89,6 +89,22 @@ std::string Section_Area_Text(double area) {
                     : Format_Fixed_Trimmed(area, 0, 3) + " sq. in.";
 }
 
+std::string Section_Inertia_Text(double inertia) {
+    const double mm4_per_m4 = Square_Millimetres_Per_Square_Metre * Square_Millimetres_Per_Square_Metre;
+    return SI_Run() ? Format_Fixed_Trimmed(inertia * mm4_per_m4, 0, 3) + " mm^4"
+                    : Format_Fixed_Trimmed(inertia, 0, 3) + " in^4";
+}
+
+std::string Section_Plastic_Modulus_Text(double plastic_modulus) {
+    const double mm3_per_m3 = Square_Millimetres_Per_Square_Metre * Millimetres_Per_Metre;
+    return SI_Run() ? Format_Fixed_Trimmed(plastic_modulus * mm3_per_m3, 0, 3) + " mm^3"
+                    : Format_Fixed_Trimmed(plastic_modulus, 0, 3) + " in^3";
+}
+
+std::string Section_Force_Text(double force) {
+    return Format_Fixed_Trimmed(force, 0, 3) + (SI_Run() ? " kN" : " lbs");
+}
+
 std::string Section_Stress_Text(double stress) {
     return Format_Fixed_Trimmed(stress, 0, 3) + (SI_Run() ? " kPa" : " psi");
 }

@@ -35,11 +35,15 @@ bool Read_Section_Plastic_Modulus(double& value);  // in3, or mm3 stored in m3
 // The AISC family code, shape code, shape type line and shape name line.
 bool Read_AISC_Identity(Pile_Section& section);
 
-// A length or area of the section as stored (in, or m) in the units of the input (" in", or " mm"), and a
-// stress or modulus as given (" psi", or " kPa"), for the messages of the section errors.
+// A length, area, moment of inertia or plastic modulus of the section as stored (in, or m) in the units of the
+// input (" in", or " mm"), and a stress, modulus or force as given (" psi", or " kPa"; " lbs", or " kN"), for the
+// messages of the section errors.
 std::string Section_Length_Text(double length);
-std::string Section_Area_Text(double area);  // " sq. in.", or " sq. mm"
+std::string Section_Area_Text(double area);                        // " sq. in.", or " sq. mm"
+std::string Section_Inertia_Text(double inertia);                  // " in^4", or " mm^4"
+std::string Section_Plastic_Modulus_Text(double plastic_modulus);  // " in^3", or " mm^3"
 std::string Section_Stress_Text(double stress);
+std::string Section_Force_Text(double force);
 
 // Input Data Error 42 unless 0 <= wall <= diameter / 2: a pipe wall that is negative or thicker than half the
 // pipe's diameter belongs to no pipe. `pipe` names it ("steel pipe", "casing", ...). Returns true when it fits.

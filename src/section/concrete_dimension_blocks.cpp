@@ -14,6 +14,7 @@
 #include "section/confined_concrete.h"
 #include "section/section_report_lines.h"
 #include "shapes/bar_layout.h"
+#include "shapes/steel_shapes.h"
 #include "state/active_section.h"
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
@@ -45,33 +46,24 @@ struct Core_Steel {
 
 Core_Steel Core_Steel_Of(const Pile_Section& s) {
     Core_Steel c;
-    const bool weak = s.Core_Kind == Core_Kind_H_Weak_Axis || s.Core_Kind == Core_Kind_AISC_Weak_Axis;
     if (s.Core_Flag) {
         const double dc = s.Core_Diameter, tc = s.Core_Wall_Thickness;
         c.computed_area = Ring_Area(dc, tc);
-        c.area = c.computed_area;
         c.inertia = Ring_Inertia(dc, tc);
-        // A pipe core of the weak-axis kinds reports its tabulated properties.
-        if (weak) {
-            c.area = s.Core_Area;
-            c.inertia = s.Core_Inertia;
-        }
         c.gross_area = Circle_Area(dc);
-        return c;
-    }
-    const double b = s.Section_Width, d = s.Section_Depth, tf = s.Flange_Thickness, tw = s.Web_Thickness;
-    const double web = d - 2.0 * tf;
-    c.computed_area = 2.0 * b * tf + tw * web;
-    c.area = c.computed_area;
-    c.gross_area = c.computed_area;
-    if (weak) {
-        c.inertia = b * b * b * (2.0 * tf) / 12.0 + tw * tw * tw * web / 12.0;
     } else {
-        c.inertia = b * d * d * d / 12.0 - (b - tw) * web * web * web / 12.0;
-        if (s.Core_Kind == Core_Kind_AISC_Strong_Axis) {
-            c.area = s.Core_Area;
-            c.inertia = s.Core_Inertia;
-        }
+        const bool weak = s.Core_Kind == Core_Kind_H_Weak_Axis || s.Core_Kind == Core_Kind_AISC_Weak_Axis;
+        const double b = s.Section_Width, d = s.Section_Depth, tf = s.Flange_Thickness, tw = s.Web_Thickness;
+        const double web = d - 2.0 * tf;
+        c.computed_area = 2.0 * b * tf + tw * web;
+        c.gross_area = c.computed_area;
+        c.inertia = weak ? b * b * b * (2.0 * tf) / 12.0 + tw * tw * tw * web / 12.0
+                         : b * d * d * d / 12.0 - (b - tw) * web * web * web / 12.0;
+    }
+    c.area = c.computed_area;
+    if (Core_Takes_Tabulated_Properties(s)) {
+        c.area = s.Core_Area;
+        c.inertia = s.Core_Inertia;
     }
     return c;
 }

@@ -37,18 +37,6 @@ const char* Heading_Of(const Pile_Section& s) {
     }
 }
 
-// A, I and Z by the formulas of the shape, or as tabulated for the AISC shapes.
-Steel_Shape_Properties Properties_Of(const Pile_Section& s) {
-    switch (s.Section_Type) {
-        case Section_Type_Steel_Pipe: return Pipe_Properties(s.Section_Diameter, s.Wall_Thickness);
-        case Section_Type_H_Pile_Strong_Axis:
-            return H_Strong_Axis_Properties(s.Section_Width, s.Section_Depth, s.Flange_Thickness, s.Web_Thickness);
-        case Section_Type_H_Pile_Weak_Axis:
-            return H_Weak_Axis_Properties(s.Section_Width, s.Section_Depth, s.Flange_Thickness, s.Web_Thickness);
-        default: return {s.Area_Top, s.Inertia_Top, s.Plastic_Modulus};
-    }
-}
-
 void Fill_Active_Section(const Pile_Section& s, const Steel_Shape_Properties& shape) {
     Active_Section_Record& a = Active_Section;
     const double factor = Section_Kilo_Factor();
@@ -111,7 +99,7 @@ void Write_Properties(const Steel_Shape_Properties& shape) {
 }  // namespace
 
 void Write_Steel_Dimension_Block(Pile_Section& s) {
-    const Steel_Shape_Properties shape = Properties_Of(s);
+    const Steel_Shape_Properties shape = Steel_Section_Properties(s);
     Fill_Active_Section(s, shape);
     Report_File.End_Line();
     Report_File.Line(Heading_Of(s));
