@@ -79,7 +79,12 @@ bool Read_LRFD_Combination(int c) {
     if (!line.Int(index)) return false;
     for (int t = 1; t <= Number_Of_LRFD_Load_Types; ++t)
         if (!line.Real(factors.Load_Factor(t, c))) return false;
-    if (!line.Real(factors.Resistance_Factor_Moment(c)) || !line.Real(factors.Resistance_Factor_Shear(c)) ||
+    if (!line.Real(factors.Resistance_Factor_Moment(c)) || !line.Real(factors.Resistance_Factor_Shear(c)))
+        return false;
+    for (int t = 1; t <= Number_Of_LRFD_Load_Types; ++t)
+        if (!Check_Magnitude(factors.Load_Factor(t, c), what)) return false;
+    if (!Check_Magnitude(factors.Resistance_Factor_Moment(c), what) ||
+        !Check_Magnitude(factors.Resistance_Factor_Shear(c), what) ||
         !Read_Text_Line(factors.Combination_Name(c), what))
         return false;
     if (factors.Resistance_Factor_Moment(c) <= 0.0) factors.Resistance_Factor_Moment(c) = Default_Resistance_Factor;
