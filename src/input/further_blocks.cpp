@@ -167,7 +167,9 @@ void Read_Pile_Batter_And_Slope() {
     Run_Message_File.Line("Reading pile batter and ground slope angles");
     Clear_Record(Pile_Batter_And_Slope);
     double slope = 0.0, batter = 0.0;
-    if (!Read_Real(slope, what) || !Read_Real(batter, what)) return;
+    if (!Read_Real(slope, what) || !Check_Magnitude(slope, what) || !Read_Real(batter, what) ||
+        !Check_Magnitude(batter, what))
+        return;
     Pile_Batter_And_Slope.Ground_Slope_Angle = Radians(slope);
     Pile_Batter_And_Slope.Pile_Batter_Angle = Radians(batter);
     Pile_Batter_And_Slope.Effective_Slope_Angle =
