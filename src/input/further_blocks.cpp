@@ -79,7 +79,12 @@ bool Read_LRFD_Combination(int c) {
     if (!line.Int(index)) return false;
     for (int t = 1; t <= Number_Of_LRFD_Load_Types; ++t)
         if (!line.Real(factors.Load_Factor(t, c))) return false;
-    if (!line.Real(factors.Resistance_Factor_Moment(c)) || !line.Real(factors.Resistance_Factor_Shear(c)) ||
+    if (!line.Real(factors.Resistance_Factor_Moment(c)) || !line.Real(factors.Resistance_Factor_Shear(c)))
+        return false;
+    for (int t = 1; t <= Number_Of_LRFD_Load_Types; ++t)
+        if (!Check_Magnitude(factors.Load_Factor(t, c), what)) return false;
+    if (!Check_Magnitude(factors.Resistance_Factor_Moment(c), what) ||
+        !Check_Magnitude(factors.Resistance_Factor_Shear(c), what) ||
         !Read_Text_Line(factors.Combination_Name(c), what))
         return false;
     if (factors.Resistance_Factor_Moment(c) <= 0.0) factors.Resistance_Factor_Moment(c) = Default_Resistance_Factor;
@@ -162,7 +167,9 @@ void Read_Pile_Batter_And_Slope() {
     Run_Message_File.Line("Reading pile batter and ground slope angles");
     Clear_Record(Pile_Batter_And_Slope);
     double slope = 0.0, batter = 0.0;
-    if (!Read_Real(slope, what) || !Read_Real(batter, what)) return;
+    if (!Read_Real(slope, what) || !Check_Magnitude(slope, what) || !Read_Real(batter, what) ||
+        !Check_Magnitude(batter, what))
+        return;
     Pile_Batter_And_Slope.Ground_Slope_Angle = Radians(slope);
     Pile_Batter_And_Slope.Pile_Batter_Angle = Radians(batter);
     Pile_Batter_And_Slope.Effective_Slope_Angle =

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "input/input_errors.h"
 #include "output/messages.h"
+#include "output/number_format.h"
 #include "output/run_files.h"
 
 namespace {
@@ -186,6 +187,26 @@ bool Check_Count(long long count, long long limit, std::string_view what, long l
                         ""},
                        {.blank_lines = 1});
     return false;
+}
+
+bool Check_Magnitude(double value, std::string_view what) {
+    if (std::abs(value) <= Largest_Input_Value) return true;
+    Write_Value_Too_Large_Error(
+        Input_Error_Value_Too_Large, value, what,
+        {"          which no value of its kind reaches: the loads, soil resistances and deflections",
+         "          computed from it would not be finite numbers."});
+    return false;
+}
+
+void Write_Value_Too_Large_Error(int number, double value, std::string_view where, Error_Lines why) {
+    const std::string problem = "Problem:  The value " + Format_Scientific(value, 0, 4) + " in " +
+                                std::string(where) + " is larger in magnitude than " +
+                                Format_Scientific(Largest_Input_Value, 0, 1) + ",";
+    Record_Input_Error(number, [&](Text_Output& file) {
+        Write_Lines(file, {"", problem});
+        Write_Lines(file, why);
+        Write_Lines(file, {"Solution: Correct the value (its units and its exponent).", ""});
+    }, {.blank_lines = 1});
 }
 
 void Write_Unsupported_Code_Error(std::string_view what, long long code, std::string_view detail) {

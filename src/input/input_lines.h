@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "output/messages.h"
+
 constexpr std::size_t Input_Line_Length = 256;
 
 // Input Data Errors of the reader itself.
@@ -28,6 +30,12 @@ constexpr int Input_Error_Unreadable_Value = 91;
 constexpr int Input_Error_Count_Too_Large = 92;
 constexpr int Input_Error_Unsupported_Code = 93;
 constexpr int Input_Error_Values_Missing_From_Line = 80;
+constexpr int Input_Error_Value_Too_Large = 74;
+
+// No input value of a section, a soil layer, a load, a load factor or an angle reaches this magnitude: the
+// analysis forms products and powers of several of them (an area of two lengths, a bending stiffness of a
+// modulus and four lengths, the weight of a wedge of soil, a factored load), which stay finite below it.
+constexpr double Largest_Input_Value = 1.0e30;
 
 // The next line as text, cut or blank-padded to 256 characters. At the end of the file it records the
 // end-of-file error for `what` (e.g. "the TITLE block") and returns false.
@@ -80,6 +88,15 @@ std::string First_Word(std::string_view line);
 // its reader nothing to do); otherwise a numbered input error names the count and the bounds and the reading
 // ends. Returns true when the count fits.
 bool Check_Count(long long count, long long limit, std::string_view what, long long lowest = 0);
+
+// A value that enters the products and powers of the analysis must not exceed Largest_Input_Value in magnitude;
+// otherwise Input Data Error 74 names the value and `what` was being read (e.g. "the top line of soil layer 2
+// (Sand)") and the reading ends. Returns true when the value is within the bound.
+bool Check_Magnitude(double value, std::string_view what);
+
+// The block of a value beyond Largest_Input_Value, as Input Data Error `number`: "The value ... in `where` is
+// larger in magnitude than 1.0E+30," and the lines of `why`, which say why no such value can be analysed.
+void Write_Value_Too_Large_Error(int number, double value, std::string_view where, Error_Lines why);
 
 // An input code that this system does not know or does not support (e.g. a section type or soil-model code):
 // a numbered input error that names it.

@@ -46,9 +46,13 @@ bool Read_LRFD_Distributed_Load(int group, int points) {
                 {.blank_lines = 2, .title = Error_Title::Wide, .files = Error_Files::Report});
             return false;
         }
+        const double depth = LRFD_Load_Groups.LRFD_Dist_Load_Depth(i, group);
+        const std::string point = "point " + std::to_string(i) + " of the distributed load of LRFD load " +
+                                  std::to_string(group);
+        if (!Check_Magnitude(depth, point) || !Check_Magnitude(LRFD_Load_Groups.LRFD_Dist_Load(i, group), point))
+            return false;
         // The profile is a line through its points from the top down; a point above the one before it
         // would fold the profile back on itself.
-        const double depth = LRFD_Load_Groups.LRFD_Dist_Load_Depth(i, group);
         if (i > 1 && depth < LRFD_Load_Groups.LRFD_Dist_Load_Depth(i - 1, group)) {
             Record_Input_Error(LRFD_Depth_Order_Error,
                                {"",
@@ -65,7 +69,8 @@ bool Read_LRFD_Distributed_Load(int group, int points) {
 bool Read_LRFD_Load_Group(int j) {
     LRFD_Load_Groups_Record& groups = LRFD_Load_Groups;
     int32_t index = 0, points = 0;
-    Value_Line_Reader line("LRFD load " + std::to_string(j) + " of the LRFD LOADS block");
+    const std::string what = "LRFD load " + std::to_string(j) + " of the LRFD LOADS block";
+    Value_Line_Reader line(what);
     if (!line.Int(index) || !line.Int(groups.LRFD_Load_Type(j)) || !line.Real(groups.LRFD_Horizontal_Force(j)) ||
         !line.Real(groups.LRFD_Moment(j)) || !line.Real(groups.LRFD_Axial_Force(j)) || !line.Int(points))
         return false;
@@ -93,6 +98,8 @@ bool Read_LRFD_Load_Group(int j) {
         return false;
     }
     if (!Check_Count(points, Max_LRFD_Dist_Load_Points, "distributed load points of an LRFD load")) return false;
+    for (const double value : {groups.LRFD_Horizontal_Force(j), groups.LRFD_Moment(j), groups.LRFD_Axial_Force(j)})
+        if (!Check_Magnitude(value, what)) return false;
     groups.Num_LRFD_Dist_Load_Points(j) = points;
     return Read_LRFD_Distributed_Load(j, points);
 }

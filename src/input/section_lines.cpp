@@ -37,7 +37,7 @@ bool Read_Section_Real(double& value) {
 
 bool Check_Section_Value(double value, std::string_view what) {
     const bool derived = !what.empty();
-    if (derived ? std::isfinite(value) : std::abs(value) <= Largest_Section_Value) return true;
+    if (derived ? std::isfinite(value) : std::abs(value) <= Largest_Input_Value) return true;
     const std::string section = std::to_string(Run_Control.Current_Section_Number);
     if (derived) {
         Record_Input_Error(Section_Value_Error,
@@ -48,15 +48,10 @@ bool Check_Section_Value(double value, std::string_view what) {
                            {.blank_lines = 1});
         return false;
     }
-    Record_Input_Error(
-        Section_Value_Error,
-        {"",
-         "Problem:  The value " + Format_Scientific(value, 0, 4) + " in the data of section " + section +
-             " is larger in magnitude than " + Format_Scientific(Largest_Section_Value, 0, 1) + ",",
-         "          which no section value reaches: the areas, moments of inertia, forces and moments of the",
-         "          section would not be finite numbers.",
-         "Solution: Correct the value (its units and its exponent).", ""},
-        {.blank_lines = 1});
+    Write_Value_Too_Large_Error(
+        Section_Value_Error, value, "the data of section " + section,
+        {"          which no section value reaches: the areas, moments of inertia, forces and moments of the",
+         "          section would not be finite numbers."});
     return false;
 }
 

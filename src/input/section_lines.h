@@ -14,12 +14,7 @@ Pile_Section& Current_Section();
 // What is being read, for the reader's error blocks: "the data of section k of the SECTIONS block".
 std::string Current_Section_What();
 
-// No section value reaches this magnitude: the analysis forms products of several section values (an area of
-// two lengths, a moment of inertia of four, a bending stiffness of a modulus and four lengths, a moment of a
-// stress and three lengths), which stay finite below it.
-constexpr double Largest_Section_Value = 1.0e30;
-
-// Input Data Error 57, naming the section and the value, unless |value| <= Largest_Section_Value (or, for
+// Input Data Error 57, naming the section and the value, unless |value| <= Largest_Input_Value (or, for
 // `what` given, unless the value is finite: a value derived from others, named by `what`). Returns true when
 // the value passes.
 bool Check_Section_Value(double value, std::string_view what = {});

@@ -23,14 +23,19 @@ using Real_Column = Table<double, Max_Profile_Points> Soil_Property_Profile_Reco
 using Integer_Column = Table<int32_t, Max_Profile_Points> Soil_Property_Profile_Record::*;
 
 // One value of a layer's top or bottom line: a profile column, or the layer's subgrade modulus k (the
-// initial rock modulus of weak rock), which goes to Layer_K_Top or Layer_K_Bottom.
+// initial rock modulus of weak rock), which goes to Layer_K_Top or Layer_K_Bottom. A real value lies within
+// Largest_Input_Value, unless it is one whose overflow the model's own check of its curves reports.
 struct Layer_Value {
     Real_Column real = nullptr;
     Integer_Column integer = nullptr;
+    bool bounded = true;
 };
 constexpr Layer_Value Subgrade_K{};
 Layer_Value Profile(Real_Column column) { return {column, nullptr}; }
 Layer_Value Profile(Integer_Column column) { return {nullptr, column}; }
+// The soft clays keep their own reaction to a strength or strain factor far beyond practice: their curves test
+// every secant modulus and end a modulus that is not a number in their own runtime errors (33 to 38).
+Layer_Value Left_To_The_Soft_Clay_Curves(Real_Column column) { return {column, nullptr, false}; }
 
 using P = Soil_Property_Profile_Record;
 
@@ -46,10 +51,12 @@ struct Layer_Model {
 };
 const std::vector<Layer_Model>& Layer_Models() {
     static const std::vector<Layer_Model> models = {
-        {"SoftClay", {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion), Profile(&P::Epsilon_50)}},
+        {"SoftClay",
+         {Profile(&P::Effective_Unit_Weight), Left_To_The_Soft_Clay_Curves(&P::Undrained_Cohesion),
+          Left_To_The_Soft_Clay_Curves(&P::Epsilon_50)}},
         {"SoftClyJ",
-         {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion), Profile(&P::Epsilon_50),
-          Profile(&P::J_Factor)}},
+         {Profile(&P::Effective_Unit_Weight), Left_To_The_Soft_Clay_Curves(&P::Undrained_Cohesion),
+          Left_To_The_Soft_Clay_Curves(&P::Epsilon_50), Profile(&P::J_Factor)}},
         {"StfClyBW",
          {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion), Profile(&P::Epsilon_50), Subgrade_K}},
         {"StfClyAW", {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion), Profile(&P::Epsilon_50)}},
@@ -113,13 +120,16 @@ std::string User_Py_Curve_Text(int layer, int curve) {
 // One top or bottom line of layer `layer` into profile point `point`.
 bool Read_Layer_Values(const Layer_Model& model, int layer, int point, bool top) {
     if (model.values.empty()) return true;
-    Value_Line_Reader line(Values_Line_What(layer, top, model.key), static_cast<int>(model.values.size()));
+    const std::string what = Values_Line_What(layer, top, model.key);
+    Value_Line_Reader line(what, static_cast<int>(model.values.size()));
     for (const Layer_Value& value : model.values) {
-        bool read = false;
-        if (value.real) read = line.Real((Soil_Property_Profile.*value.real)(point));
-        else if (value.integer) read = line.Int((Soil_Property_Profile.*value.integer)(point));
-        else read = line.Real(top ? Soil_Layers.Layer_K_Top(layer) : Soil_Layers.Layer_K_Bottom(layer));
-        if (!read) return false;
+        if (value.integer) {
+            if (!line.Int((Soil_Property_Profile.*value.integer)(point))) return false;
+            continue;
+        }
+        double& real = value.real ? (Soil_Property_Profile.*value.real)(point)
+                                  : (top ? Soil_Layers.Layer_K_Top(layer) : Soil_Layers.Layer_K_Bottom(layer));
+        if (!line.Real(real) || (value.bounded && !Check_Magnitude(real, what))) return false;
     }
     return true;
 }
@@ -160,15 +170,19 @@ bool Read_User_Py_Curve(int layer, int curve, double depth) {
     User_Py_Curves.User_Py_Depth(curve) = depth;
     const std::string curve_text = User_Py_Curve_Text(layer, curve);
     int32_t points = 0;
-    Value_Line_Reader head("the first line of " + curve_text, User_Py_Line_Values);
-    if (!head.Real(Soil_Property_Profile.Effective_Unit_Weight(curve)) || !head.Int(points) ||
+    const std::string head_what = "the first line of " + curve_text;
+    Value_Line_Reader head(head_what, User_Py_Line_Values);
+    double& unit_weight = Soil_Property_Profile.Effective_Unit_Weight(curve);
+    if (!head.Real(unit_weight) || !head.Int(points) || !Check_Magnitude(unit_weight, head_what) ||
         !Check_Count(points, Max_User_Py_Points, "points on a user p-y curve"))
         return false;
     User_Py_Curves.User_Py_Count(curve) = points;
     for (int i = 1; i <= points; ++i) {
-        Value_Line_Reader line("point " + std::to_string(i) + " of " + curve_text, User_Py_Line_Values);
-        if (!line.Real(User_Py_Curves.User_Py_Y(i, curve)) || !line.Real(User_Py_Curves.User_Py_P(i, curve)))
-            return false;
+        const std::string point = "point " + std::to_string(i) + " of " + curve_text;
+        Value_Line_Reader line(point, User_Py_Line_Values);
+        double& y = User_Py_Curves.User_Py_Y(i, curve);
+        double& p = User_Py_Curves.User_Py_P(i, curve);
+        if (!line.Real(y) || !line.Real(p) || !Check_Magnitude(y, point) || !Check_Magnitude(p, point)) return false;
     }
     return Check_User_Py_Curve(layer, curve);
 }
@@ -336,7 +350,9 @@ bool Read_Layer(int a) {
     int32_t code = 0;
     double given_top = 0.0, bottom = 0.0;
     Value_Line_Reader layer_line(Code_Line_What(a), Code_Line_Values);
-    if (!layer_line.Int(code) || !layer_line.Real(given_top) || !layer_line.Real(bottom)) return false;
+    if (!layer_line.Int(code) || !layer_line.Real(given_top) || !layer_line.Real(bottom) ||
+        !Check_Magnitude(given_top, Code_Line_What(a)) || !Check_Magnitude(bottom, Code_Line_What(a)))
+        return false;
     const std::string_view key = Soil_Model_Key(code);
     const bool user_py = Same_Text(key, User_Py_Key);
     const Layer_Model* model = user_py ? nullptr : Find_Layer_Model(key);

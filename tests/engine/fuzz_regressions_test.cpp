@@ -150,13 +150,21 @@ TEST(FuzzRegressions, InputMistakesEndWithAnInputErrorThatNamesThem) {
          "The Geological Strength Index GSI of massive-rock layer 1 is -10.000."},
         {"no-load-case-ends-normally-status-0", 106,
          "Problem:  The input has no pile-head load case (no LOADING block, or a LOADING block of 0 load cases),"},
+        // Values whose products overflowed in the curves and the factored loads, refused before the analysis.
+        {"nonfinite-report-hybrid-liquefied-strain-1e308", 174,
+         "The value 1.0000+308 in the top line of soil layer 1 (HyLiqSnd) is larger in magnitude than 1.0E+30,"},
+        {"nonfinite-report-lrfd-distributed-load-1e308", 174,
+         "The value 1.0000+308 in point 1 of the distributed load of LRFD load 1 is larger in magnitude than"},
+        {"nonfinite-report-user-py-first-p-1e308", 174,
+         "The value 1.0000+308 in point 1 of the user p-y curve at the top of soil layer 12 is larger in"},
     };
     for (const Case& c : cases) {
         const Run_Result run = Run_Regression(c.input);
         EXPECT_EQ(run.status, c.status) << c.input;
         EXPECT_TRUE(Contains(run.report, c.named)) << c.input << "\n" << run.report;
         EXPECT_TRUE(Contains(run.messages, c.named)) << c.input;
-        EXPECT_FALSE(Contains(run.report, "Infinity") || Contains(run.report, "NaN")) << c.input;
+        for (const char* non_finite : {"Infinity", "NaN", "Not-a-Number"})
+            EXPECT_FALSE(Contains(run.report, non_finite) || Contains(run.plot, non_finite)) << c.input;
     }
 }
 
