@@ -110,10 +110,13 @@ bool Read_LRFD_Load_Group(int j) {
 bool Read_Load_Case(int j) {
     Load_Cases_Record& cases = Load_Cases;
     int32_t index = 0, type = 0, length_study = 0;
-    Value_Line_Reader line("load case " + std::to_string(j) + " of the LOADING block");
+    const std::string what = "load case " + std::to_string(j) + " of the LOADING block";
+    Value_Line_Reader line(what);
     if (!line.Int(index) || !line.Int(type) || !line.Real(cases.Condition_1(j)) || !line.Real(cases.Condition_2(j)) ||
         !line.Real(cases.Axial_Thrust_Force(j)) || !line.Int(length_study))
         return false;
+    for (const double value : {cases.Condition_1(j), cases.Condition_2(j), cases.Axial_Thrust_Force(j)})
+        if (!Check_Magnitude(value, what)) return false;
     if (type < Loading_Shear_And_Moment || type > Loading_Deflection_And_Slope) {
         Write_Unsupported_Code_Error("Loading Type", type, "The Loading Types are 1 to 5.");
         return false;
@@ -138,6 +141,10 @@ bool Read_Distributed_Load_Profile(int profile) {
         int32_t index = 0;
         if (!Read_Numbered_Line(what, index,
                                 {&loads.Dist_Load_Depth(i, profile), &loads.Dist_Load_Intensity(i, profile)}))
+            return false;
+        const std::string point = "point " + std::to_string(i) + " of " + what;
+        if (!Check_Magnitude(loads.Dist_Load_Depth(i, profile), point) ||
+            !Check_Magnitude(loads.Dist_Load_Intensity(i, profile), point))
             return false;
         if (US_Customary_Run()) loads.Dist_Load_Depth(i, profile) *= Inches_Per_Foot;
     }

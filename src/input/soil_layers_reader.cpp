@@ -24,18 +24,14 @@ using Integer_Column = Table<int32_t, Max_Profile_Points> Soil_Property_Profile_
 
 // One value of a layer's top or bottom line: a profile column, or the layer's subgrade modulus k (the
 // initial rock modulus of weak rock), which goes to Layer_K_Top or Layer_K_Bottom. A real value lies within
-// Largest_Input_Value, unless it is one whose overflow the model's own check of its curves reports.
+// Largest_Input_Value.
 struct Layer_Value {
     Real_Column real = nullptr;
     Integer_Column integer = nullptr;
-    bool bounded = true;
 };
 constexpr Layer_Value Subgrade_K{};
 Layer_Value Profile(Real_Column column) { return {column, nullptr}; }
 Layer_Value Profile(Integer_Column column) { return {nullptr, column}; }
-// The soft clays keep their own reaction to a strength or strain factor far beyond practice: their curves test
-// every secant modulus and end a modulus that is not a number in their own runtime errors (33 to 38).
-Layer_Value Left_To_The_Soft_Clay_Curves(Real_Column column) { return {column, nullptr, false}; }
 
 using P = Soil_Property_Profile_Record;
 
@@ -51,12 +47,10 @@ struct Layer_Model {
 };
 const std::vector<Layer_Model>& Layer_Models() {
     static const std::vector<Layer_Model> models = {
-        {"SoftClay",
-         {Profile(&P::Effective_Unit_Weight), Left_To_The_Soft_Clay_Curves(&P::Undrained_Cohesion),
-          Left_To_The_Soft_Clay_Curves(&P::Epsilon_50)}},
+        {"SoftClay", {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion), Profile(&P::Epsilon_50)}},
         {"SoftClyJ",
-         {Profile(&P::Effective_Unit_Weight), Left_To_The_Soft_Clay_Curves(&P::Undrained_Cohesion),
-          Left_To_The_Soft_Clay_Curves(&P::Epsilon_50), Profile(&P::J_Factor)}},
+         {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion), Profile(&P::Epsilon_50),
+          Profile(&P::J_Factor)}},
         {"StfClyBW",
          {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion), Profile(&P::Epsilon_50), Subgrade_K}},
         {"StfClyAW", {Profile(&P::Effective_Unit_Weight), Profile(&P::Undrained_Cohesion), Profile(&P::Epsilon_50)}},
@@ -129,7 +123,7 @@ bool Read_Layer_Values(const Layer_Model& model, int layer, int point, bool top)
         }
         double& real = value.real ? (Soil_Property_Profile.*value.real)(point)
                                   : (top ? Soil_Layers.Layer_K_Top(layer) : Soil_Layers.Layer_K_Bottom(layer));
-        if (!line.Real(real) || (value.bounded && !Check_Magnitude(real, what))) return false;
+        if (!line.Real(real) || !Check_Magnitude(real, what)) return false;
     }
     return true;
 }

@@ -1,7 +1,8 @@
-// Values of the soil layers, the LRFD loads and factors and the batter and slope angles beyond 1.0E+30 in
-// magnitude: the products and powers the analysis forms of them would overflow, so the reading refuses each as
-// Input Data Error 74, naming the value and the line, before anything is computed. Values up to the bound, and
-// the large values of practice, are analysed, and no output file holds a number that is not finite.
+// Values of the soil layers, the pile-head and distributed loads, the LRFD loads and factors and the batter and
+// slope angles beyond 1.0E+30 in magnitude: the products and powers the analysis forms of them would overflow, so
+// the reading refuses each as Input Data Error 74, naming the value and the line, before anything is computed.
+// Values up to the bound, and the large values of practice, are analysed, and no output file holds a number that
+// is not finite.
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,18 @@ namespace {
 
 using test_support::Contains;
 
-enum class Base { Layered, LRFD };
+// The layered example, the same with a distributed load on both load cases, or the LRFD example.
+enum class Base { Layered, Distributed, LRFD };
 
 std::string Base_Input(Base base) {
-    const char* const name = base == Base::Layered ? "/pipe-pile-layered-us.inp" : "/lrfd-steel-pipe-us.inp";
-    return test_support::Read_File(std::string(RAMLO_EXAMPLES_DIR) + name);
+    const char* const name = base == Base::LRFD ? "/lrfd-steel-pipe-us.inp" : "/pipe-pile-layered-us.inp";
+    std::string text = test_support::Read_File(std::string(RAMLO_EXAMPLES_DIR) + name);
+    if (base == Base::Distributed) {
+        text.replace(text.find("UseDistributedLoading NO"), 24, "UseDistributedLoading ONE");
+        const std::string last_case = "2  2  15000.0  0.0  50000.0  1\n";
+        text.insert(text.find(last_case) + last_case.size(), "2\n1  0.0  10.0\n2  10.0  0.0\n");
+    }
+    return text;
 }
 
 // The example (a steel pipe in soft clay over sand, or its LRFD twin) with its one occurrence of `part` replaced.
@@ -110,6 +118,14 @@ std::vector<Edit> Edits_With(const std::string& v) {
          "LRFD load combination 2 of the LRFD FACTORS AND CASES block"},
         {"an LRFD resistance factor for shear", Base::LRFD, "1.0  1.0\nService I", "1.0  " + v + "\nService I",
          "LRFD load combination 3 of the LRFD FACTORS AND CASES block"},
+        {"a strength of soft clay", Base::Layered, "55.0  300.0  0.02\n", "55.0  " + v + "  0.02\n",
+         "the top line of soil layer 1 (SoftClay)"},
+        {"a pile-head shear", Base::Layered, "1  1  15000.0  0.0  50000.0  1", "1  1  " + v + "  0.0  50000.0  1",
+         "load case 1 of the LOADING block"},
+        {"an axial thrust", Base::Layered, "2  2  15000.0  0.0  50000.0  1", "2  2  15000.0  0.0  " + v + "  1",
+         "load case 2 of the LOADING block"},
+        {"a distributed load", Base::Distributed, "1  0.0  10.0", "1  0.0  " + v,
+         "point 1 of distributed load profile 0 of the LOADING block"},
         {"a ground slope", Base::Layered, "LOADING\n", Batter_And_Slope(v, "0.0"), batter_block},
         {"a pile batter", Base::Layered, "LOADING\n", Batter_And_Slope("0.0", v), batter_block},
     };

@@ -102,29 +102,29 @@ TEST_F(WarningsAndErrors, EachErrorIsRaisedByItsInput) {
          "          moment-curvature analysis that ComputeEIOnly NO asks for has no thrust to analyse the"},
         {"Input Data Error 87, ComputeEIOnly YES", "under-reinforced-shaft-us.inp", nullptr, {Interaction}, 187,
          "          moment-curvature analysis that ComputeEIOnly YES asks for has no thrust to analyse the"},
-        // A pile-head shear near the largest number: the first pass gives no deflection, and the load case ends
-        // without a solution.
-        {"Runtime Error 28", "pipe-us.inp", nullptr, {{"1  1  10000.0  0.0  0.0  1", "1  1  1.0E308  0.0  0.0  1"}}, -500,
-         "Top deflection is Not-A-Number after iteration 1"},
-        // A strength and a strain factor near the largest number: the ultimate resistance and y50 overflow, and
-        // the initial modulus pu / y50 is infinity over infinity.
-        {"Runtime Error 33", "pipe-us.inp",
-         "SOIL LAYERS\n1\n1   0.0  50.0\n50.0  1.7E308  1.0E308\n50.0  1.7E308  1.0E308\n", {}, 233,
-         "**** Runtime Error No. 33 ****"},
-        {"Runtime Error 35", "pipe-us.inp",
-         "SOIL LAYERS\n1\n2   0.0  50.0\n50.0  1.7E308  1.0E308  0.5\n50.0  1.7E308  1.0E308  0.5\n", {}, 235,
-         "**** Runtime Error No. 35 ****"},
+        // Values near the largest number, whose overflow once reached Runtime Errors 28 (a pile-head shear: the
+        // first pass gave no deflection), 33 and 35 (a soft clay's strength and strain factor: pu / y50 was
+        // infinity over infinity): they are refused before the analysis, and those errors stay as backstops.
+        {"Input Data Error 74, a pile-head shear", "pipe-us.inp", nullptr,
+         {{"1  1  10000.0  0.0  0.0  1", "1  1  1.0E308  0.0  0.0  1"}}, 174,
+         "Problem:  The value 1.0000+308 in load case 1 of the LOADING block is larger in magnitude than 1.0E+30,"},
+        {"Input Data Error 74, a soft clay's strength", "pipe-us.inp",
+         "SOIL LAYERS\n1\n1   0.0  50.0\n50.0  1.7E308  1.0E308\n50.0  1.7E308  1.0E308\n", {}, 174,
+         "Problem:  The value 1.7000+308 in the top line of soil layer 1 (SoftClay) is larger in magnitude than"},
+        {"Input Data Error 74, a soft clay's strength with J", "pipe-us.inp",
+         "SOIL LAYERS\n1\n2   0.0  50.0\n50.0  1.7E308  1.0E308  0.5\n50.0  1.7E308  1.0E308  0.5\n", {}, 174,
+         "Problem:  The value 1.7000+308 in the top line of soil layer 1 (SoftClyJ) is larger in magnitude than"},
         // A y-multiplier of zero divides the deflection by zero.
         {"Runtime Error 36", "pipe-us.inp",
          "SOIL LAYERS\n1\n2   0.0  50.0\n50.0  400.0  0.0  0.5\n50.0  400.0  0.0  0.5\n",
          {{"UsePYModifiers NO", "UsePYModifiers YES"},
           {"LOADING", "GROUP EFFECT FACTORS\n2\n1   0.0  1.0  0.0\n2  50.0  1.0  0.0\nLOADING"}},
          236, "**** Runtime Error No 36. ****"},
-        // Strengths of opposite sign near the largest number: their difference overflows, and the strength at
-        // the layer top, top value + infinity x 0, is not a number, which has no default strain factor.
-        {"Runtime Error 38", "pipe-si.inp",
-         "SOIL LAYERS\n1\n2   0.0  15.0\n7.9  1.7E308  0.0  0.5\n7.9  -1.7E308  0.0  0.5\n", {}, 238,
-         "The analysis ended due to runtime error No. 38."},
+        // Strengths of opposite sign near the largest number, whose difference overflowed into a strength that
+        // was not a number (Runtime Error 38): refused before the analysis.
+        {"Input Data Error 74, strengths of opposite sign", "pipe-si.inp",
+         "SOIL LAYERS\n1\n2   0.0  15.0\n7.9  1.7E308  0.0  0.5\n7.9  -1.7E308  0.0  0.5\n", {}, 174,
+         "The analysis ended due to input error No. 74."},
     };
     for (const Message_Case& c : cases) Expect_Message(c);
 }
