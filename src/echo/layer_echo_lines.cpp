@@ -173,19 +173,52 @@ void Write_Layer_Block(int layer, std::string_view title, std::initializer_list<
     Report_File.End_Line();
 }
 
+namespace {
+
+// The block of a subgrade modulus below zero, then the lines of `solution`.
+void Write_Negative_Subgrade_K_Error(int layer, double top, double bottom, Error_Lines solution) {
+    const std::string unit = Unit_Text(Report_Unit_Labels.Subgrade_Modulus_Unit);
+    const std::string problem = "Problem:  A negative subgrade modulus k was entered for layer " +
+                                std::to_string(layer) + " (" +
+                                std::string(Trim_Right(Soil_Model_Key(Soil_Layers.i_SoilLayer_py_Type(layer)))) + ").";
+    const std::string values = "          k at top of layer = " + Format_Fixed_Trimmed(top, 0, 3) + " " + unit +
+                               ", k at bottom of layer = " + Format_Fixed_Trimmed(bottom, 0, 3) + " " + unit;
+    Record_Input_Error(
+        Negative_Subgrade_K_Error,
+        [&](Text_Output& file) {
+            Write_Lines(file, {"", problem, values, ""});
+            Write_Lines(file, solution);
+            file.End_Line();
+        },
+        {.blank_lines = 1});
+}
+
+void Write_Negative_Subgrade_K_Error(int layer, double top, double bottom) {
+    Write_Negative_Subgrade_K_Error(
+        layer, top, bottom,
+        {"Solution: Enter values of k of zero or more. With zero at the top and the bottom of ",
+         "          the layer, default values of k are computed for the layer."});
+}
+
+}  // namespace
+
 void Check_Subgrade_K_Not_Negative(int layer) {
     const double top = Soil_Layers.Layer_K_Top(layer);
     const double bottom = Soil_Layers.Layer_K_Bottom(layer);
-    if (!(top < 0.0 || bottom < 0.0)) return;
-    const std::string unit = Unit_Text(Report_Unit_Labels.Subgrade_Modulus_Unit);
-    Record_Input_Error(
-        Negative_Subgrade_K_Error,
-        {"",
-         "Problem:  A negative subgrade modulus k was entered for layer " + std::to_string(layer) + " (" +
-             std::string(Trim_Right(Soil_Model_Key(Soil_Layers.i_SoilLayer_py_Type(layer)))) + ").",
-         "          k at top of layer = " + Format_Fixed_Trimmed(top, 0, 3) + " " + unit +
-             ", k at bottom of layer = " + Format_Fixed_Trimmed(bottom, 0, 3) + " " + unit,
-         "", "Solution: Enter values of k of zero or more. With zero at the top and the bottom of ",
-         "          the layer, default values of k are computed for the layer.", ""},
-        {.blank_lines = 1});
+    if (top < 0.0 || bottom < 0.0) Write_Negative_Subgrade_K_Error(layer, top, bottom);
+}
+
+void Check_Sand_Subgrade_K_Not_Negative(int layer) {
+    const double top = Soil_Layers.Layer_K_Top(layer);
+    const double bottom = Soil_Layers.Layer_K_Bottom(layer);
+    if (top > 0.0 && bottom < -Not_Given_Limit) Write_Negative_Subgrade_K_Error(layer, top, bottom);
+}
+
+void Check_Elastic_Subgrade_Not_Negative(int layer) {
+    const auto& modulus = Soil_Property_Profile.Elastic_Subgrade_Modulus;
+    const double top = Layer_Top_Value(modulus, layer);
+    const double bottom = Layer_Bottom_Value(modulus, layer);
+    if (top < 0.0 || bottom < 0.0)
+        Write_Negative_Subgrade_K_Error(layer, top, bottom,
+                                        {"Solution: Enter values of the elastic subgrade modulus of zero or more."});
 }

@@ -52,6 +52,11 @@ void Write_Layer_Block(int layer, std::string_view title, std::initializer_list<
 // A subgrade modulus below zero is refused: the models that take k from the input would build curves that
 // resist in the direction of the deflection. Writes the input error block and records the error.
 void Check_Subgrade_K_Not_Negative(int layer);
+// The same for a sand layer, whose k of zero or less at the top gives the whole layer the default k: a given top
+// k with a bottom k below zero (beyond the rounding of a value left out) is refused.
+void Check_Sand_Subgrade_K_Not_Negative(int layer);
+// The same for the modulus of an elastic subgrade layer.
+void Check_Elastic_Subgrade_Not_Negative(int layer);
 
 // Values of a profile column at the top (point 2i - 1) and the bottom (point 2i) of layer i.
 template <typename Column>

@@ -227,6 +227,7 @@ void Echo_Rock_Or_Special_Layer(int layer) {
         case Elastic_Subgrade_Code:
             Write_Layer_Block(layer, " is modelled using an elastic subgrade modulus",
                               {T::Depth, T::Unit_Weight, T::Elastic_Subgrade});
+            Check_Elastic_Subgrade_Not_Negative(layer);
             break;
         case User_Py_Code: Echo_User_Py_Layer(layer); break;
         case Massive_Rock_Code: Echo_Massive_Rock(layer); break;

@@ -146,10 +146,12 @@ void Echo_Layer_Block(int layer) {
         case Reese_Sand_Code:
             Write_Layer_Block(layer, " is sand, p-y criteria by Reese et al., 1974",
                               {T::Depth, T::Unit_Weight, T::Friction_Angle, T::Subgrade_K}, {N::Default_Subgrade_K});
+            Check_Sand_Subgrade_K_Not_Negative(layer);
             break;
         case API_Sand_Code:
             Write_Layer_Block(layer, " is sand, p-y criteria by API RP-2A, 1987",
                               {T::Depth, T::Unit_Weight, T::Friction_Angle, T::Subgrade_K}, {N::Default_Subgrade_K});
+            Check_Sand_Subgrade_K_Not_Negative(layer);
             break;
         case Liquefied_Sand_Code: Echo_Liquefied_Sand(layer); break;
         case Hybrid_Liquefied_Sand_Code: Echo_Hybrid_Liquefied_Sand(layer); break;

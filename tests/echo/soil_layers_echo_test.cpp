@@ -383,7 +383,9 @@ TEST_F(SoilLayersEcho, HybridSandShowsResidualStrengthOrBlowCountAndItsNotes) {
 // ---------------------------------------------------------------------------------------------------------
 // Checks
 
-TEST_F(SoilLayersEcho, NegativeSubgradeModulusOfStiffClayOrCementedSiltIsAnInputError) {
+// A sand layer takes the default k for the whole layer when its top k is zero or less; a given top k with a
+// negative bottom k would make the curves of the lower layer resist in the direction of the deflection.
+TEST_F(SoilLayersEcho, ANegativeSubgradeModulusThatAModelWouldUseIsAnInputError) {
     struct Case {
         int code;
         double k_top, k_bottom;
@@ -396,6 +398,9 @@ TEST_F(SoilLayersEcho, NegativeSubgradeModulusOfStiffClayOrCementedSiltIsAnInput
         {Stiff_Clay_No_Water_K_Code, 0.0, 0.0, false},
         {Cemented_Silt_Code, 100.0, 200.0, false},
         {Reese_Sand_Code, -100.0, -100.0, false},
+        {Reese_Sand_Code, 60.0, -60.0, true},
+        {API_Sand_Code, 60.0, -0.5, true},
+        {API_Sand_Code, 0.0, -60.0, false},
     };
     for (const Case& c : cases) {
         Soil_Layers.i_Number_of_Layers = 0;
@@ -429,6 +434,34 @@ TEST_F(SoilLayersEcho, NegativeSubgradeModulusOfStiffClayOrCementedSiltIsAnInput
         EXPECT_EQ(output.Messages(), block) << c.code;
         // The echo goes on to its end.
         EXPECT_TRUE(Contains(report, " (Depth of the lowest soil layer extends"));
+    }
+}
+
+// The modulus of an elastic subgrade below zero, at the top or the bottom of the layer, would push the pile
+// the way it deflects.
+TEST_F(SoilLayersEcho, NegativeElasticSubgradeModulusIsAnInputError) {
+    struct Case {
+        double top, bottom;
+        bool error;
+    };
+    for (const Case& c : {Case{100.0, -100.0, true}, Case{-1.0, 50.0, true}, Case{0.0, 100.0, false}}) {
+        Soil_Layers.i_Number_of_Layers = 0;
+        Run_Control.Error_Number = 0;
+        const int layer = Add_Layer(Elastic_Subgrade_Code, 0.0, 10.0);
+        Set(Soil_Property_Profile.Elastic_Subgrade_Modulus, layer, c.top, c.bottom);
+        Captured_Output output;
+        Echo_Soil_Layers();
+        if (!c.error) {
+            EXPECT_EQ(Run_Control.Error_Number, 0) << c.top;
+            continue;
+        }
+        EXPECT_EQ(Run_Control.Error_Number, 132) << c.top;
+        EXPECT_TRUE(Contains(output.Report(),
+                             "Problem:  A negative subgrade modulus k was entered for layer 1 (Elast SG).\n"
+                             "          k at top of layer = " + Format_Fixed_Trimmed(c.top, 0, 3) +
+                                 " pci, k at bottom of layer = " + Format_Fixed_Trimmed(c.bottom, 0, 3) +
+                                 " pci\n\nSolution: Enter values of the elastic subgrade modulus of zero or more.\n\n"))
+            << output.Report();
     }
 }
 
