@@ -176,7 +176,8 @@ TEST_F(WarningsAndErrors, ALateralRunWithoutALoadCaseRunsOnlyAnalysesThatLoadThe
     const auto after = test_support::Run_Input(
         Replace_Block(pushover, "LOADING", "PILE PUSHOVER ANALYSIS DATA", ""));
     EXPECT_EQ(after.status, 0);
-    EXPECT_FALSE(test_support::Contains(after.report, "Computed Values of Pile Loading and Deflection")) << after.report;
+    EXPECT_FALSE(test_support::Contains(after.report, "Computed Values of Pile Loading and Deflection"))
+        << after.report;
     EXPECT_EQ(after.plot, alone.plot);
 }
 
