@@ -30,8 +30,8 @@ namespace {
 static_assert(Max_Buckling_Trials <= Buckling_Result_Slots, "every trial fits the result tables");
 static_assert(Max_Buckling_Trials <= Max_Load_Cases, "every trial fits the load-case tables it writes");
 
-// The capacities of section analysis belong to this run only when this call computed the section tables, as
-// runs with nonlinear bending stiffness do before their load cases; other runs hold an earlier call's values.
+// The capacities of section analysis exist only when the call computed the section tables, as runs with
+// nonlinear bending stiffness do before their load cases.
 bool Section_Tables_Computed_This_Call() { return Program_Options.i_Analysis_Type == Analysis_Type_Lateral; }
 
 // A first section of types 0 to 10 has the capacities that section analysis computes.

@@ -9,6 +9,7 @@
 #include "engine/buckling.h"
 #include "engine/load_case_loop.h"
 #include "engine/pushover.h"
+#include "engine/shared_records_reset.h"
 #include "engine/stiffness_matrix.h"
 #include "input/input_errors.h"
 #include "input/input_reader.h"
@@ -28,14 +29,9 @@
 #include "state/analysis_files.h"
 #include "state/axial_thrust_list.h"
 #include "state/hinge_curves_present.h"
-#include "state/layer_node_ranges.h"
 #include "state/layering_correction_results.h"
-#include "state/load_case_results.h"
 #include "state/load_cases.h"
 #include "state/lrfd_factors.h"
-#include "state/node_plastic_hinges.h"
-#include "state/pile_batter_and_slope.h"
-#include "state/pile_nodes.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
 #include "state/py_output_depths.h"
@@ -64,48 +60,16 @@ struct Run_Marks {
 };
 
 // ---------------------------------------------------------------------------------------------------------
-// Reset at the start of every call
+// The start of every call
 
-// The options that every call starts from, whatever the previous call's input said (with the number of load
-// cycles and the print increment of Solver_State, which belong to "Loading CYCLIC" and "PrintSummaryOnly NO",
-// and the pile batter and ground slope).
-void Reset_Per_Call_Options() {
-    Program_Options.PrintSummaryOnly = false;
-    Program_Options.Print_Full_Report = true;
-    Program_Options.PrintNarrowReport = false;
-    Program_Options.Cyclic_Loading = false;
-    // Only "Loading CYCLIC" gives a count; a static run counts one cycle, whatever an earlier call's input gave
-    // (the loess curves weaken with the count whatever the loading).
-    Solver_State.Number_Of_Cycles = 0.0;
-    // The node interval of the full report belongs to "PrintSummaryOnly NO" of the same file.
-    Solver_State.Print_Increment = 0;
-    // A file means the same whatever ran before it: without "ComputeEIOnly" it is a lateral analysis of elastic
-    // sections, without PILE BATTER AND SLOPE a vertical pile under level ground.
-    Program_Options.i_Analysis_Type = 0;
-    Pile_Batter_And_Slope = Pile_Batter_And_Slope_Record{};
-}
-
-void Reset_Run_State() {
+// Every record as a fresh process finds it, then what every run starts from.
+void Start_Run_State(int32_t decimal_mode) {
+    Reset_Shared_Records();
+    Analysis_Files.Decimal_Symbol = decimal_mode == Decimal_Comma_Mode ? "COMMA" : "POINT";
+    Analysis_Files.Version_Text = Program_Version_Text;
     Set_Soil_Model_Keys();
-    Clear_Run_Error();
-    Run_Control.Number_Of_Load_Cases_In_Run = 0;
-    Run_Control.Kmatrix_In_Progress = false;
-    Run_Control.Non_Finite_Numbers_Formatted = 0;
-    Section_End_Points.Number_Of_Section_End_Points = 0;
-    Clear_Warning_Log();
-    Reset_Per_Call_Options();
-    // No load, deflection or hinge of an earlier call's pile: each call's first trial starts from rest.
-    Clear_Load_Terms_And_Deflections();
-    Node_Plastic_Hinges = Node_Plastic_Hinges_Record{};
-    // The phantom nodes above the head belong to the same deflected shape: the curvature of the head node's
-    // first stiffness reads them.
-    Solver_State.Y_Phantom_0 = 0.0;
-    Solver_State.Y_Phantom_M1 = 0.0;
-    Clear_Load_Case_Results();
     Layering_Correction_Results.Equivalent_Top_Depth.Fill(Unset_Equivalent_Top_Depth);
     Layering_Correction_Results.Equivalent_Top_Depth(1) = 0.0;
-    // Every flag, also the first layer's: a flag kept from an earlier call would describe another profile.
-    Layer_Node_Ranges.Layer_Below_Rock.Fill(false);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -536,8 +500,6 @@ int32_t Derive_Run_Status(int32_t error_number, bool all_cases_solved, int32_t w
 extern "C" int32_t LGO(int32_t interface_number, int32_t decimal_mode) {
     Run_Marks marks;
     marks.start = Wall_Clock_Seconds();
-    Analysis_Files.Decimal_Symbol = decimal_mode == Decimal_Comma_Mode ? "COMMA" : "POINT";
-    Analysis_Files.Version_Text = Program_Version_Text;
     if (interface_number != LGO_Interface_Number) return Wrong_Interface_Status;
 
     const Decimal_Mark mark = decimal_mode == Decimal_Comma_Mode ? Decimal_Mark::Comma : Decimal_Mark::Point;
@@ -547,7 +509,7 @@ extern "C" int32_t LGO(int32_t interface_number, int32_t decimal_mode) {
 
     int32_t status = Internal_Error_Number;
     try {
-        Reset_Run_State();
+        Start_Run_State(decimal_mode);
         try {
             Run_Analysis(marks);
         } catch (const std::exception& failure) {

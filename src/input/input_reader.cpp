@@ -12,7 +12,6 @@
 #include "input/load_readers.h"
 #include "input/lrfd_preparation.h"
 #include "input/options_reader.h"
-#include "input/record_reset.h"
 #include "input/section_checks.h"
 #include "input/sections_reader.h"
 #include "input/soil_layers_reader.h"
@@ -112,8 +111,6 @@ void Read_Input_File() {
     Run_Message_File.Line("Input of data begun");
     Run_Message_File.End_Line();
     Program_Options.UseOpppositeDirectionLoadforBatterandSoilMovement = true;
-    // A file without a LOADING block (or a block of thrusts) has no load case, whatever an earlier call read.
-    Clear_Record(Load_Cases);
     Blocks_Read read{};
     if (!Read_Blocks(read)) return;
     Check_Required_Options();

@@ -452,19 +452,23 @@ bool Read_One_Section(int k) {
     return true;
 }
 
-// The records this block fills start afresh: nothing of an earlier call or block stays in them. Only the
-// section records filled before (1 .. the earlier count) or about to be filled are cleared: the others are
-// blank already, and each is large.
-void Clear_Pile_Records(int sections) {
-    const int used = std::clamp(std::max(Pile_Sections.Number_Of_Sections, sections), 0, Max_Sections);
-    Pile_Sections.Number_Of_Sections = 0;
-    Pile_Sections.Pile_Length = 0.0;
-    for (int k = 1; k <= used; ++k) Clear_Record(Pile_Sections.Section(k));
-    Pile_Sections.Section_Shear_Capacity.Fill(0.0);
+// The records this block fills start afresh: nothing of an earlier block stays in them.
+void Clear_Pile_Records() {
+    Clear_Pile_Sections();
     Clear_Record(Section_End_Points);
 }
 
 }  // namespace
+
+void Clear_Pile_Sections() {
+    // Only the sections of the count last read can hold values: the reader fills no other, so the others are
+    // blank already, and each is large.
+    const int used = std::clamp(Pile_Sections.Number_Of_Sections, 0, Max_Sections);
+    for (int k = 1; k <= used; ++k) Clear_Record(Pile_Sections.Section(k));
+    Pile_Sections.Number_Of_Sections = 0;
+    Pile_Sections.Pile_Length = 0.0;
+    Pile_Sections.Section_Shear_Capacity.Fill(0.0);
+}
 
 void Read_Sections() {
     int32_t count = 0;
@@ -472,7 +476,7 @@ void Read_Sections() {
     // A count of 0 or less gives a pile without sections.
     if (count > 0 && !Check_Count(count, Max_Sections, "pile sections")) return;
     const int sections = std::max(count, 0);
-    Clear_Pile_Records(sections);
+    Clear_Pile_Records();
     Pile_Sections.Number_Of_Sections = sections;
     Section_End_Points.Number_Of_Section_End_Points = 2 * sections;
     for (int k = 1; k <= sections; ++k) {

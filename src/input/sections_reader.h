@@ -2,6 +2,9 @@
 // The SECTIONS block: the pile as a column of up to 20 sections from the pile head down, into Pile_Sections,
 // Section_End_Points and Pile_Length.
 
+// Pile_Sections as a fresh process finds it.
+void Clear_Pile_Sections();
+
 // Reads the block from the line after "SECTIONS".
 void Read_Sections();
 

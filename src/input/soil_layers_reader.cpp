@@ -388,7 +388,7 @@ void Read_Soil_Layers() {
     if (!Read_Int(layers, "the number of layers of the SOIL LAYERS block") ||
         !Check_Count(layers, Max_Soil_Layers, "soil layers"))
         return;
-    // The columns a layer's model does not use start at zero, whatever an earlier call left in them.
+    // The columns a layer's model does not use start at zero, whatever an earlier block left in them.
     Clear_Record(Soil_Layers);
     Clear_Record(Soil_Property_Profile);
     Clear_Record(User_Py_Curves);

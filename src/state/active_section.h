@@ -2,7 +2,7 @@
 // The working copy of the pile section being analysed, in section-analysis units: kips, inches and ksi in US
 // customary runs (the input psi divided by 1000), kN, metres and kPa in SI runs. Filled by the section driver
 // and the dimension blocks for the sliced types; the elastic and user-curve types set only the fields of the
-// common preparation, so the rest keeps what the section before left, also from call to call.
+// common preparation, so the rest keeps what the section before left; every call starts it blank.
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sorted distinct axial thrusts for which the section tables are computed and in which a load case's
 // thrust is looked up. Built after the input is read (in LRFD runs by the echo), rewritten by section
-// analysis with the thrusts it computed. Survives between calls.
+// analysis with the thrusts it computed. Every call starts it empty.
 
 #include <cstdint>
 

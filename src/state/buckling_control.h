@@ -1,7 +1,7 @@
 #pragma once
 // Control data of the pile buckling analysis. Filled by the DATA PILE BUCKLING ANALYSIS reader (only while
 // "ComputePileBuckling YES" is set) in internal units; the analysis may lower both loads, and the lowered
-// values stay. Survives between calls.
+// values stay. Every call starts it blank.
 
 #include <cstdint>
 

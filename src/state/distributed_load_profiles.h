@@ -1,7 +1,7 @@
 #pragma once
 // Distributed lateral load versus depth: profile 0 serves all load cases ("UseDistributedLoading ONE"),
-// profile c load case c ("UseDistributedLoading ALL"). Filled by the LOADING reader; survives between calls,
-// and profiles a file does not mention keep the previous call's values.
+// profile c load case c ("UseDistributedLoading ALL"). Filled by the LOADING reader; every call starts it
+// empty.
 
 #include <cstdint>
 

@@ -4,4 +4,5 @@
 
 #include <string>
 
+constexpr const char* Blank_EI_Unit_Label = "        ";
 extern std::string EI_Unit_Label;

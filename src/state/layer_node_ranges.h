@@ -1,7 +1,7 @@
 #pragma once
 // First and last node of every soil layer, the layer of every node, and the p-y dispatcher's rock bookkeeping. The node
-// ranges are rebuilt for every load case and driver trial. LGO clears every Layer_Below_Rock flag at the start of every
-// call; the flags only accumulate during a call.
+// ranges are rebuilt for every load case and driver trial. Every call starts the record blank; the Layer_Below_Rock
+// flags only accumulate during a call.
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Per layer the ultimate-resistance integrals F0 and F1 and the equivalent top depth below the ground
-// surface that the clay, sand and c-phi p-y models use. Computed once per call before the load cases; LGO
-// sets Equivalent_Top_Depth(1) to 0.0 and the others to Unset_Equivalent_Top_Depth at the start of every call.
+// surface that the clay, sand and c-phi p-y models use. Computed once per call before the load cases; every
+// call starts the record blank, with Equivalent_Top_Depth(1) 0.0 and the others Unset_Equivalent_Top_Depth.
 
 #include "base/table.h"
 #include "state/soil_layers.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the results writer keeps of every load case for the summaries, the LRFD checks, the extended p-y curves
-// and the stiffness matrix. LGO clears the node and section tables at the start of every call (a case's section
-// maxima again before it is reported); everything else keeps its values until overwritten. Internal units.
+// and the stiffness matrix. Every call starts it blank (a case's section maxima are cleared again before it is
+// reported). Internal units.
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pile-head load cases: Loading Type, head conditions, axial thrust, length-study flag. Filled by the
 // LOADING and thrust readers; the pushover, stiffness-matrix and buckling analyses write their steps over the
-// entries. Survives between calls (after an LRFD run Num_Load_Cases holds the number of combinations).
+// entries. Every call starts it empty (in an LRFD run Num_Load_Cases becomes the number of combinations).
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The load combinations of an LRFD run: per combination a load factor per LRFD load type, the resistance
-// factors and a name. Filled by the LRFD FACTORS AND CASES reader; survives between calls.
+// factors and a name. Filled by the LRFD FACTORS AND CASES reader; every call starts it empty.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // The unfactored loads of an LRFD run, each of one LRFD load type, with pile-head forces and an optional
-// distributed load. Filled by the LRFD LOADS reader; survives between calls. Values in lb, in-lb and in or
+// distributed load. Filled by the LRFD LOADS reader; every call starts it empty. Values in lb, in-lb and in or
 // kN, kN-m and m, never converted after reading.
 
 #include <cstdint>

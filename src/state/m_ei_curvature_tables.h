@@ -3,7 +3,7 @@
 // i-th thrust), each of up to Max_Curve_Points points of increasing curvature, with the extreme values and run
 // letters of every point, the nominal capacity of every curve and its equivalent elastoplastic curve. Rebuilt
 // for every section; a later section overwrites it, and a field the current section's kind does not set keeps
-// older values. Units of the section analysis: kips, inches, ksi, in-kips, kip-in2 and rad/in (US customary),
+// older values of the same call, which nothing reads for that kind. It is large, so a call does not clear it. Units of the section analysis: kips, inches, ksi, in-kips, kip-in2 and rad/in (US customary),
 // kN, metres, kPa, kN-m, kN-m2 and rad/m (SI); compression positive.
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 // Per-node state of the pile, written by the node set-up, the solver, the node evaluation, section analysis and results
-// output. LGO clears W and Y (1..505) at every call; everything else holds the previous run's values until overwritten.
+// output. Every call starts it blank; within a call each array holds its last values until overwritten.
 // Internal units: in and lb, or m and kN.
 
 #include "base/table.h"

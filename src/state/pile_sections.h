@@ -1,9 +1,9 @@
 #pragma once
 // The pile as a column of sections from the pile head down, one record per section. Filled by the SECTIONS
-// reader and its sub-readers (section analysis adds the axial capacities, the echo one flag). Survives between
-// calls: a field that a later input does not set keeps its value. It is large (every section has room for the
-// largest bar layout and user curves), so it has no constructor: it starts as zero pages that cost nothing
-// until a call fills a section, and the SECTIONS reader clears only the sections a call uses.
+// reader and its sub-readers (section analysis adds the axial capacities, the echo one flag). Every call starts
+// it blank (Clear_Pile_Sections). It is large (every section has room for the largest bar layout and user
+// curves), so it has no constructor: it starts as zero pages that cost nothing until a call fills a section.
+// Only the sections of the count last read are ever filled, so only those are cleared.
 
 #include <cstddef>
 #include <cstdint>

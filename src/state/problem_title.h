@@ -1,6 +1,6 @@
 #pragma once
 // The five lines of the TITLE block, kept as read (leading blanks included), printed by the echo. Filled by
-// the input reader; survives between calls until a TITLE block is read again.
+// the input reader; every call starts it blank.
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,6 @@
 #pragma once
-// Every option of the input file's OPTIONS block. Filled by Read_Options. An option that a later input file
-// does not name keeps its value from the previous call, except those that LGO resets at every call
-// (PrintSummaryOnly, Print_Full_Report, PrintNarrowReport, Cyclic_Loading and the analysis type).
+// Every option of the input file's OPTIONS block. Filled by Read_Options. Every call starts from the defaults
+// below, so an option that a file does not name has its default whatever an earlier call's file said.
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Control data of the pushover analysis. Filled by the PILE PUSHOVER ANALYSIS DATA reader (only while
-// "ComputePushover YES" is set) in internal units; survives between calls.
+// "ComputePushover YES" is set) in internal units; every call starts it blank.
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Scratch values that a p-y model sets for the curve it builds. Every value is overwritten for each node or
-// printed curve; no model reads another's values except Default_J, which LGO sets at every call.
+// printed curve; no model reads another's values. Every call starts it blank.
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Group-action p-multiplier and y-multiplier versus depth. Filled by the GROUPEFF block reader (the OPTIONS
-// line "UsePYModifiers" sets the count to 1 or 0); survives between calls.
+// line "UsePYModifiers" sets the count to 1 or 0); every call starts it empty.
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The depths at which p-y curves are printed and the print-mode switches. Filled by the OPTIONS and
 // DEPTHS OF PRINTED P-Y CURVES readers; the echo compacts the list, and the p-y curve report fills the
-// vertical depths and largest deflections of the curves it prints. Survives between calls.
+// vertical depths and largest deflections of the curves it prints. Every call starts it empty.
 
 #include <cstdint>
 

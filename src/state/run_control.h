@@ -1,6 +1,5 @@
 #pragma once
-// Control fields of one run. Reset by LGO at the start of every call (error number, load-case count,
-// stiffness-matrix flag, count of non-finite numbers); the rest is set by the phase that uses it.
+// Control fields of one run. Every call starts them blank; each is set by the phase that uses it.
 
 #include <cstdint>
 

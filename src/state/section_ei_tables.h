@@ -1,7 +1,8 @@
 #pragma once
 // Moment, bending-stiffness and curvature curves of every section for every axial thrust, with the plastic-hinge
 // limits and the thrusts the curves belong to. Filled by section analysis, one section's entries at a time;
-// keeps older values beyond each curve's points, also from call to call.
+// keeps older values of the same call beyond each curve's points, which nothing reads. It is large, so a call
+// does not clear it: every section's curves are computed before any of them is read.
 
 #include <cstdint>
 

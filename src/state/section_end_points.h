@@ -1,7 +1,6 @@
 #pragma once
 // The pile as a polyline of section end points: entry 2k - 1 is the top and 2k the bottom of section k. Filled
-// by the SECTIONS reader; survives between calls, and columns a section type does not fill keep their values.
-// LGO resets Number_Of_Section_End_Points to 0 at the start of every call.
+// by the SECTIONS reader; every call starts it empty.
 
 #include <cstdint>
 

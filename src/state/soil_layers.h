@@ -2,7 +2,7 @@
 // The soil and rock layers from the top down: soil-model code, top and bottom depth below the pile head and
 // subgrade modulus k. Filled by the SOIL LAYERS reader, which makes the layers contiguous (each begins where the
 // layer above ends); LGO sets the tops so again before the echo and after the unit conversion.
-// Survives between calls. Some p-y models rewrite Layer_K_Top and Layer_K_Bottom for the rest of the run.
+// Every call starts it empty. Some p-y models rewrite Layer_K_Top and Layer_K_Bottom for the rest of the run.
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The 10-character soil-model keys by model code, filled by LGO at every call. Keys are compared without
+// The 10-character soil-model keys by model code, filled by LGO at the start of every call. Keys are compared without
 // trailing blanks.
 
 #include <string>

@@ -1,7 +1,6 @@
 #pragma once
 // Lateral soil movement versus depth: profile 0 serves all load cases ("UseSoilMovement ONE"), profile c load
-// case c ("UseSoilMovement ALL"). Filled by the SOIL MOVEMENTS reader; survives between calls, and profiles a
-// file does not mention keep the previous call's values.
+// case c ("UseSoilMovement ALL"). Filled by the SOIL MOVEMENTS reader; every call starts it empty.
 
 #include <cstdint>
 

@@ -1,7 +1,8 @@
 #pragma once
 // Every soil and rock property as a piecewise-linear profile: point 2a - 1 at the top and 2a at the bottom of
 // layer a. Filled by the SOIL LAYERS reader (only the columns of each layer's model), Hoek_Brown_mi by the
-// soil-layer echo. Survives between calls. Values in the input units until the unit conversion after the echo.
+// soil-layer echo. Every call starts it empty. Values in the input units until the unit conversion after the
+// echo.
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The scalars of the current solution: nodes, increment, axial load, head and tip values, convergence measures
 // and the pushover step counts. Written by the load-case loop, the solver and the drivers (two fields by the
-// OPTIONS reader); survives between calls. Internal units.
+// OPTIONS reader); every call starts it blank. Internal units.
 
 #include <cstdint>
 

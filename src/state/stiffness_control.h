@@ -1,7 +1,7 @@
 #pragma once
 // Control data of the pile-head stiffness-matrix analysis. Filled by the FOUNDATION STIFFNESS reader in
 // internal units (in, lb, rad or m, kN, rad); LGO keeps load case 1's loading in the Case1 fields while the
-// matrix is computed. Survives between calls.
+// matrix is computed. Every call starts it blank.
 
 #include <cstdint>
 

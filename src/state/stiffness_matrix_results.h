@@ -1,7 +1,7 @@
 #pragma once
 // The pile-head stiffness values of every stiffness-matrix step, as magnitudes: steps 1..N give K22 and K32,
 // steps N + 1..2N give K23 and K33 (N = Num_Kmatrix_Points). Filled by the stiffness-matrix results writer;
-// kept between calls until overwritten.
+// every call starts it blank.
 
 #include "base/table.h"
 #include "state/stiffness_control.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Resistance at the pile tip: shear versus tip deflection ("UseTipShear") and moment versus tip rotation
 // ("UseTipMoment"), piecewise linear, abscissae ascending from 0. Filled by the TIP SHEAR and TIP MOMENT
-// readers in internal units; survives between calls.
+// readers in internal units; every call starts it empty.
 
 #include <cstdint>
 

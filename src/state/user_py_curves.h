@@ -1,6 +1,6 @@
 #pragma once
 // The input p-y curves of "User p-y" layers: curve 2a - 1 at the top and 2a at the bottom of layer a. Filled
-// by the SOIL LAYERS reader; survives between calls.
+// by the SOIL LAYERS reader; every call starts it empty.
 
 #include <cstdint>
 

@@ -297,15 +297,7 @@ TEST(RamloCommand, AnOutputFileThatCouldNotBeWrittenCompletelyFailsTheRun) {
 }
 
 // An output file without the lines that hold the clock: the report's date and time, the run times.
-std::string Without_Clock(const fs::path& path) {
-    std::string kept;
-    for (const std::string& line : test_support::Read_Lines(path)) {
-        if (Contains(line, "Date:  ") || line.starts_with("Runtime in ") || line.starts_with("Total runtime "))
-            continue;
-        kept += line + "\n";
-    }
-    return kept;
-}
+std::string Without_Clock(const fs::path& path) { return test_support::Without_Clock(Read_File(path)); }
 
 // Runs in one folder share its NAMES.DAT: started at once, each must still run its own input and report the
 // status of its own outputs, complete, as when it runs alone.

@@ -15,7 +15,10 @@
 namespace {
 
 using test_support::Contains;
+using test_support::Expect_Same_Run;
+using test_support::First_Difference;
 using test_support::Run_Result;
+using test_support::Without_Clock;
 
 struct Regression_Input {
     std::string text;
@@ -35,40 +38,6 @@ Run_Result Run_Regression(const std::string& name) {
 
 std::string Example_Input() {
     return test_support::Read_File(std::string(RAMLO_EXAMPLES_DIR) + "/pipe-pile-layered-us.inp");
-}
-
-// The outputs without the lines that hold the clock.
-std::string Without_Clock(const std::string& text) {
-    std::istringstream lines(text);
-    std::string kept;
-    for (std::string line; std::getline(lines, line);) {
-        const bool clock = (Contains(line, "Date:  ") && Contains(line, "Time:  ")) ||
-                           line.rfind("Runtime in moment-curvature computations", 0) == 0 ||
-                           line.rfind("Total runtime for analysis", 0) == 0;
-        if (!clock) kept += line + '\n';
-    }
-    return kept;
-}
-
-// The first line in which two texts differ, with its number; empty when they are the same.
-std::string First_Difference(const std::string& got, const std::string& expected) {
-    std::istringstream a(got), b(expected);
-    std::string line_a, line_b;
-    for (int line = 1;; ++line) {
-        const bool more_a = static_cast<bool>(std::getline(a, line_a));
-        const bool more_b = static_cast<bool>(std::getline(b, line_b));
-        if (!more_a && !more_b) return "";
-        if (more_a && more_b && line_a == line_b) continue;
-        return "line " + std::to_string(line) + ": \"" + (more_a ? line_a : "(end)") + "\" instead of \"" +
-               (more_b ? line_b : "(end)") + "\"";
-    }
-}
-
-void Expect_Same_Run(const Run_Result& got, const Run_Result& expected, const std::string& what) {
-    EXPECT_EQ(got.status, expected.status) << what;
-    EXPECT_EQ(First_Difference(Without_Clock(got.report), Without_Clock(expected.report)), "") << what;
-    EXPECT_EQ(First_Difference(got.plot, expected.plot), "") << what;
-    EXPECT_EQ(First_Difference(Without_Clock(got.messages), Without_Clock(expected.messages)), "") << what;
 }
 
 bool Success_Or_Warning(int32_t status) { return status <= 0 && status != -500; }

@@ -206,7 +206,7 @@ TEST(RunStatus, PrecedenceOfErrorUnsolvedCaseAndWarnings) {
         EXPECT_EQ(Derive_Run_Status(c.error, c.all_solved, c.warning_status), c.expected) << c.error;
 }
 
-TEST(LGOEntry, EachCallResetsExactlyWhatItMust) {
+TEST(LGOEntry, EachCallStartsFromTheRecordsOfAFreshProcess) {
     // State left by an earlier call.
     Record_Warning(-3020);
     Layer_Node_Ranges.Layer_Below_Rock(1) = true;
@@ -263,10 +263,8 @@ TEST(LGOEntry, EachCallResetsExactlyWhatItMust) {
     EXPECT_EQ(Pile_Batter_And_Slope.Ground_Slope_Angle, 0.0);
     EXPECT_EQ(Pile_Batter_And_Slope.Effective_Slope_Angle, 0.0);
     EXPECT_EQ(Run_Control.Non_Finite_Numbers_Formatted, 0);
-    // Kept until the next input sets them.
-    EXPECT_EQ(Pile_Nodes.X(10), 2.5);
-    EXPECT_TRUE(Program_Options.UseLRFD);
-    Program_Options.UseLRFD = false;
+    EXPECT_EQ(Pile_Nodes.X(10), 0.0);
+    EXPECT_FALSE(Program_Options.UseLRFD);
 }
 
 }  // namespace

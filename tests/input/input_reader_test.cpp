@@ -174,12 +174,12 @@ TEST_F(InputFile, NothingOfAnEarlierCallLeaksIntoTheBlocksOfTheNext) {
     const auto first_run = input_test::Run_Reading(File(Options_Block + Sections_Block + first + "END\n"));
     ASSERT_TRUE(first_run.reading_completed) << first_run.run.report;
 
-    // The second file, for the bending properties of its section, names no other option: the options of the
-    // first call hold.
+    // The second file, for the bending properties of its section, names no other option: each has its default,
+    // whatever the first call's file said.
     const std::string second = "SOIL LAYERS\n1\n6 0 60\n62 34 0\n63 35 0\n"
                                "AXIAL THRUST LOADS\n0\n";
-    const auto second_run =
-        input_test::Run_Reading(File("OPTIONS\nComputeEIOnly YES\nEND OPTIONS\n" + Sections_Block + second + "END\n"));
+    const auto second_run = input_test::Run_Reading(
+        File("OPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n" + Sections_Block + second + "END\n"));
     ASSERT_TRUE(second_run.reading_completed) << second_run.run.report;
     EXPECT_EQ(Soil_Layers.i_Number_of_Layers, 1);
     EXPECT_EQ(Soil_Property_Profile.Undrained_Cohesion(1), 0.0);
@@ -189,7 +189,8 @@ TEST_F(InputFile, NothingOfAnEarlierCallLeaksIntoTheBlocksOfTheNext) {
     EXPECT_EQ(Load_Cases.Num_Load_Cases, 0);
     EXPECT_EQ(Load_Cases.Axial_Thrust_Force(1), 0.0);
     EXPECT_EQ(Axial_Thrust_List.Num_Axial_Thrusts, 0) << "no thrust of the earlier call";
-    EXPECT_EQ(Program_Options.NumberPileIncrements, 100);
+    EXPECT_EQ(Program_Options.NumberPileIncrements, 0);
+    EXPECT_EQ(Program_Options.IterationsLimit, 0);
 }
 
 }  // namespace

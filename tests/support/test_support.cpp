@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -118,6 +119,39 @@ Run_Result Run_Input(const std::string& input_text, int32_t decimal_mode) {
 
 Run_Result Run_Input_File(const fs::path& input_file, int32_t decimal_mode) {
     return Run_Input(Read_File(input_file), decimal_mode);
+}
+
+std::string Without_Clock(const std::string& text) {
+    std::istringstream lines(text);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        const bool clock = (Contains(line, "Date:  ") && Contains(line, "Time:  ")) ||
+                           line.starts_with("Runtime in moment-curvature computations") ||
+                           line.starts_with("Total runtime for analysis");
+        if (!clock) kept += line + '\n';
+    }
+    return kept;
+}
+
+std::string First_Difference(const std::string& got, const std::string& expected) {
+    std::istringstream a(got), b(expected);
+    std::string line_a, line_b;
+    for (int line = 1;; ++line) {
+        const bool more_a = static_cast<bool>(std::getline(a, line_a));
+        const bool more_b = static_cast<bool>(std::getline(b, line_b));
+        if (!more_a && !more_b) return "";
+        if (more_a && more_b && line_a == line_b) continue;
+        return "line " + std::to_string(line) + ": \"" + (more_a ? line_a : "(end)") + "\" instead of \"" +
+               (more_b ? line_b : "(end)") + "\"";
+    }
+}
+
+void Expect_Same_Run(const Run_Result& got, const Run_Result& expected, const std::string& what) {
+    EXPECT_EQ(got.status, expected.status) << what;
+    EXPECT_EQ(First_Difference(Without_Clock(got.report), Without_Clock(expected.report)), "") << what << ", report";
+    EXPECT_EQ(First_Difference(got.plot, expected.plot), "") << what << ", plot output";
+    EXPECT_EQ(First_Difference(Without_Clock(got.messages), Without_Clock(expected.messages)), "")
+        << what << ", runtime messages";
 }
 
 std::string Plot_Record(const std::string& values, const std::string& label) {

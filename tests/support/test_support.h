@@ -62,6 +62,15 @@ Run_Result Run_Input(const std::string& input_text, int32_t decimal_mode = 1);
 // The same for an input data file on disk (copied into the temporary folder).
 Run_Result Run_Input_File(const std::filesystem::path& input_file, int32_t decimal_mode = 1);
 
+// An output text without the lines that hold the clock: the report's date and time, the run times.
+std::string Without_Clock(const std::string& text);
+
+// The first line in which two texts differ, with its number; empty when they are the same.
+std::string First_Difference(const std::string& got, const std::string& expected);
+
+// The same status and, the clock aside, the same report, plot output and runtime messages.
+void Expect_Same_Run(const Run_Result& got, const Run_Result& expected, const std::string& what);
+
 // Runs LGO with the current folder set to `folder`, restoring the previous current folder afterwards.
 int32_t Run_LGO_In(const std::filesystem::path& folder, int32_t interface_number = 11001, int32_t decimal_mode = 1);
 

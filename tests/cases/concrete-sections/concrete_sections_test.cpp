@@ -146,8 +146,8 @@ TEST_F(ConcreteSections, ExampleDrilledShaftInLayeredSoilWithNonlinearBendingSti
             const case_test::Solved_Pile solved = case_test::Evaluate_Solution();
             case_test::Expect_Equilibrium(solved, j == 3 ? 2 : 1, what);
 
-            // The curve of the load case's thrust: 0 for case 1, 300 kips (the second curve) for the others.
-            const int curve = j == 1 ? 1 : 2;
+            // The run of one load case has the one curve of its thrust (0 for case 1, 300 kips for the others).
+            const int curve = 1;
             const Section_EI_Tables_Record& t = Section_EI_Tables;
             const double first_EI = t.EI_Table(1, curve, 1) * u.stiffness;
             const double first_moment = t.Moment_Table(1, curve, 1);
