@@ -4,10 +4,12 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "input/section_lines.h"
 #include "output/messages.h"
 #include "output/number_format.h"
+#include "output/run_files.h"
 #include "shapes/bar_layout.h"
 #include "shapes/steel_shapes.h"
 #include "state/pile_sections.h"
@@ -19,9 +21,13 @@ namespace {
 constexpr int Section_Geometry_Error = 45;
 constexpr int Section_Material_Error = 46;
 
-// A bar that reaches the outline within this fraction of the section's size touches it: the rounding of the
-// positions a layout computes.
-constexpr double Touching_Tolerance = 1e-9;
+// Bars and strands that overlap one another, the outside of the concrete, a void or the steel of a core by no
+// more than this percentage of the smaller diameter concerned touch it. Positions written to 0.001 in or 0.1 mm
+// bring two touching bars of 7.1 mm or more at most that much closer (each coordinate half a unit off), and the
+// positions a layout computes far less.
+constexpr int Touching_Overlap_Percent = 2;
+
+double Touching_Overlap(double smaller_diameter) { return Touching_Overlap_Percent / 100.0 * smaller_diameter; }
 
 bool Has_Concrete(int type) {
     return (type >= Section_Type_Rectangular_Concrete && type <= Section_Type_Cased_Shaft_With_Core) ||
@@ -148,18 +154,26 @@ bool Check_Materials(int k, const Pile_Section& s) {
 // ---------------------------------------------------------------------------------------------------------
 // Shapes
 
-// The block of a shape that cannot be built: the problem, one or two lines that say why, the solution.
-void Report_Shape(const std::string& problem, const std::string& why, std::string_view solution,
-                  const std::string& why_more = {}) {
-    const std::string indent(10, ' ');
-    const std::string solution_line = "Solution: " + std::string(solution);
-    if (why_more.empty())
-        Record_Input_Error(Section_Geometry_Error, {"", "Problem:  " + problem, indent + why, solution_line, ""},
-                           {.blank_lines = 1});
-    else
-        Record_Input_Error(Section_Geometry_Error,
-                           {"", "Problem:  " + problem, indent + why, indent + why_more, solution_line, ""},
-                           {.blank_lines = 1});
+// The block of a shape that cannot be built: the problem, the lines that say why, the solution.
+void Report_Shape(const std::string& problem, const std::vector<std::string>& why, std::string_view solution) {
+    Record_Input_Error(
+        Section_Geometry_Error,
+        [&](Text_Output& file) {
+            file.Line("");
+            file.Line("Problem:  " + problem);
+            for (const std::string& line : why) file.Line("          " + line);
+            file.Line("Solution: " + std::string(solution));
+            file.Line("");
+        },
+        {.blank_lines = 1});
+}
+
+// The line of a refusal that shows the overlap after `lead` ("It overlaps the void by", "They overlap by") and
+// what touching allows (`allowed`, the share of the diameter that `diameter` names).
+std::string Overlap_Line(std::string_view lead, double overlap, double allowed, std::string_view diameter) {
+    return std::string(lead) + " " + Section_Small_Length_Text(overlap) + ", more than the " +
+           Section_Small_Length_Text(allowed) + " (" + std::to_string(Touching_Overlap_Percent) + " % of " +
+           std::string(diameter) + ") that counts as touching.";
 }
 
 // The outside of a pile's concrete about its centre, x across the width and y along the depth: a circle, a
@@ -226,9 +240,8 @@ struct Placed_Bars {
     Bar_Positions y;
     int count = 0;
     bool strands = false;
-    bool relaid = false;     // a drilled shaft's circular cage, laid out anew: every bar of the one diameter
-    int bundle_size = 1;     // the bars of a generated bundle, consecutive
-    double tolerance = 0.0;  // a bar this close to touching touches: the rounding of the positions computed
+    bool relaid = false;  // a drilled shaft's circular cage, laid out anew: every bar of the one diameter
+    int bundle_size = 1;  // the bars of a generated bundle, consecutive
 };
 
 double Bar_Radius(const Pile_Section& s, const Placed_Bars& b, int i) {
@@ -252,30 +265,41 @@ bool Check_Bar_Off_Pipe_Core(int k, const Pile_Section& s, const Placed_Bars& b,
     if (wall <= 0.0 && filled) return true;
     const double outer = s.Core_Diameter / 2.0;
     const double inner = wall > 0.0 ? outer - wall : 0.0;
-    const double radius = Bar_Radius(s, b, i) - b.tolerance;
+    const double radius = Bar_Radius(s, b, i);
+    const double allowed = Touching_Overlap(2.0 * radius);
     const double centre = std::hypot(b.x(i), b.y(i));
-    if (centre - outer >= radius) return true;
-    const bool inside = inner > 0.0 && inner - centre >= radius;
+    // How far the bar overlaps the core across its outside face, and the wall across its inside face.
+    const double past_outside = radius - (centre - outer);
+    const double past_inside = radius - (inner - centre);
+    if (past_outside <= allowed) return true;
+    const bool inside = inner > 0.0 && past_inside <= allowed;
     if (inside && filled) return true;
     if (inside) {
         Report_Shape(Bar_Name(k, s, b, i) + " lies in the void of the pipe core, of inside diameter " +
                          Section_Length_Text(2.0 * inner) + ":",
-                     Centre_Text(b, i) + ", must lie at least its own radius outside the core,",
-                     "Correct the bar positions, the cover, the cage offset or the size of the core, or fill the core.",
-                     "which holds no concrete.");
+                     {Centre_Text(b, i) + ", must lie at least its own radius outside the core,",
+                      "which holds no concrete.",
+                      Overlap_Line("It overlaps the core by", past_outside, allowed, "its diameter")},
+                     "Correct the bar positions, the cover, the cage offset or the size of the core, or fill the "
+                     "core.");
         return false;
     }
     Report_Shape(Bar_Name(k, s, b, i) + " crosses the wall of the pipe core, of outside diameter " +
                      Section_Length_Text(s.Core_Diameter) + " and wall " + Section_Length_Text(wall) + ":",
-                 Centre_Text(b, i) + (filled ? ", must lie at least its own radius off the wall, outside or inside it."
-                                             : ", must lie at least its own radius outside the core."),
+                 {Centre_Text(b, i) + (filled ? ", must lie at least its own radius off the wall, outside or inside it."
+                                              : ", must lie at least its own radius outside the core."),
+                  filled ? Overlap_Line("It overlaps the wall by", std::min(past_outside, past_inside), allowed,
+                                        "its diameter")
+                         : Overlap_Line("It overlaps the core by", past_outside, allowed, "its diameter")},
                  "Correct the bar positions, the cover, the cage offset or the size of the core.");
     return false;
 }
 
-// Distance from (u, v) to the rectangle of centre (0, cv) and half-sizes hu, hv: zero inside it.
+// Distance from (u, v) to the rectangle of centre (0, cv) and half-sizes hu, hv; inside it, the distance to its
+// nearest side taken negative.
 double Distance_To_Rectangle(double u, double v, double cv, double hu, double hv) {
-    return std::hypot(std::max(std::abs(u) - hu, 0.0), std::max(std::abs(v - cv) - hv, 0.0));
+    const double du = std::abs(u) - hu, dv = std::abs(v - cv) - hv;
+    return std::hypot(std::max(du, 0.0), std::max(dv, 0.0)) + std::min(std::max(du, dv), 0.0);
 }
 
 // A bar of a cased shaft with an H core lies in the concrete about the steel, at least its radius off the
@@ -286,38 +310,43 @@ bool Check_Bar_Off_H_Core(int k, const Pile_Section& s, const Placed_Bars& b, in
     const double u = weak ? b.y(i) : b.x(i);  // across the flanges
     const double v = weak ? b.x(i) : b.y(i);  // along the web
     const double half_width = s.Section_Width / 2.0, half_depth = s.Section_Depth / 2.0, tf = s.Flange_Thickness;
-    const double radius = Bar_Radius(s, b, i) - b.tolerance;
-    std::string_view part;
-    if (Distance_To_Rectangle(u, std::abs(v), half_depth - tf / 2.0, half_width, tf / 2.0) < radius)
-        part = "a flange";
-    else if (Distance_To_Rectangle(u, v, 0.0, s.Web_Thickness / 2.0, half_depth - tf) < radius)
-        part = "the web";
-    if (part.empty()) return true;
-    Report_Shape(Bar_Name(k, s, b, i) + " is crossed by " + std::string(part) + " of the H core:",
-                 Centre_Text(b, i) + ", must lie at least its own radius off the steel of the core.",
+    const double radius = Bar_Radius(s, b, i);
+    const double allowed = Touching_Overlap(2.0 * radius);
+    const double on_flange =
+        radius - Distance_To_Rectangle(u, std::abs(v), half_depth - tf / 2.0, half_width, tf / 2.0);
+    const double on_web = radius - Distance_To_Rectangle(u, v, 0.0, s.Web_Thickness / 2.0, half_depth - tf);
+    const bool flange = on_flange > allowed;
+    if (!flange && on_web <= allowed) return true;
+    Report_Shape(Bar_Name(k, s, b, i) + " is crossed by " + (flange ? "a flange" : "the web") + " of the H core:",
+                 {Centre_Text(b, i) + ", must lie at least its own radius off the steel of the core.",
+                  flange ? Overlap_Line("It overlaps the flange by", on_flange, allowed, "its diameter")
+                         : Overlap_Line("It overlaps the web by", on_web, allowed, "its diameter")},
                  "Correct the bar positions, the cover, the cage offset or the dimensions of the core.");
     return false;
 }
 
-// No two bars or strands overlap: their centres lie at least the sum of their radii apart. The bars of one
-// generated bundle are laid side by side by the layout itself (on a circle a little closer than touching) and
-// are not compared with each other.
+// No two bars or strands overlap beyond touching: their centres lie the sum of their radii apart, less at most
+// the overlap that touching allows. The bars of one generated bundle are laid side by side by the layout itself
+// (on a circle a little closer than touching) and are not compared with each other.
 bool Check_Bars_Apart(int k, const Pile_Section& s, const Placed_Bars& b) {
     for (int i = 1; i < b.count; ++i) {
         for (int j = i + 1; j <= b.count; ++j) {
             if ((i - 1) / b.bundle_size == (j - 1) / b.bundle_size) continue;
-            const double reach = Bar_Radius(s, b, i) + Bar_Radius(s, b, j);
+            const double diameter_i = 2.0 * Bar_Radius(s, b, i), diameter_j = 2.0 * Bar_Radius(s, b, j);
+            const double reach = (diameter_i + diameter_j) / 2.0;
             const double apart = std::hypot(b.x(i) - b.x(j), b.y(i) - b.y(j));
-            if (apart >= reach - b.tolerance) continue;
+            const double allowed = Touching_Overlap(std::min(diameter_i, diameter_j));
+            if (reach - apart <= allowed) continue;
             Report_Shape(std::string(b.strands ? "Strands " : "Bars ") + std::to_string(i) + " and " +
                              std::to_string(j) + " of section " + std::to_string(k) + " (diameters " +
-                             Section_Length_Text(2.0 * Bar_Radius(s, b, i)) + " and " +
-                             Section_Length_Text(2.0 * Bar_Radius(s, b, j)) + ") overlap:",
-                         "their centres, at " + Position_Text(b.x(i), b.y(i)) + " and " +
-                             Position_Text(b.x(j), b.y(j)) + ", lie " + Section_Length_Text(apart) + " apart,",
+                             Section_Length_Text(diameter_i) + " and " + Section_Length_Text(diameter_j) +
+                             ") overlap:",
+                         {"their centres, at " + Position_Text(b.x(i), b.y(i)) + " and " +
+                              Position_Text(b.x(j), b.y(j)) + ", lie " + Section_Length_Text(apart) + " apart,",
+                          "less than the sum of their radii, " + Section_Length_Text(reach) + ".",
+                          Overlap_Line("They overlap by", reach - apart, allowed, "the smaller diameter")},
                          b.strands ? "Correct the strand positions or the number of strands."
-                                   : "Correct the bar positions, or the number, size or cover of the bars.",
-                         "less than the sum of their radii, " + Section_Length_Text(reach) + ".");
+                                   : "Correct the bar positions, or the number, size or cover of the bars.");
             return false;
         }
     }
@@ -334,7 +363,6 @@ bool Check_Bars_In_Concrete(int k, const Pile_Section& s) {
     b.relaid = !b.strands && s.Section_Type != Section_Type_Rectangular_Concrete && s.Rebar_Circular_Layout;
     const bool generated = !b.strands && (s.Rebar_Circular_Layout || s.Rebar_Rectangular_Layout);
     b.bundle_size = generated ? std::max(s.Bars_Per_Bundle, 1) : 1;
-    b.tolerance = Touching_Tolerance * std::max(s.Section_Diameter, s.Section_Depth);
     const Outline outline = Concrete_Outline(s);
     const double void_radius = Has_Void(s.Section_Type) ? s.Void_Diameter / 2.0 : 0.0;
     const std::string offset = !b.strands && s.Cage_Offset != 0.0
@@ -343,19 +371,24 @@ bool Check_Bars_In_Concrete(int k, const Pile_Section& s) {
     const bool cored = s.Section_Type == Section_Type_Cased_Shaft_With_Core;
     for (int i = 1; i <= b.count; ++i) {
         const double radius = Bar_Radius(s, b, i);
-        if (Clearance_Inside(outline, b.x(i), b.y(i)) < radius - b.tolerance) {
+        const double allowed = Touching_Overlap(2.0 * radius);
+        const double past_outside = radius - Clearance_Inside(outline, b.x(i), b.y(i));
+        if (past_outside > allowed) {
             Report_Shape(Bar_Name(k, s, b, i) + " lies outside the concrete of the section:",
-                         Centre_Text(b, i) + offset + ",",
+                         {Centre_Text(b, i) + offset + ",",
+                          "must lie at least its own radius inside the outside of the section.",
+                          Overlap_Line("It overlaps the outside by", past_outside, allowed, "its diameter")},
                          b.strands
                              ? "Correct the strand positions, the cover over the strands or the size of the pile."
-                             : "Correct the bar positions, the cover, the cage offset or the size of the section.",
-                         "must lie at least its own radius inside the outside of the section.");
+                             : "Correct the bar positions, the cover, the cage offset or the size of the section.");
             return false;
         }
-        if (void_radius > 0.0 && std::hypot(b.x(i), b.y(i)) - void_radius < radius - b.tolerance) {
+        const double in_void = radius - (std::hypot(b.x(i), b.y(i)) - void_radius);
+        if (void_radius > 0.0 && in_void > allowed) {
             Report_Shape(Bar_Name(k, s, b, i) + " lies in the void of the pile, of diameter " +
                              Section_Length_Text(s.Void_Diameter) + ":",
-                         Centre_Text(b, i) + ", must lie at least its own radius outside the void.",
+                         {Centre_Text(b, i) + ", must lie at least its own radius outside the void.",
+                          Overlap_Line("It overlaps the void by", in_void, allowed, "its diameter")},
                          "Correct the strand positions, the cover over the strands or the void diameter.");
             return false;
         }
@@ -381,7 +414,7 @@ bool Check_H_Shape(int k, const Pile_Section& s, std::string_view shape) {
                   Section_Length_Text(d) + ".";
     if (problem.empty()) return true;
     Report_Shape("The " + std::string(shape) + " of section " + std::to_string(k) + " " + problem,
-                 "An H shape's web lies between its flanges, and its flanges across its web.",
+                 {"An H shape's web lies between its flanges, and its flanges across its web."},
                  "Correct the flange width, depth, flange thickness and web thickness of the shape.");
     return false;
 }
@@ -401,7 +434,7 @@ bool Check_Core_Fits(int k, const Pile_Section& s) {
                                          : "H core of section " + std::to_string(k) +
                                                " reaches with the corners of its flanges a diameter of ";
     Report_Shape("The " + core + Section_Length_Text(size) + ",",
-                 "more than the " + Section_Length_Text(room) + " inside the casing that holds it.",
+                 {"more than the " + Section_Length_Text(room) + " inside the casing that holds it."},
                  "Correct the dimensions of the core or of the casing.");
     return false;
 }
@@ -414,14 +447,14 @@ bool Check_Pile_Outline(int k, const Pile_Section& s) {
         Report_Shape("The corner chamfer of section " + std::to_string(k) + " is " +
                          Section_Length_Text(s.Corner_Chamfer) + ", with a pile width of " +
                          Section_Length_Text(s.Section_Diameter) + ".",
-                     "A chamfer lies between zero and half the width of the pile.",
+                     {"A chamfer lies between zero and half the width of the pile."},
                      "Correct the corner chamfer of the pile.");
         return false;
     }
     if (Has_Void(type) && s.Void_Diameter < 0.0) {
         Report_Shape("The void of section " + std::to_string(k) + " has a diameter of " +
                          Section_Length_Text(s.Void_Diameter) + ".",
-                     "A diameter cannot be less than zero.", "Correct the void diameter of the pile.");
+                     {"A diameter cannot be less than zero."}, "Correct the void diameter of the pile.");
         return false;
     }
     return true;
@@ -446,7 +479,7 @@ bool Check_Steel_Property(int k, const Pile_Section& s, double value, std::strin
                            s.Section_Type == Section_Type_Cased_Shaft_With_Core;
     Report_Shape("The " + Steel_Shape_Name(s) + " of section " + std::to_string(k) + " has " + std::string(what) +
                      " of " + shown + ".",
-                 "A steel shape has an area, a moment of inertia and a plastic modulus above zero.",
+                 {"A steel shape has an area, a moment of inertia and a plastic modulus above zero."},
                  tabulated ? "Correct the tabulated area, moment of inertia and plastic modulus of the shape."
                            : "Correct the dimensions of the shape.");
     return false;

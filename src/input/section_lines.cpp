@@ -1,5 +1,6 @@
 #include "input/section_lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -71,12 +72,25 @@ bool Read_AISC_Text(Fixed_Text<AISC_Text_Length>& text) {
     return read;
 }
 
+// A length in the units of the input: inches, or millimetres for SI.
+double Shown_Length(double length) { return SI_Run() ? length * Millimetres_Per_Metre : length; }
+const char* Length_Unit() { return SI_Run() ? " mm" : " in"; }
+
 }  // namespace
 
 std::string Section_Length_Text(double length) {
-    // In the units of the input: inches, or millimetres for SI.
-    return SI_Run() ? Format_Fixed_Trimmed(length * Millimetres_Per_Metre, 0, 3) + " mm"
-                    : Format_Fixed_Trimmed(length, 0, 3) + " in";
+    return Format_Fixed_Trimmed(Shown_Length(length), 0, 3) + Length_Unit();
+}
+
+std::string Section_Small_Length_Text(double length) {
+    // Three significant digits, never fewer decimals than the other lengths: an overlap of a thousandth of an
+    // inch or of a millimetre stays visible beside them.
+    const double shown = Shown_Length(length);
+    const double magnitude = std::abs(shown);
+    const int decimals = magnitude > 0.0 && std::isfinite(magnitude)
+                             ? std::clamp(2 - static_cast<int>(std::floor(std::log10(magnitude))), 3, 12)
+                             : 3;
+    return Format_Fixed_Trimmed(shown, 0, decimals) + Length_Unit();
 }
 
 std::string Section_Area_Text(double area) {

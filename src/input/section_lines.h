@@ -34,6 +34,7 @@ bool Read_AISC_Identity(Pile_Section& section);
 // input (" in", or " mm"), and a stress, modulus or force as given (" psi", or " kPa"; " lbs", or " kN"), for the
 // messages of the section errors.
 std::string Section_Length_Text(double length);
+std::string Section_Small_Length_Text(double length);             // three significant digits, for an overlap
 std::string Section_Area_Text(double area);                        // " sq. in.", or " sq. mm"
 std::string Section_Inertia_Text(double inertia);                  // " in^4", or " mm^4"
 std::string Section_Plastic_Modulus_Text(double plastic_modulus);  // " in^3", or " mm^3"

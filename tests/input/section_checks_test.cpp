@@ -1,6 +1,7 @@
 // Sections that cannot exist are refused as they are read, each with an input error that names the section and
 // the value: bars and strands outside the concrete, in the void, across or inside the steel of a core or on one
-// another, cores larger than their casing, H shapes without thickness, whose web is wider than their flanges or
+// another beyond touching (an overlap of up to 2 % of the smaller diameter, the rounding of written positions,
+// touches), cores larger than their casing, H shapes without thickness, whose web is wider than their flanges or
 // whose flanges meet, steel shapes without area or moment of inertia (Input Data Error 45; without plastic
 // modulus where the run reports it), materials without strength, stiffness or size, bars that harden to less
 // than their yield stress or from past their ultimate strain, a negative prestress and a loss of prestress
@@ -33,8 +34,9 @@ std::string Number(double value) { return std::to_string(value) + "\n"; }
 const std::string Curve_Options =
     "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
 
-std::string Concrete(double fc = 4000.0) {
-    return Number(fc) + "0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+std::string Concrete(double fc = 4000.0, double aggregate = 0.75) {
+    return Number(fc) + Number(aggregate) +
+           "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
 }
 
 // Eight #8 bars (1.0 in, 0.79 sq. in.) on a circle with 3 in of cover, the cage moved along y by `offset`.
@@ -67,6 +69,19 @@ std::string Hardening_Shaft(double ratio, double onset, double ultimate) {
            "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n12\n1\n0\n1.128\n1.0\n3\n"
            "0\nConfined Section\n1\n0\n1\n60000\n0.5\n0.2\n3.0\nStrain Hardening for Longitudinal Reinforcement\n" +
            Number(ratio) + Number(onset) + Number(ultimate) + Curve_Options;
+}
+
+// A 900 mm drilled shaft (type 1) of 28 MPa concrete, unconfined, in an SI run.
+std::string Shaft_SI(const std::string& bars) {
+    return "1\n18\n0\n900\n" + Concrete(28000.0, 19.0) + bars + "Unconfined Section\n" + Curve_Options;
+}
+
+// A 914.4 mm cased shaft with a core (type 3) in an SI run: a casing wall of 12.7 mm, an empty pipe core of
+// 406.4 mm by 12.7 mm.
+std::string Cored_Shaft_SI(const std::string& bars) {
+    return "3\n18\n0\n914.4\n12.7\n248000\n200000000\nSteel Pipe Section Core\n406.4\n12.7\n248000\n200000000\n"
+           "Core not filled\n" +
+           Concrete(28000.0, 19.0) + bars + Curve_Options;
 }
 
 // A 24 in deep, 18 in wide rectangular pile (type 0), unconfined.
@@ -138,12 +153,13 @@ std::vector<std::string> Pairs(const std::string& list) {
     return pairs;
 }
 
-// Bars of diameter d (area 0.79 sq. in.) placed by hand at the positions listed as "x y" pairs.
-std::string Bars_By_Hand(double d, const std::string& bars) {
+// Bars of diameter d and area a placed by hand at the positions listed as "x y" pairs.
+std::string Bars_By_Hand(double d, const std::string& bars, double a = 0.79) {
     const std::vector<std::string> positions = Pairs(bars);
     std::string lines;
     for (std::size_t i = 0; i < positions.size(); ++i)
-        lines += std::to_string(i + 1) + " 0 " + std::to_string(d) + " 0.79 " + positions[i] + "\n";
+        lines += std::to_string(i + 1) + " 0 " + std::to_string(d) + " " + std::to_string(a) + " " + positions[i] +
+                 "\n";
     return "Rebar Arrangement Not Same As Section Above\nRebar in manual layout\n60000\n29000000\n" +
            std::to_string(positions.size()) + "\n" + lines;
 }
@@ -176,9 +192,11 @@ struct Case {
     std::string section;  // the lines after the section number
     int error;            // the status: 100 + the input error number
     std::string text;     // a line of the error block
+    bool si = false;      // an SI run: dimensions in millimetres
 };
 
 void Expect_Read(const Case& c) {
+    if (c.si) Program_Options.IUNITS = Units_Code_SI;
     Input_Text input("1\n1\n" + c.section + "END\n");
     Read_Sections();
     EXPECT_EQ(Error_Number(), c.error) << c.what;
@@ -322,6 +340,106 @@ TEST_F(SectionChecks, MaterialsWithoutStrengthStiffnessOrSizeAreInputErrors) {
         {"stiffness beyond any number", Moment_Curvature_Curve("1e29 1e-300;2e29 1e-3"), 157,
          "Problem:  The bending stiffness of point 1 of moment curve 1 of section 1 computed from its input is not "
          "a finite number."},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Expect_Read(c);
+    }
+}
+
+// Bars and strands placed by hand where a designer writes them, to 0.001 in or 0.1 mm, touch what they were
+// meant to touch: the rounding brings them closer by a little, which counts as touching up to 2 % of the smaller
+// diameter concerned, against one another, the outside, a void, the wall of a pipe core or the steel of an H core.
+TEST_F(SectionChecks, BarsAndStrandsTouchingToTheRoundingOfWrittenPositionsAreRead) {
+    const Case cases[] = {
+        // Two bundles of three #11 bars: the third bar of each lies 1.41 x sin 60 = 1.2211 in off the other two,
+        // written 1.221, so 1.4099 in from them.
+        {"bundles of #11 bars by hand to 0.001 in",
+         Shaft(Bars_By_Hand(1.41, "-0.705 12;0.705 12;0 13.221;-0.705 -12;0.705 -12;0 -13.221", 1.56)), 0, ""},
+        // A bundle of three #8 bars on the circle of 14 in radius, turned to 345 degrees: 0.0011 in closer.
+        {"bundle of #8 bars turned on a circle, to 0.001 in",
+         Shaft(Bars_By_Hand(1.0, "13.652 -3.141;13.394 -4.106;12.686 -3.399")), 0, ""},
+        // A #11 bar touching the side at 45 degrees lies at 17.295 / sqrt 2 = 12.2295 in each way, written 12.230.
+        {"#11 bar touching the side at 45 degrees, to 0.001 in", Shaft(Bars_By_Hand(1.41, "12.23 12.23", 1.56)), 0,
+         ""},
+        // Bundles of three 36 mm bars: the third bar lies 35.8 x sin 60 = 31.004 mm off the other two, written 31.0.
+        {"bundles of 35.8 mm bars by hand to 0.1 mm",
+         Shaft_SI(Bars_By_Hand(35.8, "-17.9 304.8;17.9 304.8;0 335.8;-17.9 -304.8;17.9 -304.8;0 -335.8", 1006.0)),
+         0, "", true},
+        // Bundles of three 10 mm bars on the circle of 350 mm radius, turned to 51 and 231 degrees: the rounding
+        // brings two of them 0.114 mm (1.1 %) closer.
+        {"bundles of 10 mm bars turned on a circle, to 0.1 mm",
+         Shaft_SI(Bars_By_Hand(10.0, "216.4 275.1;224.1 268.9;214.8 265.3;-216.4 -275.1;-224.1 -268.9;-214.8 -265.3",
+                               78.5)),
+         0, "", true},
+        // Eight 25 mm bars on the circle of 203.2 + 1 + 12.5 = 216.7 mm radius, 1 mm clear of the core.
+        {"cage 1 mm clear of an empty pipe core",
+         Cored_Shaft_SI(Bars_By_Hand(
+             25.0, "216.7 0;153.2 153.2;0 216.7;-153.2 153.2;-216.7 0;-153.2 -153.2;0 -216.7;153.2 -153.2", 491.0)),
+         0, "", true},
+        // Half-inch strands at 2 in, four diameters, along the faces of a 14 in square pile with 2 in of cover.
+        {"strands at 2 in along the faces of a square pile",
+         Prestressed(7, "14\n0\n", "-4 4.75;-2 4.75;0 4.75;2 4.75;4 4.75;-4 -4.75;-2 -4.75;0 -4.75;2 -4.75;4 -4.75"),
+         0, ""},
+        // Sixteen 12.7 mm strands on the circle of 250 mm radius in the wall of a 600 mm pile with a 400 mm void.
+        {"strands on a circle in a hollow pile, to 0.1 mm",
+         Prestressed(6, "600\n400\n",
+                     "250 0;231 95.7;176.8 176.8;95.7 231;0 250;-95.7 231;-176.8 176.8;-231 95.7;-250 0;-231 -95.7;"
+                     "-176.8 -176.8;-95.7 -231;0 -250;95.7 -231;176.8 -176.8;231 -95.7",
+                     40000.0),
+         0, "", true},
+        // Just within touching: 1.5 % or 1.6 % of the diameter.
+        {"bars overlapping by 0.015 in", Shaft(Bars_By_Hand(1.0, "0 0;0.985 0")), 0, ""},
+        {"strands overlapping by 0.008 in", Prestressed(7, "14\n0\n", "4.75 4.75;4.75 4.258"), 0, ""},
+        {"bar overlapping the outside by 0.015 in", Shaft(Bar_By_Hand(1.0, 0.79, 17.515, 0.0)), 0, ""},
+        {"strand overlapping the void by 0.008 in", Prestressed(6, "36\n30\n", "15.242 0"), 0, ""},
+        {"bars overlapping an empty pipe core by 0.015 in", Cored_Shaft(Pipe_Core(27.03, 29.0e6, false)), 0, ""},
+        {"bars overlapping a filled pipe core's wall from inside by 0.015 in", Cored_Shaft(Pipe_Core(29.97)), 0, ""},
+        {"bars overlapping the flange of an H core by 0.015 in", Cored_Shaft(H_Core(10.0, 27.03, 1.0, 0.6)), 0, ""},
+        {"bar overlapping the web of an H core by 0.015 in",
+         Cored_Shaft(H_Core(10.0, 20.0, 1.0, 0.6), Bar_By_Hand(1.0, 0.79, 0.785, 0.0)), 0, ""},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Expect_Read(c);
+    }
+}
+
+// Just beyond touching (2.4 % or 2.5 % of the smaller diameter) the section is refused, and the block shows the
+// overlap itself beside what touching allows.
+TEST_F(SectionChecks, OverlapsBeyondTouchingAreRefusedWithTheOverlapShown) {
+    const std::string beyond = " more than the 0.0200 in (2 % of its diameter) that counts as touching.";
+    const std::string pair_of_bars =
+        "Rebar Arrangement Not Same As Section Above\nRebar in manual layout\n60000\n29000000\n2\n"
+        "1 0 1.41 1.56 0 0\n2 0 1.0 0.79 1.184 0\n";
+    const Case cases[] = {
+        {"bars overlapping by 0.025 in", Shaft(Bars_By_Hand(1.0, "0 0;0.975 0")), 145,
+         "          They overlap by 0.0250 in, more than the 0.0200 in (2 % of the smaller diameter) that counts as "
+         "touching."},
+        // The #11 bar would allow 0.0282 in; the #8 bar beside it allows 0.0200 in.
+        {"bars of two sizes overlapping by 0.021 in", Shaft(pair_of_bars), 145,
+         "They overlap by 0.0210 in, more than the 0.0200 in (2 % of the smaller diameter)"},
+        {"25 mm bars overlapping by 0.6 mm", Shaft_SI(Bars_By_Hand(25.0, "0 0;24.4 0", 491.0)), 145,
+         "They overlap by 0.600 mm, more than the 0.500 mm (2 % of the smaller diameter)", true},
+        {"strands overlapping by 0.012 in", Prestressed(7, "14\n0\n", "4.75 4.75;4.75 4.262"), 145,
+         "They overlap by 0.0120 in, more than the 0.0100 in (2 % of the smaller diameter)"},
+        {"bar overlapping the outside by 0.025 in", Shaft(Bar_By_Hand(1.0, 0.79, 17.525, 0.0)), 145,
+         "          It overlaps the outside by 0.0250 in," + beyond},
+        {"strand overlapping the void by 0.012 in", Prestressed(6, "36\n30\n", "15.238 0"), 145,
+         "          It overlaps the void by 0.0120 in, more than the 0.0100 in (2 % of its diameter)"},
+        {"bars overlapping an empty pipe core by 0.025 in", Cored_Shaft(Pipe_Core(27.05, 29.0e6, false)), 145,
+         "          It overlaps the core by 0.0250 in," + beyond},
+        {"bars overlapping a filled pipe core's wall from inside by 0.025 in", Cored_Shaft(Pipe_Core(29.95)), 145,
+         "          It overlaps the wall by 0.0250 in," + beyond},
+        {"bars overlapping the flange of an H core by 0.025 in", Cored_Shaft(H_Core(10.0, 27.05, 1.0, 0.6)), 145,
+         "          It overlaps the flange by 0.0250 in," + beyond},
+        {"bar overlapping the web of an H core by 0.025 in",
+         Cored_Shaft(H_Core(10.0, 20.0, 1.0, 0.6), Bar_By_Hand(1.0, 0.79, 0.775, 0.0)), 145,
+         "          It overlaps the web by 0.0250 in," + beyond},
+        // Far beyond, the overlap is the bar's whole way into the core: 1.5 in past the outside of a core of
+        // 15 in radius for bars on the circle of 14 in.
+        {"bars in an empty pipe core", Cored_Shaft(Pipe_Core(30.0, 29.0e6, false)), 145,
+         "          It overlaps the core by 1.500 in," + beyond},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -1,8 +1,8 @@
 // Reinforced concrete sections (types 0 to 3) analysed into moment-curvature curves end to end: the report and
 // plot records of a drilled shaft character for character in wide and narrow form and in both unit systems,
 // the dimension blocks of every concrete type with their bar reports and concrete properties, the slices that
-// hold the concrete areas of those blocks, the same shaft in US customary and SI units, and the example of a
-// drilled shaft in layered soil with nonlinear bending stiffness.
+// hold the concrete areas of those blocks, the same shaft in US customary and SI units, bundles of touching bars
+// placed by hand, and the example of a drilled shaft in layered soil with nonlinear bending stiffness.
 
 #include <gtest/gtest.h>
 
@@ -117,6 +117,27 @@ TEST_F(ConcreteSections, TheShaftInSIUnitsHasTheCurvesOfTheShaftInUSUnits) {
         EXPECT_NEAR(si.capacity[t], us.capacity[t], 3e-4 * us.capacity[t]) << t;
         EXPECT_NEAR(si.plastic_moment[t], us.plastic_moment[t], 3e-4 * us.plastic_moment[t]) << t;
         EXPECT_NEAR(si.first_EI[t], us.first_EI[t], 3e-4 * us.first_EI[t]) << t;
+    }
+}
+
+// Two bundles of three touching #11 bars (1.41 in, 1.56 sq. in.) placed by hand, their positions written to
+// 0.001 in as a designer writes them: the third bar of each bundle lies hypot(0.705, 1.221) = 1.4099 in from the
+// other two, touching them to the rounding. The shaft is analysed with its six bars of 6 x 1.56 = 9.36 sq. in.;
+// the touching bars are no spacing, so the closest bars apart are those of the two bundles facing each other,
+// 24 - 1.41 = 22.59 in clear. Both load cases converge in equilibrium.
+TEST_F(ConcreteSections, BundlesOfTouchingBarsPlacedByHandToTheirWrittenDigitsAreAnalysed) {
+    const std::string input = Case_Input(Folder, "bundles-by-hand-us.inp");
+    const auto run = test_support::Run_Input(input);
+    ASSERT_EQ(run.status, 0) << run.report;
+    for (const char* line : {"Number of Reinforcing Bars                             =            6 bars",
+                             "Total Area of Reinforcing Steel                        =     9.360000 sq. in.",
+                             "Minimum spacing between any two bars not equal to zero = 22.590 inches"})
+        EXPECT_TRUE(test_support::Contains(run.report, line)) << line;
+    for (int j : {1, 2}) {
+        const std::string what = "load case " + std::to_string(j);
+        const auto one_case = test_support::Run_Input(case_test::With_Only_Load_Case(input, j));
+        ASSERT_EQ(one_case.status, 0) << what << "\n" << one_case.messages;
+        case_test::Expect_Equilibrium(case_test::Evaluate_Solution(), j, what);
     }
 }
 
