@@ -216,19 +216,26 @@ void Open_Run_Files() {
     }
 }
 
+// Whether each output file (in the order of Output_Files) has received everything written to it so far, and
+// whether the report is still open to tell of a failure.
+struct Output_Files_State {
+    bool whole[3] = {true, true, true};
+    bool report_open = true;
+};
+constexpr int Report_Index = 0, Plot_Index = 1, Messages_Index = 2;
+
 // An output file that lost part of what the run wrote to it (a full disk, a file size limit) is empty or cut
-// short, and the run has failed whatever it computed: Runtime Error 53, 54 or 55, told in the files that are
-// still whole. They are recorded from the last file to the first, so that the run's error names the first.
-void Check_Output_Files_Written() {
-    bool whole[3];
-    for (int i = 0; i < 3; ++i) whole[i] = Output_Files[i].file->Flush();
-    const bool report_whole = whole[0], messages_whole = whole[2];
-    const Error_Files still_whole = report_whole && messages_whole ? Error_Files::Report_And_Messages
-                                    : report_whole                 ? Error_Files::Report
-                                    : messages_whole               ? Error_Files::Messages
-                                                                   : Error_Files::None;
+// short, and the run has failed whatever it computed: Runtime Error 53, 54 or 55, told in the report and the
+// message file while they are whole and open. Recorded for the files of `failed` from the last to the first, so
+// that the run's error names the first.
+void Record_Files_Not_Written(const Output_Files_State& state, const bool (&failed)[3]) {
+    const bool report = state.whole[Report_Index] && state.report_open, messages = state.whole[Messages_Index];
+    const Error_Files can_tell = report && messages ? Error_Files::Report_And_Messages
+                                 : report           ? Error_Files::Report
+                                 : messages         ? Error_Files::Messages
+                                                    : Error_Files::None;
     for (int i = 2; i >= 0; --i) {
-        if (whole[i]) continue;
+        if (!failed[i]) continue;
         const Output_File& output = Output_Files[i];
         Record_Runtime_Error(
             output.not_written_status - Runtime_Error_Base,
@@ -239,18 +246,43 @@ void Check_Output_Files_Written() {
              "          The file is empty or cut short and holds no complete result.",
              "Solution: Make room on the disk, or allow the file the size it needs, and run the analysis again.",
              ""},
-            {.blank_lines = 2, .files = still_whole});
+            {.blank_lines = 2, .files = can_tell});
     }
 }
 
-// Closes the four files; the status of the first output file that did not receive everything written to it,
-// also its last lines, or 0 when every one did.
-int32_t Close_Files_Of_Run() {
-    int32_t not_written_status = 0;
-    for (const Output_File& output : Output_Files)
-        if (!output.file->Close() && not_written_status == 0) not_written_status = output.not_written_status;
+// Notes which of `failed` have now lost part of what was written to them, and records their errors.
+void Note_Files_Not_Written(Output_Files_State& state, bool (&failed)[3]) {
+    for (int i = 0; i < 3; ++i) {
+        failed[i] = failed[i] && state.whole[i];
+        if (failed[i]) state.whole[i] = false;
+    }
+    Record_Files_Not_Written(state, failed);
+}
+
+// The plot file receives nothing after the analyses: it is finished first, and the report and the message file
+// are flushed, so that a failure of any of them so far is told in the files still whole.
+void Check_Output_Files_Written(Output_Files_State& state) {
+    bool failed[3] = {!Report_File.Flush(), !Plot_File.Close(), !Run_Message_File.Flush()};
+    Note_Files_Not_Written(state, failed);
+}
+
+// The report, after its last lines: a failure that only its close finds (its last bytes cut) is told in the
+// message file, whose closing lines follow.
+void Finish_Report(Output_Files_State& state) {
+    bool failed[3] = {!Report_File.Close(), false, false};
+    state.report_open = false;
+    Note_Files_Not_Written(state, failed);
+}
+
+// Closes the files still open; the status of the first output file that did not receive everything written to
+// it, also its last lines, or 0 when every one did.
+int32_t Close_Files_Of_Run(Output_Files_State& state) {
+    for (int i = 0; i < 3; ++i)
+        if (!Output_Files[i].file->Close()) state.whole[i] = false;
     Input_Data_File.Close();
-    return not_written_status;
+    for (int i = 0; i < 3; ++i)
+        if (!state.whole[i]) return Output_Files[i].not_written_status;
+    return 0;
 }
 
 // Reads the identifier and, when it is this system's, the input records. Any other first line is an input
@@ -454,32 +486,32 @@ void Check_Numbers_Written_Were_Finite(bool all_cases_solved) {
                          {.blank_lines = 2});
 }
 
-int32_t End_Run(const Run_Marks& marks) {
+// The end of a run: the report's closing lines, the report finished and checked, then the message file's
+// closing lines, so that the message file tells how the run really ended, a report cut at its close included.
+int32_t End_Run(const Run_Marks& marks, Output_Files_State& files) {
     const bool all_cases_solved = marks.converged_case_count == Run_Control.Number_Of_Load_Cases_In_Run;
-    Check_Output_Files_Written();
+    Check_Output_Files_Written(files);
     Check_Numbers_Written_Were_Finite(all_cases_solved);
-    const int32_t error = Run_Control.Error_Number;
-    Write_Error_Ending_Line(error);
+    const bool warned = Warning_Log.Warning_Kinds > 0;
+    const std::string_view end_message = all_cases_solved ? "The analysis ended normally. "
+                                                          : "The analysis ended with one or more load cases with no solution. ";
 
+    Write_Error_Ending_Line(Run_Control.Error_Number, Report_File);
     int32_t warning_status = 0;
-    if (Warning_Log.Warning_Kinds > 0) {
-        Write_Lines(Run_Message_File,
-                    {"", "", "The analysis ended with one or more warning messages. See the output report file for more details.",
-                     "", ""});
+    if (warned) {
         Write_Warning_Summary();
         warning_status = Warning_Status();
     }
+    if (!Run_Has_Error()) Write_Lines(Report_File, {"", end_message, ""});
+    Finish_Report(files);
 
-    if (error == 0) {
-        if (all_cases_solved) {
-            Write_Lines(Run_Message_File, {"", "The analysis ended normally. ", ""});
-            Write_Lines(Report_File, {"", "The analysis ended normally. ", ""});
-        } else {
-            Write_Lines(Run_Message_File, {"", "The analysis ended with one or more load cases with no solution. ", ""});
-            Write_Lines(Report_File, {"", "The analysis ended with one or more load cases with no solution. ", ""});
-        }
-    }
-
+    const int32_t error = Run_Control.Error_Number;
+    Write_Error_Ending_Line(error, Run_Message_File);
+    if (warned)
+        Write_Lines(Run_Message_File,
+                    {"", "", "The analysis ended with one or more warning messages. See the output report file for more details.",
+                     "", ""});
+    if (error == 0) Write_Lines(Run_Message_File, {"", end_message, ""});
     const double now = Wall_Clock_Seconds();
     const double moment_curvature_time = marks.moment_curvature_done ? marks.moment_curvature_end - marks.start : 0.0;
     Run_Message_File.Line("Runtime in moment-curvature computations = " + Seconds_Text(moment_curvature_time) + " seconds");
@@ -508,6 +540,7 @@ extern "C" int32_t LGO(int32_t interface_number, int32_t decimal_mode) {
     Plot_File.Set_Decimal_Mark(Decimal_Mark::Point);
 
     int32_t status = Internal_Error_Number;
+    Output_Files_State files;
     try {
         Start_Run_State(decimal_mode);
         try {
@@ -517,11 +550,11 @@ extern "C" int32_t LGO(int32_t interface_number, int32_t decimal_mode) {
         } catch (...) {
             Record_Internal_Failure("an unexpected failure");
         }
-        status = End_Run(marks);
+        status = End_Run(marks, files);
     } catch (...) {
         Record_Internal_Error({});  // the number alone: writing failed
         status = Internal_Error_Number;
     }
-    const int32_t not_written_status = Close_Files_Of_Run();
+    const int32_t not_written_status = Close_Files_Of_Run(files);
     return not_written_status != 0 ? not_written_status : status;
 }

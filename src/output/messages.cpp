@@ -251,7 +251,7 @@ int32_t Warning_Status() {
     return kinds == 1 ? single_code : -300;
 }
 
-void Write_Error_Ending_Line(int32_t error_number) {
+void Write_Error_Ending_Line(int32_t error_number, Text_Output& file) {
     const bool input_error = error_number >= 100 && error_number <= 199;
     const bool runtime_error = error_number >= 200 && error_number <= 299;
     if (!input_error && !runtime_error) return;
@@ -259,8 +259,12 @@ void Write_Error_Ending_Line(int32_t error_number) {
                                                      : "The analysis ended due to runtime error No. ") +
                              std::to_string(error_number - (input_error ? Input_Error_Base : Runtime_Error_Base)) +
                              ".";
-    Write_Lines(Run_Message_File, {"", line, ""});
-    Write_Lines(Report_File, {"", line, ""});
+    Write_Lines(file, {"", line, ""});
+}
+
+void Write_Error_Ending_Line(int32_t error_number) {
+    Write_Error_Ending_Line(error_number, Run_Message_File);
+    Write_Error_Ending_Line(error_number, Report_File);
 }
 
 void Write_Lines(Text_Output& file, std::initializer_list<std::string_view> lines) {

@@ -108,6 +108,8 @@ int32_t Warning_Status();
 // "The analysis ended due to input error No. n." or "... runtime error No. n.", between empty lines, to the
 // runtime message file and then to the report, for error numbers 100 .. 299; nothing for other numbers.
 void Write_Error_Ending_Line(int32_t error_number);
+// The same to one file.
+void Write_Error_Ending_Line(int32_t error_number, Text_Output& file);
 
 // Writes lines to a file; an empty text is an empty line.
 void Write_Lines(Text_Output& file, std::initializer_list<std::string_view> lines);

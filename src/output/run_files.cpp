@@ -49,6 +49,7 @@ bool Text_Output::Open(const std::string& path) {
     handle_ = std::fopen(path.c_str(), "w");
     line_open_ = false;
     failure_ = 0;
+    closed_failure_ = 0;
     if (handle_) path_ = path;
     return handle_ != nullptr;
 }
@@ -66,7 +67,9 @@ bool Text_Output::Close() {
     }
     handle_ = nullptr;
     line_open_ = false;
+    // The reason stays for Failure_Reason(); a later Close() of the closed file has lost nothing more.
     const bool whole = failure_ == 0;
+    if (!whole) closed_failure_ = failure_;
     failure_ = 0;
     return whole;
 }
@@ -87,7 +90,10 @@ bool Text_Output::Flush() {
     return failure_ == 0;
 }
 
-std::string Text_Output::Failure_Reason() const { return failure_ != 0 ? std::strerror(failure_) : ""; }
+std::string Text_Output::Failure_Reason() const {
+    const int failure = failure_ != 0 ? failure_ : closed_failure_;
+    return failure != 0 ? std::strerror(failure) : "";
+}
 
 void Text_Output::Write(std::string_view text) {
     if (text.empty()) {

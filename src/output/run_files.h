@@ -19,7 +19,8 @@ public:
     ~Text_Output() { Close(); }
 
     bool Open(const std::string& path);  // create or replace; false when it cannot be created
-    // Closes the file; false when anything written since it was opened (or last rewound) did not reach it.
+    // Closes the file; false when anything written since it was opened (or last rewound) did not reach it, for
+    // the reason Failure_Reason() gives until the file is opened again.
     bool Close();
     bool Is_Open() const { return handle_ != nullptr; }
     // Discard everything written so far and start again at the first line.
@@ -27,7 +28,7 @@ public:
     // Hands what is buffered to the system; false when anything written since the file was opened (or last
     // rewound) did not reach it, for the reason Failure_Reason() gives.
     bool Flush();
-    // The system's reason for the first write to the open file that failed ("No space left on device").
+    // The system's reason for the first write to the file that failed ("No space left on device").
     std::string Failure_Reason() const;
 
     void Write(std::string_view text);     // appends to the open line
@@ -53,7 +54,8 @@ private:
     std::string path_;
     std::FILE* handle_ = nullptr;
     bool line_open_ = false;
-    int failure_ = 0;  // errno of the first failed write since the file was opened, 0 when none
+    int failure_ = 0;         // errno of the first failed write since the file was opened, 0 when none
+    int closed_failure_ = 0;  // that of the file as it was closed
     Decimal_Mark mark_ = Decimal_Mark::Point;
 };
 

@@ -296,6 +296,33 @@ TEST(RamloCommand, AnOutputFileThatCouldNotBeWrittenCompletelyFailsTheRun) {
     }
 }
 
+// A limit on the size of files that cuts the report within its closing lines (the run's end message) is found
+// only when the report is closed: the message file, whole, must still say how the run really ended.
+TEST(RamloCommand, AReportCutInItsClosingLinesIsToldInTheMessageFile) {
+    const fs::path input = fs::path(RAMLO_TEST_CASES_DIR) / "tip-resistance" / "tip-shear-us.inp";
+    const Temp_Dir dir;
+    fs::copy_file(input, dir / "tip.inp");
+    ASSERT_EQ(Run_Command(dir.Path(), {"tip.inp"}).exit_code, 0);
+    const std::string whole_report = Read_File(dir / "tip.out");
+    // The report is the largest of the three files, so only the report reaches the limit.
+    ASSERT_GT(whole_report.size(), fs::file_size(dir / "tip.plt") + 100);
+    const std::size_t end_message = whole_report.rfind("The analysis ended normally.");
+    ASSERT_NE(end_message, std::string::npos);
+    const rlim_t limit = end_message + 10;
+
+    const Command_Result result = Run_Command(dir.Path(), {"tip.inp"}, false, limit);
+
+    EXPECT_EQ(result.exit_code, 2);
+    EXPECT_TRUE(result.out.starts_with("Status: 253 ")) << result.out;
+    EXPECT_EQ(fs::file_size(dir / "tip.out"), limit);
+    const std::string messages = Read_File(dir / "tip.msg");
+    EXPECT_TRUE(Contains(messages, "**** Runtime Error No. 53 ****")) << messages;
+    EXPECT_TRUE(Contains(messages, "Problem:  The output report file could not be written completely (File too large):"))
+        << messages;
+    EXPECT_TRUE(Contains(messages, "The analysis ended due to runtime error No. 53.")) << messages;
+    EXPECT_FALSE(Contains(messages, "The analysis ended normally.")) << messages;
+}
+
 // An output file without the lines that hold the clock: the report's date and time, the run times.
 std::string Without_Clock(const fs::path& path) { return test_support::Without_Clock(Read_File(path)); }
 
