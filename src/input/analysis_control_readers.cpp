@@ -105,7 +105,11 @@ void Read_Buckling_Control() {
     if (!Program_Options.ComputePileBuckling) return;
     Buckling_Control_Record& control = Buckling_Control;
     const char* const what = "the DATA PILE BUCKLING ANALYSIS block";
-    if (!Read_Int(control.Buckling_Head_Fixity, what) || !Read_Int(control.Num_Buckling_Loads, what)) return;
+    if (!Read_Int(control.Buckling_Head_Fixity, what) ||
+        !Code_Known(control.Buckling_Head_Fixity, Buckling_Shear_And_Rot_Stiffness, "buckling head fixity",
+                    "The fixities are 0 to 2.") ||
+        !Read_Int(control.Num_Buckling_Loads, what))
+        return;
     if (!Count_Fits(control.Num_Buckling_Loads, Max_Buckling_Trials, "Problem:  The number of pile buckling steps = ") ||
         !Count_Above_Zero(control.Num_Buckling_Loads, Max_Buckling_Trials, "axial loads of the buckling analysis"))
         return;
