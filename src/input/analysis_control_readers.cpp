@@ -36,6 +36,11 @@ bool Code_Known(int32_t code, int32_t last, std::string_view what, std::string_v
     return false;
 }
 
+// The line of one value of a block, for the error that refuses it: "the axial thrust line of the ... block".
+std::string Value_Line(std::string_view value, std::string_view block) {
+    return "the " + std::string(value) + " line of " + std::string(block);
+}
+
 }  // namespace
 
 void Read_Stiffness_Control() {
@@ -58,8 +63,8 @@ void Read_Stiffness_Control() {
                     "stiffness matrix point distribution", "The distributions are 0 and 1."))
         return;
     if (control.Kmatrix_Computation_Method == Kmatrix_From_Input_Displacements &&
-        Read_Real(control.Max_Head_Displacement, what))
-        Read_Real(control.Max_Head_Rotation, what);
+        Read_Real(control.Max_Head_Displacement, Value_Line("largest head displacement", what)))
+        Read_Real(control.Max_Head_Rotation, Value_Line("largest head rotation", what));
 }
 
 void Read_Pushover_Control() {
@@ -81,15 +86,18 @@ void Read_Pushover_Control() {
     switch (control.Pushover_Point_Distribution) {
         case Point_Distribution_Logarithmic:
         case Point_Distribution_Arithmetic:
-            if (!Read_Real(control.Max_Pushover_Deflection, what) || !Read_Real(control.Min_Pushover_Deflection, what))
+            if (!Read_Real(control.Max_Pushover_Deflection, Value_Line("largest head deflection", what)) ||
+                !Read_Real(control.Min_Pushover_Deflection, Value_Line("smallest head deflection", what)))
                 return;
             break;
         case Point_Distribution_User_List:
             for (int i = 1; i <= control.Num_Pushover_Points; ++i)
-                if (!Read_Real(control.Pushover_Displacement(i), what)) return;
+                if (!Read_Real(control.Pushover_Displacement(i),
+                               "head deflection " + std::to_string(i) + " of " + std::string(what)))
+                    return;
             break;
     }
-    Read_Real(control.Pushover_Axial_Thrust, what);
+    Read_Real(control.Pushover_Axial_Thrust, Value_Line("axial thrust", what));
 }
 
 void Read_Buckling_Control() {
@@ -97,11 +105,24 @@ void Read_Buckling_Control() {
     if (!Program_Options.ComputePileBuckling) return;
     Buckling_Control_Record& control = Buckling_Control;
     const char* const what = "the DATA PILE BUCKLING ANALYSIS block";
-    if (!Read_Int(control.Buckling_Head_Fixity, what) || !Read_Int(control.Num_Buckling_Loads, what)) return;
+    if (!Read_Int(control.Buckling_Head_Fixity, what) ||
+        !Code_Known(control.Buckling_Head_Fixity, Buckling_Shear_And_Rot_Stiffness, "buckling head fixity",
+                    "The fixities are 0 to 2.") ||
+        !Read_Int(control.Num_Buckling_Loads, what))
+        return;
     if (!Count_Fits(control.Num_Buckling_Loads, Max_Buckling_Trials, "Problem:  The number of pile buckling steps = ") ||
         !Count_Above_Zero(control.Num_Buckling_Loads, Max_Buckling_Trials, "axial loads of the buckling analysis"))
         return;
-    for (double* value : {&control.Buckling_Head_Shear, &control.Buckling_Head_Moment, &control.Buckling_Head_Slope,
-                          &control.Buckling_Head_Rot_Stiffness, &control.Min_Buckling_Load, &control.Max_Buckling_Load})
-        if (!Read_Real(*value, what)) return;
+    struct Real_Line {
+        double* value;
+        const char* name;
+    };
+    const Real_Line lines[] = {{&control.Buckling_Head_Shear, "head shear"},
+                               {&control.Buckling_Head_Moment, "head moment"},
+                               {&control.Buckling_Head_Slope, "head slope"},
+                               {&control.Buckling_Head_Rot_Stiffness, "head rotational stiffness"},
+                               {&control.Min_Buckling_Load, "smallest axial load"},
+                               {&control.Max_Buckling_Load, "largest axial load"}};
+    for (const Real_Line& line : lines)
+        if (!Read_Real(*line.value, Value_Line(line.name, what))) return;
 }

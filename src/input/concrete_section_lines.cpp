@@ -65,7 +65,8 @@ bool Read_Concrete_Curve(Pile_Section& s, const std::string& option_line) {
     for (int i = 1; i <= points; ++i) {
         int32_t number = 0;
         if (!Read_Numbered_Line(Current_Section_What(), number,
-                                {&s.Concrete_Curve_Strain(i), &s.Concrete_Curve_Stress(i)}) ||
+                                {&s.Concrete_Curve_Strain(i), &s.Concrete_Curve_Stress(i)},
+                                Real_Bound::Checked_By_Reader) ||
             !Check_Section_Value(s.Concrete_Curve_Strain(i)) || !Check_Section_Value(s.Concrete_Curve_Stress(i)))
             return false;
         if (number == i) continue;
@@ -174,7 +175,7 @@ bool Read_Manual_Bars(Pile_Section& s) {
     const double length_divisor = si ? Millimetres_Per_Metre : 1.0;
     const double area_divisor = si ? Square_Millimetres_Per_Square_Metre : 1.0;
     for (int i = 1; i <= bars; ++i) {
-        Value_Line_Reader line(Current_Section_What());
+        Value_Line_Reader line(Current_Section_What(), Real_Bound::Checked_By_Reader);
         int32_t number = 0;
         if (!line.Int(number) || !line.Int(s.Manual_Bar_Codes(i)) || !line.Real(s.Bar_Diameters(i)) ||
             !line.Real(s.Bar_Areas(i)) || !line.Real(s.Bar_X(i)) || !line.Real(s.Bar_Y(i)))

@@ -27,14 +27,16 @@ namespace {
 constexpr double Same_Depth_Tolerance = 1.0e-6;
 
 // The thrust lines of AXIAL THRUST LOADS and AXIAL THRUST LOADING, after their count (and mode) lines.
-void Read_Thrust_Lines(const char* what, int32_t count) {
+void Read_Thrust_Lines(const std::string& block, int32_t count) {
     // A count below 1 gives no load case and so no thrust, rather than one with a thrust of an earlier call.
     if (count < 1) return;
     if (!Check_Count(count, Max_Input_Load_Cases, "axial thrust loads")) return;
     Run_Message_File.Line("Reading axial thrust force data for EI-only computations");
     for (int i = 1; i <= count; ++i) {
         int32_t index = 0;
-        if (!Read_Numbered_Line(what, index, {&Load_Cases.Axial_Thrust_Force(i)})) return;
+        if (!Read_Numbered_Line("thrust " + std::to_string(i) + " of " + block, index,
+                                {&Load_Cases.Axial_Thrust_Force(i)}))
+            return;
     }
     Load_Cases.Num_Load_Cases = count;
     double* const first = &Load_Cases.Axial_Thrust_Force(1);
@@ -47,7 +49,7 @@ void Clear_Thrust_Records() {
 }
 
 // One tip curve: its count, then lines of index, abscissa and resistance. A count below 1 leaves no points.
-void Read_Tip_Curve(const char* what, const char* progress, int32_t& count_field,
+void Read_Tip_Curve(const std::string& what, const char* progress, int32_t& count_field,
                     Table<double, Max_Tip_Curve_Points>& abscissa, Table<double, Max_Tip_Curve_Points>& resistance) {
     count_field = 0;
     abscissa.Fill(0.0);
@@ -58,7 +60,8 @@ void Read_Tip_Curve(const char* what, const char* progress, int32_t& count_field
     Run_Message_File.Line(progress);
     for (int i = 1; i <= count; ++i) {
         int32_t index = 0;
-        if (!Read_Numbered_Line(what, index, {&abscissa(i), &resistance(i)})) return;
+        if (!Read_Numbered_Line("point " + std::to_string(i) + " of " + what, index, {&abscissa(i), &resistance(i)}))
+            return;
     }
     count_field = count;
 }
@@ -79,12 +82,7 @@ bool Read_LRFD_Combination(int c) {
     if (!line.Int(index)) return false;
     for (int t = 1; t <= Number_Of_LRFD_Load_Types; ++t)
         if (!line.Real(factors.Load_Factor(t, c))) return false;
-    if (!line.Real(factors.Resistance_Factor_Moment(c)) || !line.Real(factors.Resistance_Factor_Shear(c)))
-        return false;
-    for (int t = 1; t <= Number_Of_LRFD_Load_Types; ++t)
-        if (!Check_Magnitude(factors.Load_Factor(t, c), what)) return false;
-    if (!Check_Magnitude(factors.Resistance_Factor_Moment(c), what) ||
-        !Check_Magnitude(factors.Resistance_Factor_Shear(c), what) ||
+    if (!line.Real(factors.Resistance_Factor_Moment(c)) || !line.Real(factors.Resistance_Factor_Shear(c)) ||
         !Read_Text_Line(factors.Combination_Name(c), what))
         return false;
     if (factors.Resistance_Factor_Moment(c) <= 0.0) factors.Resistance_Factor_Moment(c) = Default_Resistance_Factor;
@@ -136,16 +134,16 @@ void Read_Axial_Thrust_Loads() {
 }
 
 void Read_Axial_Thrust_Loading() {
-    const char* const what = "the AXIAL THRUST LOADING block";
+    const std::string what = "the AXIAL THRUST LOADING block";
     Clear_Thrust_Records();
     int32_t count = 0;
     if (!Read_Int(Program_Options.Axial_Thrust_Loading_Mode, what) || !Read_Int(count, what)) return;
     const int32_t mode = Program_Options.Axial_Thrust_Loading_Mode;
     if (mode == 0 || mode == 2) {
-        // Three values that this system does not use.
+        // Lines 3 to 5: three values that this system does not use.
         double unused = 0.0;
-        for (int i = 0; i < 3; ++i)
-            if (!Read_Real(unused, what)) return;
+        for (int line = 3; line <= 5; ++line)
+            if (!Read_Real(unused, "line " + std::to_string(line) + " of " + what)) return;
     }
     Read_Thrust_Lines(what, count);
 }
@@ -167,9 +165,7 @@ void Read_Pile_Batter_And_Slope() {
     Run_Message_File.Line("Reading pile batter and ground slope angles");
     Clear_Record(Pile_Batter_And_Slope);
     double slope = 0.0, batter = 0.0;
-    if (!Read_Real(slope, what) || !Check_Magnitude(slope, what) || !Read_Real(batter, what) ||
-        !Check_Magnitude(batter, what))
-        return;
+    if (!Read_Real(slope, what) || !Read_Real(batter, what)) return;
     Pile_Batter_And_Slope.Ground_Slope_Angle = Radians(slope);
     Pile_Batter_And_Slope.Pile_Batter_Angle = Radians(batter);
     Pile_Batter_And_Slope.Effective_Slope_Angle =
@@ -177,7 +173,7 @@ void Read_Pile_Batter_And_Slope() {
 }
 
 void Read_Group_Effect_Factors() {
-    const char* const what = "the GROUP EFFECT FACTORS block";
+    const std::string what = "the GROUP EFFECT FACTORS block";
     int32_t rows = 0;
     if (!Read_Int(rows, what) || !Check_Count(rows, Max_PY_Modifiers, "rows of p-y multipliers")) return;
     Clear_Record(PY_Modifier_Table);
@@ -186,7 +182,7 @@ void Read_Group_Effect_Factors() {
     Run_Message_File.Line("Reading p-y multiplier data");
     for (int r = 1; r <= rows; ++r) {
         int32_t index = 0;
-        if (!Read_Numbered_Line(what, index,
+        if (!Read_Numbered_Line("row " + std::to_string(r) + " of " + what, index,
                                 {&PY_Modifier_Table.PY_Modifier_Depth(r), &PY_Modifier_Table.P_Multiplier(r),
                                  &PY_Modifier_Table.Y_Multiplier(r)}))
             return;
@@ -233,13 +229,15 @@ void Read_PY_Output_Depths() {
     depths.Extend_PY_Curves = extend;
     if (depths.PY_Print_Mode <= 0) return;
 
-    const char* const what = "the DEPTHS OF PRINTED P-Y CURVES block";
+    const std::string what = "the DEPTHS OF PRINTED P-Y CURVES block";
     Run_Message_File.Line("Reading p-y output depths and optional y-values data");
     int32_t count = 0;
     if (!Read_Int(count, what) || !Check_Count(count, Max_PY_Output_Depths, "depths of printed p-y curves")) return;
     for (int i = 1; i <= count; ++i) {
         int32_t index = 0;
-        if (!Read_Numbered_Line(what, index, {&depths.PY_Output_Depth(i)})) return;
+        if (!Read_Numbered_Line("depth " + std::to_string(i) + " of " + what, index,
+                                {&depths.PY_Output_Depth(i)}))
+            return;
     }
     Sort_Output_Depths(count);
     depths.Num_PY_Output_Depths = Drop_Repeated_Output_Depths(count);

@@ -153,7 +153,8 @@ bool Value_Line_Reader::Int(int32_t& value) {
 bool Value_Line_Reader::Real(double& value) {
     std::string item;
     if (!Next_Item(item, Item_Kind::Number)) return false;
-    return Parse_Real(item, value) || Unreadable(item, "a number");
+    if (!Parse_Real(item, value)) return Unreadable(item, "a number");
+    return bound_ == Real_Bound::Checked_By_Reader || Check_Magnitude(value, what_);
 }
 
 bool Value_Line_Reader::Word(std::string& value, std::size_t length) {
@@ -164,10 +165,13 @@ bool Value_Line_Reader::Word(std::string& value, std::size_t length) {
 }
 
 bool Read_Int(int32_t& value, std::string_view what) { return Value_Line_Reader(what).Int(value); }
-bool Read_Real(double& value, std::string_view what) { return Value_Line_Reader(what).Real(value); }
+bool Read_Real(double& value, std::string_view what, Real_Bound bound) {
+    return Value_Line_Reader(what, bound).Real(value);
+}
 
-bool Read_Numbered_Line(std::string_view what, int32_t& index, std::initializer_list<double*> values) {
-    Value_Line_Reader line(what);
+bool Read_Numbered_Line(std::string_view what, int32_t& index, std::initializer_list<double*> values,
+                        Real_Bound bound) {
+    Value_Line_Reader line(what, bound);
     if (!line.Int(index)) return false;
     for (double* value : values)
         if (!line.Real(*value)) return false;

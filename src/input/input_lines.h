@@ -32,25 +32,32 @@ constexpr int Input_Error_Unsupported_Code = 93;
 constexpr int Input_Error_Values_Missing_From_Line = 80;
 constexpr int Input_Error_Value_Too_Large = 74;
 
-// No input value of a section, a soil layer, a load, a load factor or an angle reaches this magnitude: the
-// analysis forms products and powers of several of them (an area of two lengths, a bending stiffness of a
-// modulus and four lengths, the weight of a wedge of soil, a factored load), which stay finite below it.
+// No real input value reaches this magnitude: the analysis forms products and powers of several of them (an
+// area of two lengths, a bending stiffness of a modulus and four lengths, the weight of a wedge of soil, a
+// factored load), which stay finite below it.
 constexpr double Largest_Input_Value = 1.0e30;
+
+// The bound that a read applies to its real items: Largest_Input_Value, refused as Input Data Error 74 by
+// Check_Magnitude, or none where the reader checks them itself (the SECTIONS block, as Input Data Error 57).
+enum class Real_Bound { Largest_Input_Value, Checked_By_Reader };
 
 // The next line as text, cut or blank-padded to 256 characters. At the end of the file it records the
 // end-of-file error for `what` (e.g. "the TITLE block") and returns false.
 bool Read_Text_Line(std::string& line, std::string_view what);
 
 // One free-form read. Construct it for each read; it takes the next non-blank line on its first item.
-// Each item is stored only when it was read; on a failure the error is recorded and false returned.
+// Each item is stored only when it was read; on a failure the error is recorded and false returned. `what`
+// names the line for the error blocks: "load case 2 of the LOADING block".
 class Value_Line_Reader {
 public:
-    explicit Value_Line_Reader(std::string_view what) : what_(what) {}
+    explicit Value_Line_Reader(std::string_view what, Real_Bound bound = Real_Bound::Largest_Input_Value)
+        : what_(what), bound_(bound) {}
     // A read whose `values` must all stand on its one line, where a value taken from the next line would put
     // every line after it out of step.
     Value_Line_Reader(std::string_view what, int values) : what_(what), values_on_one_line_(values) {}
 
     bool Int(int32_t& value);
+    // Stored when read, then checked against the reader's bound.
     bool Real(double& value);
     // A word cut or blank-padded to `length` characters.
     bool Word(std::string& value, std::size_t length);
@@ -63,6 +70,7 @@ private:
     bool Too_Few_Values();
 
     std::string what_;
+    Real_Bound bound_ = Real_Bound::Largest_Input_Value;
     int values_on_one_line_ = 0;  // 0: the values may go on over further lines
     int items_read_ = 0;
     std::string raw_;  // the line being read
@@ -72,10 +80,11 @@ private:
 
 // A value line whose first value is read (the rest of the line is ignored).
 bool Read_Int(int32_t& value, std::string_view what);
-bool Read_Real(double& value, std::string_view what);
+bool Read_Real(double& value, std::string_view what, Real_Bound bound = Real_Bound::Largest_Input_Value);
 
 // A data line that starts with a running number (read, for the caller to check or not), then the values.
-bool Read_Numbered_Line(std::string_view what, int32_t& index, std::initializer_list<double*> values);
+bool Read_Numbered_Line(std::string_view what, int32_t& index, std::initializer_list<double*> values,
+                        Real_Bound bound = Real_Bound::Largest_Input_Value);
 
 // Parsers of one item (exposed for the tests).
 bool Parse_Int(std::string_view text, int32_t& value);
@@ -89,9 +98,9 @@ std::string First_Word(std::string_view line);
 // ends. Returns true when the count fits.
 bool Check_Count(long long count, long long limit, std::string_view what, long long lowest = 0);
 
-// A value that enters the products and powers of the analysis must not exceed Largest_Input_Value in magnitude;
-// otherwise Input Data Error 74 names the value and `what` was being read (e.g. "the top line of soil layer 2
-// (Sand)") and the reading ends. Returns true when the value is within the bound.
+// A real input value must not exceed Largest_Input_Value in magnitude; otherwise Input Data Error 74 names the
+// value and the line `what` (e.g. "the top line of soil layer 2 (Sand)") and the reading ends. Every real read
+// applies it unless its reader checks its values itself. Returns true when the value is within the bound.
 bool Check_Magnitude(double value, std::string_view what);
 
 // The block of a value beyond Largest_Input_Value, as Input Data Error `number`: "The value ... in `where` is

@@ -33,8 +33,10 @@ constexpr int No_Load_Case_Error = 6;
 bool Read_LRFD_Distributed_Load(int group, int points) {
     for (int i = 1; i <= points; ++i) {
         int32_t index = 0;
+        const std::string point = "point " + std::to_string(i) + " of the distributed load of LRFD load " +
+                                  std::to_string(group);
         if (!Read_Numbered_Line(
-                "the distributed load of LRFD load " + std::to_string(group), index,
+                point, index,
                 {&LRFD_Load_Groups.LRFD_Dist_Load_Depth(i, group), &LRFD_Load_Groups.LRFD_Dist_Load(i, group)}))
             return false;
         if (index != i) {
@@ -47,10 +49,6 @@ bool Read_LRFD_Distributed_Load(int group, int points) {
             return false;
         }
         const double depth = LRFD_Load_Groups.LRFD_Dist_Load_Depth(i, group);
-        const std::string point = "point " + std::to_string(i) + " of the distributed load of LRFD load " +
-                                  std::to_string(group);
-        if (!Check_Magnitude(depth, point) || !Check_Magnitude(LRFD_Load_Groups.LRFD_Dist_Load(i, group), point))
-            return false;
         // The profile is a line through its points from the top down; a point above the one before it
         // would fold the profile back on itself.
         if (i > 1 && depth < LRFD_Load_Groups.LRFD_Dist_Load_Depth(i - 1, group)) {
@@ -98,8 +96,6 @@ bool Read_LRFD_Load_Group(int j) {
         return false;
     }
     if (!Check_Count(points, Max_LRFD_Dist_Load_Points, "distributed load points of an LRFD load")) return false;
-    for (const double value : {groups.LRFD_Horizontal_Force(j), groups.LRFD_Moment(j), groups.LRFD_Axial_Force(j)})
-        if (!Check_Magnitude(value, what)) return false;
     groups.Num_LRFD_Dist_Load_Points(j) = points;
     return Read_LRFD_Distributed_Load(j, points);
 }
@@ -115,8 +111,6 @@ bool Read_Load_Case(int j) {
     if (!line.Int(index) || !line.Int(type) || !line.Real(cases.Condition_1(j)) || !line.Real(cases.Condition_2(j)) ||
         !line.Real(cases.Axial_Thrust_Force(j)) || !line.Int(length_study))
         return false;
-    for (const double value : {cases.Condition_1(j), cases.Condition_2(j), cases.Axial_Thrust_Force(j)})
-        if (!Check_Magnitude(value, what)) return false;
     if (type < Loading_Shear_And_Moment || type > Loading_Deflection_And_Slope) {
         Write_Unsupported_Code_Error("Loading Type", type, "The Loading Types are 1 to 5.");
         return false;
@@ -139,12 +133,8 @@ bool Read_Distributed_Load_Profile(int profile) {
     loads.Num_Dist_Load_Points(profile) = points;
     for (int i = 1; i <= points; ++i) {
         int32_t index = 0;
-        if (!Read_Numbered_Line(what, index,
+        if (!Read_Numbered_Line("point " + std::to_string(i) + " of " + what, index,
                                 {&loads.Dist_Load_Depth(i, profile), &loads.Dist_Load_Intensity(i, profile)}))
-            return false;
-        const std::string point = "point " + std::to_string(i) + " of " + what;
-        if (!Check_Magnitude(loads.Dist_Load_Depth(i, profile), point) ||
-            !Check_Magnitude(loads.Dist_Load_Intensity(i, profile), point))
             return false;
         if (US_Customary_Run()) loads.Dist_Load_Depth(i, profile) *= Inches_Per_Foot;
     }
@@ -167,7 +157,7 @@ bool Read_Soil_Movement_Profile(int profile) {
     movements.Soil_Movement_Points(profile) = points;
     for (int i = 1; i <= points; ++i) {
         int32_t index = 0;
-        if (!Read_Numbered_Line(what, index,
+        if (!Read_Numbered_Line("point " + std::to_string(i) + " of " + what, index,
                                 {&movements.Soil_Movement_Depth(i, profile), &movements.Soil_Movement(i, profile)}))
             return false;
         // SI input gives the movements in millimetres.

@@ -42,7 +42,7 @@ void Write_Pile_Increments_Error(int number, std::string_view problem, std::stri
 
 void Read_Number_Of_Pile_Increments() {
     int32_t& n = Program_Options.NumberPileIncrements;
-    if (!Read_Int(n, "the value of NumberPileIncrements")) return;
+    if (!Read_Int(n, "the value line of NumberPileIncrements")) return;
     if (n < Fewest_Pile_Increments)
         Write_Pile_Increments_Error(
             55, "Problem:  The number of pile increments is less than 40.",
@@ -54,7 +54,7 @@ void Read_Number_Of_Pile_Increments() {
 
 void Read_Iterations_Limit() {
     int32_t& n = Program_Options.IterationsLimit;
-    if (!Read_Int(n, "the value of IterationsLimit")) return;
+    if (!Read_Int(n, "the value line of IterationsLimit")) return;
     if (n >= Fewest_Iterations && n <= Most_Iterations) return;
     const char* const excess =
         n < Fewest_Iterations ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions";
@@ -65,7 +65,7 @@ void Read_Iterations_Limit() {
 }
 
 void Read_Deflection_Limit() {
-    if (!Read_Real(Program_Options.MaxDeflectionLimit, "the value of MaxDeflectionLimit")) return;
+    if (!Read_Real(Program_Options.MaxDeflectionLimit, "the value line of MaxDeflectionLimit")) return;
     if (Program_Options.MaxDeflectionLimit > 0.0) return;
     Record_Input_Error(
         75,
@@ -81,7 +81,7 @@ void Write_Tolerance_Error(int number, std::string_view problem, std::string_vie
 // Checked against the unit system known when the line is read; with none known it is not checked.
 void Read_Convergence_Tolerance() {
     const double& x = Program_Options.ConvergenceTolerance;
-    if (!Read_Real(Program_Options.ConvergenceTolerance, "the value of ConvergenceTolerance")) return;
+    if (!Read_Real(Program_Options.ConvergenceTolerance, "the value line of ConvergenceTolerance")) return;
     const char* const us_advice = "The recommended value for convergence tolerance is 0.00001 inches.";
     const char* const si_advice = "The recommended value for convergence tolerance is 2.54E-7 meters.";
     if (US_Customary_Run()) {
@@ -163,7 +163,7 @@ void Set_Analysis_Type(std::string_view value, std::string_view) {
 void Set_Loading(std::string_view value, std::string_view) {
     Program_Options.Cyclic_Loading = value == Cyclic;
     if (Program_Options.Cyclic_Loading)
-        Read_Real(Solver_State.Number_Of_Cycles, "the number of load cycles after Loading CYCLIC");
+        Read_Real(Solver_State.Number_Of_Cycles, "the line of the number of load cycles after Loading CYCLIC");
 }
 
 void Set_PY_Modifiers(std::string_view value, std::string_view) {

@@ -33,7 +33,7 @@ std::string Current_Section_What() {
 
 bool Read_Section_Int(int32_t& value) { return Read_Int(value, Current_Section_What()); }
 bool Read_Section_Real(double& value) {
-    return Read_Real(value, Current_Section_What()) && Check_Section_Value(value);
+    return Read_Real(value, Current_Section_What(), Real_Bound::Checked_By_Reader) && Check_Section_Value(value);
 }
 
 bool Check_Section_Value(double value, std::string_view what) {

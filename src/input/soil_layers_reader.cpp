@@ -23,8 +23,7 @@ using Real_Column = Table<double, Max_Profile_Points> Soil_Property_Profile_Reco
 using Integer_Column = Table<int32_t, Max_Profile_Points> Soil_Property_Profile_Record::*;
 
 // One value of a layer's top or bottom line: a profile column, or the layer's subgrade modulus k (the
-// initial rock modulus of weak rock), which goes to Layer_K_Top or Layer_K_Bottom. A real value lies within
-// Largest_Input_Value.
+// initial rock modulus of weak rock), which goes to Layer_K_Top or Layer_K_Bottom.
 struct Layer_Value {
     Real_Column real = nullptr;
     Integer_Column integer = nullptr;
@@ -123,7 +122,7 @@ bool Read_Layer_Values(const Layer_Model& model, int layer, int point, bool top)
         }
         double& real = value.real ? (Soil_Property_Profile.*value.real)(point)
                                   : (top ? Soil_Layers.Layer_K_Top(layer) : Soil_Layers.Layer_K_Bottom(layer));
-        if (!line.Real(real) || !Check_Magnitude(real, what)) return false;
+        if (!line.Real(real)) return false;
     }
     return true;
 }
@@ -167,7 +166,7 @@ bool Read_User_Py_Curve(int layer, int curve, double depth) {
     const std::string head_what = "the first line of " + curve_text;
     Value_Line_Reader head(head_what, User_Py_Line_Values);
     double& unit_weight = Soil_Property_Profile.Effective_Unit_Weight(curve);
-    if (!head.Real(unit_weight) || !head.Int(points) || !Check_Magnitude(unit_weight, head_what) ||
+    if (!head.Real(unit_weight) || !head.Int(points) ||
         !Check_Count(points, Max_User_Py_Points, "points on a user p-y curve"))
         return false;
     User_Py_Curves.User_Py_Count(curve) = points;
@@ -176,7 +175,7 @@ bool Read_User_Py_Curve(int layer, int curve, double depth) {
         Value_Line_Reader line(point, User_Py_Line_Values);
         double& y = User_Py_Curves.User_Py_Y(i, curve);
         double& p = User_Py_Curves.User_Py_P(i, curve);
-        if (!line.Real(y) || !line.Real(p) || !Check_Magnitude(y, point) || !Check_Magnitude(p, point)) return false;
+        if (!line.Real(y) || !line.Real(p)) return false;
     }
     return Check_User_Py_Curve(layer, curve);
 }
@@ -344,9 +343,7 @@ bool Read_Layer(int a) {
     int32_t code = 0;
     double given_top = 0.0, bottom = 0.0;
     Value_Line_Reader layer_line(Code_Line_What(a), Code_Line_Values);
-    if (!layer_line.Int(code) || !layer_line.Real(given_top) || !layer_line.Real(bottom) ||
-        !Check_Magnitude(given_top, Code_Line_What(a)) || !Check_Magnitude(bottom, Code_Line_What(a)))
-        return false;
+    if (!layer_line.Int(code) || !layer_line.Real(given_top) || !layer_line.Real(bottom)) return false;
     const std::string_view key = Soil_Model_Key(code);
     const bool user_py = Same_Text(key, User_Py_Key);
     const Layer_Model* model = user_py ? nullptr : Find_Layer_Model(key);

@@ -87,7 +87,7 @@ void Read_Manual_Strands(Pile_Section& s) {
     if (!Read_Strand_Type(s) || !Read_Strand_Count(s) || !Read_Prestress(s)) return;
     const bool si = SI_Run();
     for (int i = 1; i <= s.Number_Of_Strands; ++i) {
-        Value_Line_Reader line(Current_Section_What());
+        Value_Line_Reader line(Current_Section_What(), Real_Bound::Checked_By_Reader);
         int32_t number = 0;
         if (!line.Int(number) || !line.Int(s.Strand_Size_Codes(i)) || !line.Real(s.Bar_X(i)) ||
             !line.Real(s.Bar_Y(i)) || !Check_Section_Value(s.Bar_X(i)) || !Check_Section_Value(s.Bar_Y(i)))

@@ -126,6 +126,12 @@ TEST(FuzzRegressions, InputMistakesEndWithAnInputErrorThatNamesThem) {
          "The value 1.0000+308 in point 1 of the distributed load of LRFD load 1 is larger in magnitude than"},
         {"nonfinite-report-user-py-first-p-1e308", 174,
          "The value 1.0000+308 in point 1 of the user p-y curve at the top of soil layer 12 is larger in"},
+        {"max-deflection-limit-1e308-status-0", 174,
+         "The value 1.0000+308 in the value line of MaxDeflectionLimit is larger in magnitude than 1.0E+30,"},
+        {"pushover-thrust-1e308-status-0", 174,
+         "The value -1.0000+308 in the axial thrust line of the PILE PUSHOVER ANALYSIS DATA block is larger in"},
+        {"soil-movement-1e308-status-0", 174,
+         "The value 1.0000+308 in point 1 of soil movement profile 0 of the SOIL MOVEMENTS block is larger in"},
     };
     for (const Case& c : cases) {
         const Run_Result run = Run_Regression(c.input);

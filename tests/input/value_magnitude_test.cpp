@@ -1,8 +1,9 @@
-// Values of the soil layers, the pile-head and distributed loads, the LRFD loads and factors and the batter and
-// slope angles beyond 1.0E+30 in magnitude: the products and powers the analysis forms of them would overflow, so
-// the reading refuses each as Input Data Error 74, naming the value and the line, before anything is computed.
-// Values up to the bound, and the large values of practice, are analysed, and no output file holds a number that
-// is not finite.
+// Real values of every block but SECTIONS (the options, the soil layers, the loads, soil movements and thrusts, the
+// LRFD loads and factors, the batter and slope angles, the p-y multipliers, the tip curves, the control data of
+// the further analyses and the depths of printed p-y curves) beyond 1.0E+30 in magnitude: the products and powers
+// the analysis forms of them would overflow, so the reading refuses each as Input Data Error 74, naming the value
+// and the line, before anything is computed. Values up to the bound, and the large values of practice, are
+// analysed, and no output file holds a number that is not finite.
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,8 @@ std::string Base_Input(Base base) {
     return text;
 }
 
-// The example (a steel pipe in soft clay over sand, or its LRFD twin) with its one occurrence of `part` replaced.
-std::string Edited(Base base, const std::string& part, const std::string& replacement) {
-    std::string text = Base_Input(base);
+// The text with its one occurrence of `part` replaced.
+std::string Replaced(std::string text, const std::string& part, const std::string& replacement) {
     const std::size_t at = text.find(part);
     if (at == std::string::npos || text.find(part, at + 1) != std::string::npos)
         throw std::runtime_error("\"" + part + "\" is not in the example exactly once");
@@ -61,13 +61,26 @@ std::string Batter_And_Slope(const std::string& slope, const std::string& batter
     return "PILE BATTER AND SLOPE\n" + slope + "\n" + batter + "\nLOADING\n";
 }
 
-// An edit of an example, and the line that the error names when the edit holds a value beyond the bound.
+// A block placed before the LOADING block.
+std::string Before_Loading(const std::string& block) { return block + "LOADING\n"; }
+
+// An edit of an example, the line that the error names when the edit holds a value beyond the bound, and the
+// option line that the edited block needs ("UseSoilMovement ONE" in place of the example's "UseSoilMovement NO").
 struct Edit {
     const char* what;
     Base base;
     std::string part, replacement;
     const char* named = nullptr;
+    const char* option = nullptr;
 };
+
+// The example (a steel pipe in soft clay over sand, or its LRFD twin) with the edit made.
+std::string Edited(const Edit& edit) {
+    std::string text = Replaced(Base_Input(edit.base), edit.part, edit.replacement);
+    if (edit.option == nullptr) return text;
+    const std::string option = edit.option;
+    return Replaced(text, option.substr(0, option.find(' ')) + " NO\n", option + "\n");
+}
 
 bool Holds_A_Number_That_Is_Not_Finite(const std::string& text) {
     return Contains(text, "Infinity") || Contains(text, "NaN") || Contains(text, "Not-a-Number");
@@ -128,6 +141,46 @@ std::vector<Edit> Edits_With(const std::string& v) {
          "point 1 of distributed load profile 0 of the LOADING block"},
         {"a ground slope", Base::Layered, "LOADING\n", Batter_And_Slope(v, "0.0"), batter_block},
         {"a pile batter", Base::Layered, "LOADING\n", Batter_And_Slope("0.0", v), batter_block},
+        {"a deflection limit", Base::Layered, "MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n" + v,
+         "the value line of MaxDeflectionLimit"},
+        {"a convergence tolerance", Base::Layered, "ConvergenceTolerance\n0.00001", "ConvergenceTolerance\n" + v,
+         "the value line of ConvergenceTolerance"},
+        {"a number of load cycles", Base::Layered, "Loading STATIC", "Loading CYCLIC\n" + v,
+         "the line of the number of load cycles after Loading CYCLIC"},
+        {"a soil movement", Base::Layered, "LOADING\n",
+         Before_Loading("SOIL MOVEMENTS\n2\n1  0.0  " + v + "\n2  70.0  0.0\n"),
+         "point 1 of soil movement profile 0 of the SOIL MOVEMENTS block", "UseSoilMovement ONE"},
+        {"a p-multiplier", Base::Layered, "LOADING\n",
+         Before_Loading("GROUP EFFECT FACTORS\n2\n1  0.0  1.0  1.0\n2  70.0  " + v + "  1.0\n"),
+         "row 2 of the GROUP EFFECT FACTORS block", "UsePYModifiers YES"},
+        {"a tip shear", Base::Layered, "LOADING\n", Before_Loading("TIP SHEAR\n2\n1  0.0  0.0\n2  1.0  " + v + "\n"),
+         "point 2 of the TIP SHEAR block", "UseTipShear YES"},
+        {"a tip moment", Base::Layered, "LOADING\n",
+         Before_Loading("TIP MOMENT\n2\n1  0.0  0.0\n2  0.01  " + v + "\n"), "point 2 of the TIP MOMENT block",
+         "UseTipMoment YES"},
+        {"a stiffness matrix's head displacement", Base::Layered, "LOADING\n",
+         Before_Loading("FOUNDATION STIFFNESS\n2\n5\n0\n" + v + "\n0.01\n"),
+         "the largest head displacement line of the FOUNDATION STIFFNESS block"},
+        {"a pushover thrust", Base::Layered, "LOADING\n",
+         Before_Loading("PILE PUSHOVER ANALYSIS DATA\n0\n0\n3\n1.0\n0.1\n" + v + "\n"),
+         "the axial thrust line of the PILE PUSHOVER ANALYSIS DATA block", "ComputePushover YES"},
+        {"a pushover deflection of a list", Base::Layered, "LOADING\n",
+         Before_Loading("PILE PUSHOVER ANALYSIS DATA\n0\n2\n2\n0.5\n" + v + "\n50000.0\n"),
+         "head deflection 2 of the PILE PUSHOVER ANALYSIS DATA block", "ComputePushover YES"},
+        {"a buckling analysis's rotational stiffness", Base::Layered, "LOADING\n",
+         Before_Loading("DATA PILE BUCKLING ANALYSIS\n0\n3\n15000.0\n0.0\n0.0\n" + v + "\n0.0\n100000.0\n"),
+         "the head rotational stiffness line of the DATA PILE BUCKLING ANALYSIS block", "ComputePileBuckling YES"},
+        {"a thrust of AXIAL THRUST LOADS", Base::Layered, "LOADING\n",
+         Before_Loading("AXIAL THRUST LOADS\n1\n1  " + v + "\n"), "thrust 1 of the AXIAL THRUST LOADS block"},
+        {"a thrust of AXIAL THRUST LOADING", Base::Layered, "LOADING\n",
+         Before_Loading("AXIAL THRUST LOADING\n0\n1\n0.0\n0.0\n0.0\n1  " + v + "\n"),
+         "thrust 1 of the AXIAL THRUST LOADING block"},
+        {"an unused value of AXIAL THRUST LOADING", Base::Layered, "LOADING\n",
+         Before_Loading("AXIAL THRUST LOADING\n2\n1\n0.0\n" + v + "\n0.0\n1  100.0\n"),
+         "line 4 of the AXIAL THRUST LOADING block"},
+        {"a depth of a printed p-y curve", Base::Layered, "LOADING\n",
+         Before_Loading("DEPTHS OF PRINTED P-Y CURVES\n1\n1  " + v + "\n"),
+         "depth 1 of the DEPTHS OF PRINTED P-Y CURVES block", "PrintPYCurves YES"},
     };
 }
 
@@ -140,7 +193,7 @@ TEST(ValuesBeyondTheLargestInputValue, AreInputError74NamingTheValueAndItsLine) 
                                Value{"1.0E308", "1.0000+308"}}) {
         for (const Edit& edit : Edits_With(value.text)) {
             const std::string what = std::string(edit.what) + " of " + value.text;
-            const auto run = test_support::Run_Input(Edited(edit.base, edit.part, edit.replacement));
+            const auto run = test_support::Run_Input(Edited(edit));
             const std::string problem = "Problem:  The value " + std::string(value.shown) + " in " + edit.named +
                                         " is larger in magnitude than 1.0E+30,";
             EXPECT_EQ(run.status, 174) << what << "\n" << run.report;
@@ -158,7 +211,7 @@ TEST(ValuesBeyondTheLargestInputValue, ValuesUpToTheBoundAreAnalysedWithFiniteRe
     for (const char* value : {"1.0E30", "-1.0E30"}) {
         for (const Edit& edit : Edits_With(value)) {
             const std::string what = std::string(edit.what) + " of " + value;
-            const auto run = test_support::Run_Input(Edited(edit.base, edit.part, edit.replacement));
+            const auto run = test_support::Run_Input(Edited(edit));
             EXPECT_NE(run.status, 174) << what;
             EXPECT_FALSE(Holds_A_Number_That_Is_Not_Finite(run.report + run.plot + run.messages)) << what;
         }
@@ -178,7 +231,7 @@ TEST(ValuesBeyondTheLargestInputValue, LargeValuesOfPracticeRunNormally) {
          One_Layer(9, "60.0  12.0  0.0  0.05\n60.0  12.0  0.0  0.05\n")},
     };
     for (const Edit& edit : edits) {
-        const auto run = test_support::Run_Input(Edited(edit.base, edit.part, edit.replacement));
+        const auto run = test_support::Run_Input(Edited(edit));
         EXPECT_EQ(run.status, 0) << edit.what << "\n" << run.messages;
         EXPECT_FALSE(Holds_A_Number_That_Is_Not_Finite(run.report + run.plot)) << edit.what;
     }

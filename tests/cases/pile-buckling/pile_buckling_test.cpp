@@ -161,6 +161,30 @@ TEST_F(PileBucklingCase, GuidedHeadTrialsFollowTheFinitePile) {
     }
 }
 
+// The head of every trial is held by fixity 0 (shear and moment), 1 (shear and slope) or 2 (shear and rotational
+// stiffness). Any other fixity is refused as an unknown code before the analysis, rather than leaving every trial
+// unsolved and ending with Runtime Error 47, which blames the loads.
+TEST_F(PileBucklingCase, AHeadFixityOutsideZeroToTwoIsRefused) {
+    struct Case {
+        const char* fixity;
+        int status;
+        const char* shown;  // a line of the report
+    };
+    const Case cases[] = {
+        {"-1", 193, "Problem:  The buckling head fixity -1 is not known or is not supported. The fixities are 0 to 2."},
+        {"3", 193, "Problem:  The buckling head fixity 3 is not known or is not supported. The fixities are 0 to 2."},
+        {"0", 0, "Pile-head Condition 0, Shear Force and Moment"},
+        {"1", 0, "Pile-head Condition 1, Shear Force and Pile-head Slope"},
+        {"2", 0, "Pile-head Condition 2, Shear Force and Rotational Restraint"},
+    };
+    for (const Case& c : cases) {
+        const std::string data = std::string(c.fixity) + "\n3\n15000.0\n0.0\n0.0\n1.0E10\n0.0\n1000000.0\n";
+        const auto run = test_support::Run_Input(With_Buckling_Data(Buckling_Input(Buckling_Files[0]), data));
+        EXPECT_EQ(run.status, c.status) << "fixity " << c.fixity << "\n" << run.report;
+        EXPECT_TRUE(Contains(run.report, c.shown)) << "fixity " << c.fixity << "\n" << run.report;
+    }
+}
+
 // Beyond the buckling load of the finite pile the elastic pile's equations still have a solution, deflected
 // against the head shear, but the pile has no stable position under that thrust. Loads 0, 0.4, 0.8, 1.2 and
 // 1.6 sqrt(k EI): the fourth trial buckles the pile and ends the series; it is neither tabulated nor fitted, the
