@@ -9,8 +9,8 @@
 // Write_Stiffness_Matrix_Results; Kmatrix_Trial ends one past the last step solved.
 //
 // A step that reaches the deflection limit (from the sixth pass on) before the last pass stops the analysis
-// without an error; one that runs out of passes is Runtime Error 45, one whose head deflection or largest
-// change is not a number Runtime Error 28. Does nothing unless "ComputeKmatrix YES" is set, or with an error
-// pending.
+// without an error, its report block naming the step's two prescribed values; one that runs out of passes is
+// Runtime Error 45, one whose head deflection or largest change is not a number Runtime Error 28. Does nothing
+// unless "ComputeKmatrix YES" is set, or with an error pending.
 
 void Compute_Pile_Head_Stiffness_Matrix();

@@ -209,8 +209,8 @@ TEST_F(StiffnessMatrixCase, AStepBeyondTheDeflectionLimitStopsTheAnalysisWithout
     const auto run = test_support::Run_Input(text);
     EXPECT_EQ(run.status, 0) << run.report;
     EXPECT_TRUE(Contains(run.report, "\n\n\nA computational error occurred when computing the pile-head stiffness "
-                                     "matrix\n\nLoading step = 2\nIteration Count = 6\n\nShear Force = "
-                                     "           4.00\nMoment      =            0.00\n\n"))
+                                     "matrix\n\nLoading step = 2\nIteration Count = 6\n\nDeflection  = "
+                                     "        4.00000 in\nRotation    =         0.00000 radians\n\n"))
         << run.report;
     EXPECT_EQ(Run_Control.Kmatrix_Trial, 2) << "one step solved";
     EXPECT_EQ(test_support::Labelled_Records(run.Plot_Lines(), "Line 14:"),
