@@ -200,7 +200,7 @@ TEST_F(StiffnessMatrixCase, AZeroRotationGivesNotANumberInTheReportAndZeroInTheP
 }
 
 // Soft clay displaced beyond the deflection limit: the step that reaches the limit at the sixth pass stops the
-// analysis without an error, and the report keeps the step solved before it.
+// analysis without an error, and the report keeps the step solved before it and names those not solved.
 TEST_F(StiffnessMatrixCase, AStepBeyondTheDeflectionLimitStopsTheAnalysisWithoutAnError) {
     const std::string soft_clay = "SOIL LAYERS\n1\n1   0.0  60.0\n55.0  300.0  0.02\n55.0  300.0  0.02\n";
     std::string text = Replace_Block(Input(US, Stiffness_Block(2, 1, "8.0\n0.05\n")), "SOIL LAYERS", "LOADING",
@@ -212,6 +212,11 @@ TEST_F(StiffnessMatrixCase, AStepBeyondTheDeflectionLimitStopsTheAnalysisWithout
                                      "matrix\n\nLoading step = 2\nIteration Count = 6\n\nDeflection  = "
                                      "        4.00000 in\nRotation    =         0.00000 radians\n\n"))
         << run.report;
+    EXPECT_TRUE(Contains(run.report, "  -----------\n\nSteps not solved (the computation of the matrix stopped at "
+                                     "step 2), left out of the tables:\n"
+                                     "  steps 2 to 4 of series 1, K[2,2] and K[3,2]\n"
+                                     "  steps 5 to 8 of series 2, K[2,3] and K[3,3]\n\n"))
+        << run.report;
     EXPECT_EQ(Run_Control.Kmatrix_Trial, 2) << "one step solved";
     EXPECT_EQ(test_support::Labelled_Records(run.Plot_Lines(), "Line 14:"),
               (std::vector<std::string>{
@@ -220,6 +225,13 @@ TEST_F(StiffnessMatrixCase, AStepBeyondTheDeflectionLimitStopsTheAnalysisWithout
     EXPECT_EQ(Count_Occurrences(run.plot, "Line 15:"), 0);
     EXPECT_TRUE(Contains(run.report, "  -----------  -----------\n    2.0000000      0.00000"))
         << "the first table shows the solved step";
+    EXPECT_EQ(Count_Occurrences(run.report, "      0.00000      0.00000      0.00000      0.00000"), 0)
+        << "no row of a step not solved";
+    const std::vector<std::string> first_table =
+        case_test::Report_Part(run.Report_Lines(), "  K[2,2] = abs(Shear Reaction/Top y)       K[3,2] = abs(Moment "
+                                                   "Reaction/Top y)",
+                               "The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection");
+    EXPECT_EQ(first_table.size(), 9u) << "the heading of 4 lines and one row between empty lines";
 }
 
 // The example: soft clay over sand soften as the head moves further, so the stiffnesses fall from step to step.
