@@ -173,3 +173,17 @@ void Compute_Pile_Head_Stiffness_Matrix() {
         Run_Control.Kmatrix_Trial = s + 1;
     }
 }
+
+void Record_Stiffness_Matrix_Without_Solved_Step() {
+    if (!Program_Options.ib_ComputeKmatrix || Run_Has_Error() || Points_Per_Series() == 0 ||
+        Run_Control.Kmatrix_Trial > 1)
+        return;
+    Record_Runtime_Error(
+        56,
+        {"", "Problem:  No step of the pile-head stiffness matrix was solved: the pile-head deflection of its first",
+         "          step passed MaxDeflectionLimit, which ends the computation of the matrix, so the run has no",
+         "          pile-head stiffness.",
+         "Solution: Ask for smaller pile-head displacements (FOUNDATION STIFFNESS) or loads (load case 1), or",
+         "          raise MaxDeflectionLimit, and run the analysis again.", ""},
+        {.blank_lines = 2});
+}

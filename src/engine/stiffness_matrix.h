@@ -14,3 +14,9 @@
 // unless "ComputeKmatrix YES" is set, or with an error pending.
 
 void Compute_Pile_Head_Stiffness_Matrix();
+
+// Runtime Error 56 when the matrix was asked for and its computation stopped without an error before any step
+// was solved (the first step passed the deflection limit): a run without a single point of the matrix has not
+// computed what it was asked for. The run sequence calls it after the analyses that follow the matrix, so that
+// they still run; nothing with an error pending.
+void Record_Stiffness_Matrix_Without_Solved_Step();

@@ -202,6 +202,41 @@ TEST_F(AnalysisSteps, AStoppedStiffnessStepNamesItsValuesWithTheirUnits) {
     }
 }
 
+// A computation of the matrix that solved no step, without an error, ends the run in Runtime Error 56; an
+// error already recorded, a step solved or a matrix not asked for leave the run as it is.
+TEST_F(AnalysisSteps, AMatrixWithoutASolvedStepIsRuntimeError56) {
+    struct Case {
+        const char* name;
+        double deflection_limit, tolerance;
+        bool asked_for;
+        int32_t error;
+    };
+    const Case cases[] = {
+        {"the first step stopped", 0.05, -1.0, true, 256},
+        {"the second step stopped", 0.15, 1.0e-5, true, 0},  // the first step, 0.1 in, converges below the limit
+        {"the first step ran out of passes", 1.0e10, -1.0, true, 245},
+        {"not asked for", 0.05, -1.0, false, 0},
+    };
+    for (const Case& c : cases) {
+        Never_Converge(30, c.deflection_limit);
+        Program_Options.ConvergenceTolerance = c.tolerance;
+        Program_Options.ib_ComputeKmatrix = c.asked_for;
+        Captured_Output output;
+        Compute_Pile_Head_Stiffness_Matrix();
+        Record_Stiffness_Matrix_Without_Solved_Step();
+        output.Close();
+        EXPECT_EQ(Run_Control.Error_Number, c.error) << c.name << "\n" << output.Report();
+        if (c.asked_for) {
+            EXPECT_EQ(Run_Control.Kmatrix_Trial, c.tolerance > 0.0 ? 2 : 1) << c.name;
+        }
+        EXPECT_EQ(Contains(output.Report(), "**** Runtime Error No. 56 ****\n\nProblem:  No step of the pile-head "
+                                            "stiffness matrix was solved"),
+                  c.error == 256)
+            << c.name;
+        EXPECT_EQ(Contains(output.Messages(), "**** Runtime Error No. 56 ****"), c.error == 256) << c.name;
+    }
+}
+
 // A head deflection that is not a number (here from a bending stiffness that is not one) is Runtime Error 28,
 // with the block of each analysis.
 TEST_F(AnalysisSteps, ANotANumberSolutionIsRuntimeError28) {
