@@ -429,12 +429,14 @@ void Run_Lateral_Analysis(Run_Marks& marks) {
     if (PY_Output_Depths.PY_Print_Mode == 1 && PY_Output_Depths.Extend_PY_Curves == 1)
         Report_PY_Curves_At_Depths(PY_Report_Extended);
 
-    // The optional analyses run one after the other; an error one of them records reaches the end sequence.
+    // The optional analyses run one after the other; an error one of them records reaches the end sequence. A
+    // stiffness matrix without a solved step is an error that does not stop the others: it is recorded last.
     if (Program_Options.ib_ComputeKmatrix) Run_Stiffness_Matrix_Analysis();
     if (Program_Options.ComputePushover) Run_Pushover_Analysis();
     else Write_Plot_Line_16_Without_Pushover();
     if (Program_Options.ComputePileBuckling) Pile_Buckling_Analysis();
     else Write_No_Buckling_Plot_Record();
+    Record_Stiffness_Matrix_Without_Solved_Step();
 }
 
 void Run_Analysis(Run_Marks& marks) {

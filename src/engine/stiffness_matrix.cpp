@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
+#include "base/text.h"
 #include "engine/analysis_steps.h"
 #include "engine/pile_trial.h"
 #include "output/messages.h"
@@ -16,6 +18,7 @@
 #include "state/node_response.h"
 #include "state/pile_nodes.h"
 #include "state/program_options.h"
+#include "state/report_unit_labels.h"
 #include "state/run_control.h"
 #include "state/solver_state.h"
 #include "state/stiffness_control.h"
@@ -101,6 +104,36 @@ void Write_Not_A_Number_Error(int32_t it) {
                          {.files = Error_Files::Report, .record_code = false});
 }
 
+enum class Step_Value { Shear, Moment, Deflection, Rotation };
+
+// One prescribed pile-head value of a step with its label and unit: forces and moments with 2 decimals,
+// deflections and rotations with 5.
+std::string Step_Value_Line(Step_Value kind, double value) {
+    const Decimal_Mark mark = Report_File.Mark();
+    const Report_Unit_Labels_Record& units = Report_Unit_Labels;
+    const auto line = [&](std::string_view label, int decimals, std::string_view unit) {
+        return std::string(label) + Format_Fixed(value, 15, decimals, mark) + " " + std::string(Trim_Right(unit));
+    };
+    switch (kind) {
+        case Step_Value::Shear: return line("Shear Force = ", 2, units.Force_Unit);
+        case Step_Value::Moment: return line("Moment      = ", 2, units.Moment_Unit);
+        case Step_Value::Deflection: return line("Deflection  = ", 5, units.Length_Unit);
+        case Step_Value::Rotation: return line("Rotation    = ", 5, "radians");
+    }
+    return {};
+}
+
+// The two values that step s prescribes at the pile head, named by its Loading Type: method 0 loads the head
+// by a shear at zero rotation (Type 2) or a moment at zero deflection (Type 4), methods 1 and 2 displace it by
+// a deflection and a rotation (Type 5).
+void Write_Step_Values(int s) {
+    Step_Value first = Step_Value::Deflection, second = Step_Value::Rotation;
+    if (Load_Cases.Load_Type(s) == Loading_Shear_And_Slope) first = Step_Value::Shear;
+    else if (Load_Cases.Load_Type(s) == Loading_Deflection_And_Moment) second = Step_Value::Moment;
+    Write_Lines(Report_File, {Step_Value_Line(first, Load_Cases.Condition_1(s)),
+                              Step_Value_Line(second, Load_Cases.Condition_2(s)), ""});
+}
+
 // A step that reached the deflection limit before the last pass ends the analysis with the points solved so
 // far; one that ran out of passes (or struck the limit in the last one) is Runtime Error 45.
 void Write_Computational_Stop(int s, int32_t it) {
@@ -108,9 +141,7 @@ void Write_Computational_Stop(int s, int32_t it) {
                               "", "Loading step = " + std::to_string(s), "Iteration Count = " + std::to_string(it),
                               ""});
     if (it < Program_Options.IterationsLimit) {
-        const Decimal_Mark mark = Report_File.Mark();
-        Write_Lines(Report_File, {"Shear Force = " + Format_Fixed(Load_Cases.Condition_1(s), 15, 2, mark),
-                                  "Moment      = " + Format_Fixed(Load_Cases.Condition_2(s), 15, 2, mark), ""});
+        Write_Step_Values(s);
         return;
     }
     Record_Runtime_Error(45,
@@ -141,4 +172,18 @@ void Compute_Pile_Head_Stiffness_Matrix() {
         Keep_Step_Results(s);
         Run_Control.Kmatrix_Trial = s + 1;
     }
+}
+
+void Record_Stiffness_Matrix_Without_Solved_Step() {
+    if (!Program_Options.ib_ComputeKmatrix || Run_Has_Error() || Points_Per_Series() == 0 ||
+        Run_Control.Kmatrix_Trial > 1)
+        return;
+    Record_Runtime_Error(
+        56,
+        {"", "Problem:  No step of the pile-head stiffness matrix was solved: the pile-head deflection of its first",
+         "          step passed MaxDeflectionLimit, which ends the computation of the matrix, so the run has no",
+         "          pile-head stiffness.",
+         "Solution: Ask for smaller pile-head displacements (FOUNDATION STIFFNESS) or loads (load case 1), or",
+         "          raise MaxDeflectionLimit, and run the analysis again.", ""},
+        {.blank_lines = 2});
 }

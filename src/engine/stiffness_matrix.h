@@ -9,8 +9,14 @@
 // Write_Stiffness_Matrix_Results; Kmatrix_Trial ends one past the last step solved.
 //
 // A step that reaches the deflection limit (from the sixth pass on) before the last pass stops the analysis
-// without an error; one that runs out of passes is Runtime Error 45, one whose head deflection or largest
-// change is not a number Runtime Error 28. Does nothing unless "ComputeKmatrix YES" is set, or with an error
-// pending.
+// without an error, its report block naming the step's two prescribed values; one that runs out of passes is
+// Runtime Error 45, one whose head deflection or largest change is not a number Runtime Error 28. Does nothing
+// unless "ComputeKmatrix YES" is set, or with an error pending.
 
 void Compute_Pile_Head_Stiffness_Matrix();
+
+// Runtime Error 56 when the matrix was asked for and its computation stopped without an error before any step
+// was solved (the first step passed the deflection limit): a run without a single point of the matrix has not
+// computed what it was asked for. The run sequence calls it after the analyses that follow the matrix, so that
+// they still run; nothing with an error pending.
+void Record_Stiffness_Matrix_Without_Solved_Step();

@@ -110,6 +110,22 @@ void Write_Plot_Records(int n, int complete_points) {
                           "  Line 15: V, M, K22, K23, K32, K33, ytop, theta");
 }
 
+// "step 3" or "steps 3 to 8".
+std::string Steps_Text(int first, int last) {
+    return first == last ? "step " + std::to_string(first)
+                         : "steps " + std::to_string(first) + " to " + std::to_string(last);
+}
+
+// The steps after the last one solved, by series, when the computation stopped before the end: the tables hold
+// no row of them.
+void Write_Unsolved_Steps(int n, int solved) {
+    if (solved >= 2 * n) return;
+    Write_Lines(Report_File, {"", "Steps not solved (the computation of the matrix stopped at step " +
+                                      std::to_string(solved + 1) + "), left out of the tables:"});
+    if (solved < n) Report_File.Line("  " + Steps_Text(solved + 1, n) + " of series 1, K[2,2] and K[3,2]");
+    Report_File.Line("  " + Steps_Text(std::max(solved, n) + 1, 2 * n) + " of series 2, K[2,3] and K[3,3]");
+}
+
 }  // namespace
 
 void Write_Stiffness_Matrix_Results() {
@@ -143,5 +159,6 @@ void Write_Stiffness_Matrix_Results() {
     Write_Lines(Report_File, {"", "  K[2,3] = abs(Shear Force/Top Rotation)     K[3,3] = abs(Moment/Top Rotation)", ""});
     Write_Second_Table_Heading();
     for (int s = n + 1; s <= n + second_series; ++s) Write_Step_Row(s, k.K23(s), k.K33(s));
+    Write_Unsolved_Steps(n, solved);
     Report_File.End_Line();
 }

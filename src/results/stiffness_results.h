@@ -6,7 +6,8 @@
 // K33 = |M/theta|, kept in Stiffness_Matrix_Results. Only the steps solved count (the analysis may stop early:
 // Kmatrix_Trial is one past the last solved step): each table shows the solved steps of its series, and point
 // k is complete, with its "Line 15" record, when both its steps k and N + k were solved; "Line 14" counts the
-// complete points. A step with a zero head deflection or rotation has no finite stiffness: the report shows
-// "Not-a-Number", the plot record 0. Writes nothing when an error is recorded.
+// complete points; after the tables the report names the steps not solved, by series. A step with a zero head
+// deflection or rotation has no finite stiffness: the report shows "Not-a-Number", the plot record 0. Writes
+// nothing when an error is recorded.
 
 void Write_Stiffness_Matrix_Results();

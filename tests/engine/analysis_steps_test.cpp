@@ -13,6 +13,7 @@
 
 #include "engine/pushover.h"
 #include "engine/stiffness_matrix.h"
+#include "output/report_primitives.h"
 #include "state/load_case_results.h"
 #include "state/load_cases.h"
 #include "state/node_plastic_hinges.h"
@@ -155,11 +156,84 @@ TEST_F(AnalysisSteps, AStiffnessStepWithoutSolutionStopsTheAnalysis) {
                                  std::to_string(c.iteration_count) + "\n\n";
         EXPECT_EQ(Run_Control.Error_Number, c.error) << c.iterations_limit;
         EXPECT_EQ(output.Report(),
-                  head + (c.error == 0 ? "Shear Force =            0.10\nMoment      =            0.00\n\n"
+                  head + (c.error == 0 ? "Deflection  =         0.10000 in\nRotation    =         0.00000 radians\n\n"
                                        : "The analysis has reached the iterations limit. Please increase the "
                                          "maximum iterations allowed and repeat the analysis.\n"))
             << c.iterations_limit;
         EXPECT_EQ(Run_Control.Kmatrix_Trial, 1) << "no step solved";
+    }
+}
+
+// A step stopped by the deflection limit names the two values it prescribes at the pile head, in the units of
+// the run: method 0 a shear at zero rotation, methods 1 and 2 a deflection and a rotation.
+TEST_F(AnalysisSteps, AStoppedStiffnessStepNamesItsValuesWithTheirUnits) {
+    struct Case {
+        int32_t method;
+        int32_t units;
+        const char* values;
+    };
+    const Case cases[] = {
+        {Kmatrix_From_Case1_Loads, Units_Code_USCS,
+         "Shear Force =         5000.00 lbs\nRotation    =         0.00000 radians\n"},
+        {Kmatrix_From_Case1_Loads, Units_Code_SI,
+         "Shear Force =         5000.00 kN\nRotation    =         0.00000 radians\n"},
+        {Kmatrix_From_Case1_Displacements, Units_Code_USCS,
+         "Deflection  =         0.15000 in\nRotation    =         0.00000 radians\n"},
+        {Kmatrix_From_Case1_Displacements, Units_Code_SI,
+         "Deflection  =         0.15000 m\nRotation    =         0.00000 radians\n"},
+        {Kmatrix_From_Input_Displacements, Units_Code_USCS,
+         "Deflection  =         0.10000 in\nRotation    =         0.00000 radians\n"},
+        {Kmatrix_From_Input_Displacements, Units_Code_SI,
+         "Deflection  =         0.10000 m\nRotation    =         0.00000 radians\n"},
+    };
+    Stiffness_Control.Case1_Condition_1 = 1.0e4;   // method 0: the first step's shear is half of it
+    Load_Case_Results.Case_Top_Deflection(1) = 0.3;  // method 1: the first step's deflection is half of it
+    for (const Case& c : cases) {
+        Stiffness_Control.Kmatrix_Computation_Method = c.method;
+        Program_Options.IUNITS = c.units;
+        Set_Unit_Labels(c.units);
+        Never_Converge(100, 1.0e-6);
+        Captured_Output output;
+        Compute_Pile_Head_Stiffness_Matrix();
+        output.Close();
+        EXPECT_EQ(Run_Control.Error_Number, 0) << c.method << " " << c.units;
+        EXPECT_TRUE(Contains(output.Report(), std::string("Iteration Count = 6\n\n") + c.values))
+            << c.method << " " << c.units << "\n" << output.Report();
+    }
+}
+
+// A computation of the matrix that solved no step, without an error, ends the run in Runtime Error 56; an
+// error already recorded, a step solved or a matrix not asked for leave the run as it is.
+TEST_F(AnalysisSteps, AMatrixWithoutASolvedStepIsRuntimeError56) {
+    struct Case {
+        const char* name;
+        double deflection_limit, tolerance;
+        bool asked_for;
+        int32_t error;
+    };
+    const Case cases[] = {
+        {"the first step stopped", 0.05, -1.0, true, 256},
+        {"the second step stopped", 0.15, 1.0e-5, true, 0},  // the first step, 0.1 in, converges below the limit
+        {"the first step ran out of passes", 1.0e10, -1.0, true, 245},
+        {"not asked for", 0.05, -1.0, false, 0},
+    };
+    for (const Case& c : cases) {
+        Never_Converge(30, c.deflection_limit);
+        Program_Options.ConvergenceTolerance = c.tolerance;
+        Program_Options.ib_ComputeKmatrix = c.asked_for;
+        Captured_Output output;
+        Compute_Pile_Head_Stiffness_Matrix();
+        Record_Stiffness_Matrix_Without_Solved_Step();
+        output.Close();
+        EXPECT_EQ(Run_Control.Error_Number, c.error) << c.name << "\n" << output.Report();
+        if (c.asked_for) {
+            EXPECT_EQ(Run_Control.Kmatrix_Trial, c.tolerance > 0.0 ? 2 : 1) << c.name;
+        }
+        EXPECT_EQ(Contains(output.Report(), "**** Runtime Error No. 56 ****\n\nProblem:  No step of the pile-head "
+                                            "stiffness matrix was solved"),
+                  c.error == 256)
+            << c.name;
+        EXPECT_EQ(Contains(output.Messages(), "**** Runtime Error No. 56 ****"), c.error == 256) << c.name;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -128,14 +129,28 @@ TEST_F(StiffnessResults, MethodLinesAndUnitHeadings) {
     }
 }
 
-// After a stop without an error only the solved steps count: each table shows its series' solved steps, and a
-// point is complete, with its plot record, only when both its steps were solved.
+// After a stop without an error only the solved steps count: each table shows its series' solved steps, a
+// point is complete, with its plot record, only when both its steps were solved, and the report names the steps
+// not solved by series.
 TEST_F(StiffnessResults, OnlySolvedStepsCount) {
     struct Case {
         int32_t next_trial;
         int first_rows, second_rows, points;
+        const char* unsolved;
     };
-    for (const Case& c : {Case{1, 0, 0, 0}, Case{3, 2, 0, 0}, Case{4, 2, 1, 1}}) {
+    const char* const stopped = "\nSteps not solved (the computation of the matrix stopped at step ";
+    const Case cases[] = {
+        {1, 0, 0, 0,
+         "1), left out of the tables:\n  steps 1 to 2 of series 1, K[2,2] and K[3,2]\n"
+         "  steps 3 to 4 of series 2, K[2,3] and K[3,3]\n\n"},
+        {2, 1, 0, 0,
+         "2), left out of the tables:\n  step 2 of series 1, K[2,2] and K[3,2]\n"
+         "  steps 3 to 4 of series 2, K[2,3] and K[3,3]\n\n"},
+        {3, 2, 0, 0, "3), left out of the tables:\n  steps 3 to 4 of series 2, K[2,3] and K[3,3]\n\n"},
+        {4, 2, 1, 1, "4), left out of the tables:\n  step 4 of series 2, K[2,3] and K[3,3]\n\n"},
+        {5, 2, 2, 2, nullptr},
+    };
+    for (const Case& c : cases) {
         Run_Control.Kmatrix_Trial = c.next_trial;
         Captured_Output output;
         Write_Stiffness_Matrix_Results();
@@ -147,6 +162,13 @@ TEST_F(StiffnessResults, OnlySolvedStepsCount) {
             << c.next_trial;
         EXPECT_EQ(output.Plot_Lines().size(), static_cast<std::size_t>(1 + c.points)) << c.next_trial;
         EXPECT_EQ(output.Plot_Lines().at(0).substr(0, 5), "    " + std::to_string(c.points)) << c.next_trial;
+        if (c.unsolved) {
+            const std::string note = std::string(stopped) + c.unsolved;  // after the second table, ending the section
+            EXPECT_EQ(report.substr(report.size() - std::min(report.size(), note.size())), note)
+                << c.next_trial << "\n" << report;
+        } else {
+            EXPECT_FALSE(test_support::Contains(report, "not solved")) << c.next_trial;
+        }
     }
 }
 

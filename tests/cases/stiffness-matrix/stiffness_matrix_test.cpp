@@ -200,7 +200,7 @@ TEST_F(StiffnessMatrixCase, AZeroRotationGivesNotANumberInTheReportAndZeroInTheP
 }
 
 // Soft clay displaced beyond the deflection limit: the step that reaches the limit at the sixth pass stops the
-// analysis without an error, and the report keeps the step solved before it.
+// analysis without an error, and the report keeps the step solved before it and names those not solved.
 TEST_F(StiffnessMatrixCase, AStepBeyondTheDeflectionLimitStopsTheAnalysisWithoutAnError) {
     const std::string soft_clay = "SOIL LAYERS\n1\n1   0.0  60.0\n55.0  300.0  0.02\n55.0  300.0  0.02\n";
     std::string text = Replace_Block(Input(US, Stiffness_Block(2, 1, "8.0\n0.05\n")), "SOIL LAYERS", "LOADING",
@@ -209,9 +209,15 @@ TEST_F(StiffnessMatrixCase, AStepBeyondTheDeflectionLimitStopsTheAnalysisWithout
     const auto run = test_support::Run_Input(text);
     EXPECT_EQ(run.status, 0) << run.report;
     EXPECT_TRUE(Contains(run.report, "\n\n\nA computational error occurred when computing the pile-head stiffness "
-                                     "matrix\n\nLoading step = 2\nIteration Count = 6\n\nShear Force = "
-                                     "           4.00\nMoment      =            0.00\n\n"))
+                                     "matrix\n\nLoading step = 2\nIteration Count = 6\n\nDeflection  = "
+                                     "        4.00000 in\nRotation    =         0.00000 radians\n\n"))
         << run.report;
+    EXPECT_TRUE(Contains(run.report, "  -----------\n\nSteps not solved (the computation of the matrix stopped at "
+                                     "step 2), left out of the tables:\n"
+                                     "  steps 2 to 4 of series 1, K[2,2] and K[3,2]\n"
+                                     "  steps 5 to 8 of series 2, K[2,3] and K[3,3]\n\n"))
+        << run.report;
+    EXPECT_FALSE(Contains(run.report, "The analysis ended due to runtime error")) << run.report;
     EXPECT_EQ(Run_Control.Kmatrix_Trial, 2) << "one step solved";
     EXPECT_EQ(test_support::Labelled_Records(run.Plot_Lines(), "Line 14:"),
               (std::vector<std::string>{
@@ -220,6 +226,68 @@ TEST_F(StiffnessMatrixCase, AStepBeyondTheDeflectionLimitStopsTheAnalysisWithout
     EXPECT_EQ(Count_Occurrences(run.plot, "Line 15:"), 0);
     EXPECT_TRUE(Contains(run.report, "  -----------  -----------\n    2.0000000      0.00000"))
         << "the first table shows the solved step";
+    EXPECT_EQ(Count_Occurrences(run.report, "      0.00000      0.00000      0.00000      0.00000"), 0)
+        << "no row of a step not solved";
+    const std::vector<std::string> first_table =
+        case_test::Report_Part(run.Report_Lines(), "  K[2,2] = abs(Shear Reaction/Top y)       K[3,2] = abs(Moment "
+                                                   "Reaction/Top y)",
+                               "The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection");
+    EXPECT_EQ(first_table.size(), 9u) << "the heading of 4 lines and one row between empty lines";
+}
+
+// No step solved (the first passes the deflection limit: a head displaced by 250 in against a limit of 100 in):
+// the report names every step as not solved, the later analyses still run, and the run ends in Runtime Error 56.
+TEST_F(StiffnessMatrixCase, AMatrixWithoutASolvedStepEndsInRuntimeError56AfterTheLaterAnalyses) {
+    const std::string no_step_solved = Stiffness_Block(2, 1, "1000.0\n0.005\n");
+    const std::string pushover = "PILE PUSHOVER ANALYSIS DATA\n0\n1\n5\n2.0\n0.4\n0.0\n";
+    const std::string buckling = "DATA PILE BUCKLING ANALYSIS\n0\n5\n10000.0\n0.0\n0.0\n0.0\n100000.0\n1000000.0\n";
+    std::string later_analyses = Input(US, no_step_solved + pushover + buckling);
+    later_analyses = case_test::Replace_Line(later_analyses, "ComputePushover NO", "ComputePushover YES");
+    later_analyses = case_test::Replace_Line(later_analyses, "ComputePileBuckling NO", "ComputePileBuckling YES");
+    struct Case {
+        const char* name;
+        std::string input;
+        bool later;
+    };
+    const Case cases[] = {
+        {"the stiffness matrix alone", Input(US, no_step_solved), false},
+        {"with a pushover and a buckling analysis", later_analyses, true},
+    };
+    const std::string error_block =
+        "\n\n**** Runtime Error No. 56 ****\n\n"
+        "Problem:  No step of the pile-head stiffness matrix was solved: the pile-head deflection of its first\n"
+        "          step passed MaxDeflectionLimit, which ends the computation of the matrix, so the run has no\n"
+        "          pile-head stiffness.\n"
+        "Solution: Ask for smaller pile-head displacements (FOUNDATION STIFFNESS) or loads (load case 1), or\n"
+        "          raise MaxDeflectionLimit, and run the analysis again.\n\n";
+    for (const Case& c : cases) {
+        const auto run = test_support::Run_Input(c.input);
+        EXPECT_EQ(run.status, 256) << c.name << "\n" << run.report;
+        EXPECT_TRUE(Contains(run.report, "Loading step = 1\nIteration Count = 6\n\nDeflection  =       250.00000 "
+                                         "in\nRotation    =         0.00000 radians\n"))
+            << c.name << "\n" << run.report;
+        EXPECT_TRUE(Contains(run.report, "stopped at step 1), left out of the tables:\n"
+                                         "  steps 1 to 4 of series 1, K[2,2] and K[3,2]\n"
+                                         "  steps 5 to 8 of series 2, K[2,3] and K[3,3]\n"))
+            << c.name;
+        EXPECT_EQ(Count_Occurrences(run.plot, "Line 15:"), 0) << c.name;
+        EXPECT_TRUE(Contains(run.report, error_block + "\nThe analysis ended due to runtime error No. 56.\n"))
+            << c.name << "\n" << run.report;
+        EXPECT_TRUE(Contains(run.messages, error_block)) << c.name;
+        EXPECT_FALSE(Contains(run.report, "The analysis ended normally.")) << c.name;
+
+        const std::size_t error_at = run.report.find("**** Runtime Error No. 56 ****");
+        const std::size_t pushover_at = run.report.find("Results of Push-over Analysis");
+        const std::size_t buckling_at = run.report.find("Results of Pile Buckling Analysis");
+        EXPECT_EQ(pushover_at != std::string::npos, c.later) << c.name;
+        EXPECT_EQ(buckling_at != std::string::npos, c.later) << c.name;
+        if (c.later) {
+            EXPECT_LT(pushover_at, error_at) << c.name;
+            EXPECT_LT(buckling_at, error_at) << c.name;
+            EXPECT_EQ(Count_Occurrences(run.plot, "Line 17:"), 5) << c.name << ": every pushover step";
+            EXPECT_EQ(Count_Occurrences(run.plot, "Line 18: axial thrust"), 5) << c.name << ": every buckling load";
+        }
+    }
 }
 
 // The example: soft clay over sand soften as the head moves further, so the stiffnesses fall from step to step.
