@@ -286,7 +286,7 @@ int32_t Close_Files_Of_Run(Output_Files_State& state) {
 }
 
 // Reads the identifier and, when it is this system's, the input records. Any other first line is an input
-// error: the records would otherwise hold nothing, or the values of an earlier call.
+// error: the records would otherwise hold nothing.
 void Read_Input() {
     std::string identifier, first_line;
     if (!Read_Input_Identifier(identifier, first_line) || identifier != Input_Identifier) {

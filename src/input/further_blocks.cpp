@@ -28,7 +28,7 @@ constexpr double Same_Depth_Tolerance = 1.0e-6;
 
 // The thrust lines of AXIAL THRUST LOADS and AXIAL THRUST LOADING, after their count (and mode) lines.
 void Read_Thrust_Lines(const std::string& block, int32_t count) {
-    // A count below 1 gives no load case and so no thrust, rather than one with a thrust of an earlier call.
+    // A count below 1 gives no load case and so no thrust, rather than one with a thrust of an earlier block.
     if (count < 1) return;
     if (!Check_Count(count, Max_Input_Load_Cases, "axial thrust loads")) return;
     Run_Message_File.Line("Reading axial thrust force data for EI-only computations");

@@ -354,8 +354,8 @@ void Check_Required_Options() {
         return;
     }
     if (options.i_Analysis_Type == Analysis_Type_EI_Only) return;
-    // Values kept from an earlier call count as given; a tolerance of zero is none (its sign and range are
-    // checked when the line is read, or normalised by the echo).
+    // A tolerance of zero is none (its sign and range are checked when the line is read, or normalised by the
+    // echo).
     Require_Value(options.NumberPileIncrements >= Fewest_Pile_Increments &&
                       options.NumberPileIncrements <= Most_Pile_Increments,
                   "NumberPileIncrements");

@@ -6,7 +6,7 @@ void Read_Options();
 
 // After the whole file has been read: an option without which the run cannot go on (the unit system; for a
 // lateral analysis the pile increments, iterations limit, deflection limit and convergence tolerance) and
-// that neither this file nor an earlier call has given is an input error that names its keyword.
+// that the file has not given is an input error that names its keyword.
 void Check_Required_Options();
 
 // After the whole file has been read: "ComputeInteraction YES" builds no list of axial thrusts (only an LRFD run

@@ -157,3 +157,16 @@ TEST(SharedRecords, ArchitectureMapListsEveryRecordOfState) {
     for (const std::string& record : Declared_Records())
         EXPECT_NE(map.find("\n| `" + record + "` |"), std::string::npos) << record;
 }
+
+// Every call of LGO starts each record as a fresh process finds it: the reset at the start of a call names every
+// record that src/state declares, whole, but for the two large work tables of section analysis, whose curves each
+// section computes before any of them is read.
+TEST(SharedRecords, EveryCallResetsEveryRecordOfState) {
+    const std::string reset = File_Text(std::filesystem::path(RAMLO_SOURCE_DIR) / "src/engine/shared_records_reset.cpp");
+    ASSERT_FALSE(reset.empty());
+    const std::vector<std::string> work_tables = {"Section_EI_Tables", "M_EI_Curvature_Tables"};
+    for (const std::string& record : Declared_Records()) {
+        const bool work_table = std::find(work_tables.begin(), work_tables.end(), record) != work_tables.end();
+        EXPECT_EQ(reset.find(record) != std::string::npos, !work_table) << record;
+    }
+}
