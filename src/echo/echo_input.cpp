@@ -15,6 +15,7 @@
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/run_files.h"
+#include "pile/node_depths.h"
 #include "state/pile_sections.h"
 #include "state/program_options.h"
 #include "state/py_modifier_table.h"
@@ -63,7 +64,7 @@ bool Check_Soil_Profile_Reaches_Tip() {
         return false;
     }
     const double bottom = Soil_Layers.XLayerBottom(layers);
-    if (!(pile_length > bottom)) return true;
+    if (!Depth_Below(pile_length, bottom)) return true;
     Record_Input_Error(
         18, {"", "Problem: The depth at the bottom of the lowermost soil layer is " + Report_Scientific(bottom, 12, 4),
              "         This depth is higher than the tip of the pile at " + Report_Scientific(pile_length, 12, 4) + ".",

@@ -9,6 +9,7 @@
 #include "output/number_format.h"
 #include "output/report_primitives.h"
 #include "output/run_files.h"
+#include "pile/node_depths.h"
 #include "state/pile_batter_and_slope.h"
 #include "state/pile_sections.h"
 #include "state/py_output_depths.h"
@@ -167,11 +168,11 @@ void Echo_Py_Output_Depths() {
     const double ground = Solver_State.Ground_Surface_Depth;
     for (int k = 1; k <= requested; ++k) {
         const double depth = depths.PY_Output_Depth(k);
-        if (ground <= depth && 0.0 <= depth && depth <= tip) {
+        if (ground <= depth && 0.0 <= depth && !Depth_Below(depth, tip)) {
             ++depths.Num_PY_Output_Depths;
             depths.PY_Output_Depth(depths.Num_PY_Output_Depths) = depth;
             depths.PY_Print_Mode = 1;
-        } else if (depth > tip) {
+        } else if (Depth_Below(depth, tip)) {
             Write_Depth_Below_Tip_Error(k, depth, tip);
             return;
         } else {

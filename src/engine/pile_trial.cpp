@@ -15,6 +15,7 @@
 #include "pile/depth_memo.h"
 #include "pile/distributed_load.h"
 #include "pile/nodal_bending_stiffness.h"
+#include "pile/node_depths.h"
 #include "pile/pile_discretisation.h"
 #include "pile/pile_stability.h"
 #include "pile/section_properties_at_depth.h"
@@ -110,7 +111,7 @@ double Frozen_Soil_Modulus() {
 }
 
 double Initial_Modulus_At(int k) {
-    if (Solver_State.Ground_Surface_Depth > Pile_Nodes.X_Vertical(k)) return 0.0;
+    if (Depth_Above(Pile_Nodes.X_Vertical(k), Solver_State.Ground_Surface_Depth)) return 0.0;
     const int32_t layer = Layer_Node_Ranges.Node_Layer(k);
     if (layer > 0 && Soil_Layers.i_SoilLayer_py_Type(layer) == Frozen_Soil_Code) return Frozen_Soil_Modulus();
     return Initial_Soil_Modulus;

@@ -14,7 +14,6 @@
 #include "state/program_options.h"
 #include "state/run_control.h"
 #include "state/section_ei_tables.h"
-#include "state/section_end_points.h"
 #include "state/solver_state.h"
 
 namespace {
@@ -43,15 +42,6 @@ double Curvature_Of(const Deflections_About& y) {
 double Node_Curvature(int i) {
     if (i < 1 || i >= Solver_State.Num_Nodes) return 0.0;
     return Curvature_Of(Deflections_About_Node(i));
-}
-
-// The section whose tables serve depth x: the first whose bottom end point lies at or below it (a depth at a
-// section boundary takes the upper section); the last section for a depth below the tip.
-int Table_Section_At(double x) {
-    const int sections = Pile_Sections.Number_Of_Sections;
-    for (int s = 1; s <= sections && 2 * s <= Section_End_Points.Number_Of_Section_End_Points; ++s)
-        if (Section_End_Points.End_Point_Depth(2 * s) >= x) return s;
-    return std::max(sections, 1);
 }
 
 void Mark_Plastic_Hinge(int i) {
@@ -232,7 +222,7 @@ void Update_Node_EI(double thrust) {
         const int section = Node_Sections.Node_Section(i);
         const int32_t type = Pile_Sections.Section(std::clamp(section, 1, Max_Sections)).Section_Type;
         if (type == Section_Type_Elastic) continue;
-        const int d = Table_Section_At(Pile_Nodes.X(i));
+        const int d = Section_At_Depth(Pile_Nodes.X(i));
         Bracketing_Curves& curves = curves_of(d);
         if (!found(d)) {
             curves = Bracketing_Curves_Of(d, thrust);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "pile/node_depths.h"
 #include "state/layer_node_ranges.h"
 #include "state/node_sections.h"
 #include "state/node_soil_movement.h"
@@ -23,7 +24,7 @@ constexpr double Profile_Step_Length = 1e-5;
 int Section_Holding_Depth(double x) {
     const Section_End_Points_Record& p = Section_End_Points;
     for (int s = 1; s <= Pile_Sections.Number_Of_Sections && 2 * s <= p.Number_Of_Section_End_Points; ++s)
-        if (p.End_Point_Depth(2 * s - 1) < x && x <= p.End_Point_Depth(2 * s)) return s;
+        if (Depth_Below(x, p.End_Point_Depth(2 * s - 1)) && !Depth_Below(x, p.End_Point_Depth(2 * s))) return s;
     return 0;
 }
 
@@ -38,11 +39,11 @@ Layer_Point_Ranges Assign_Points_To_Layers(int count, Depth depth) {
     int last_reached = 0;
     for (int a = 1; a <= layers.i_Number_of_Layers; ++a) {
         int k = 1;
-        while (k <= count && depth(k) < layers.XLayerTop(a)) ++k;
-        if (k > count || depth(k) > layers.XLayerBottom(a)) continue;  // no point in the layer
+        while (k <= count && Depth_Above(depth(k), layers.XLayerTop(a))) ++k;
+        if (k > count || Depth_Below(depth(k), layers.XLayerBottom(a))) continue;  // no point in the layer
         ranges(a).first = k;
         last_reached = a;
-        if (layers.XLayerBottom(a) >= deepest) break;
+        if (!Depth_Above(layers.XLayerBottom(a), deepest)) break;
     }
     if (last_reached == 0) return ranges;
     ranges(last_reached).last = count;
@@ -140,7 +141,7 @@ void Interpolate_Soil_Movement_To_Nodes(int count, int32_t profile) {
     for (int k = 1; k <= count; ++k) {
         const double x = Pile_Nodes.X(k);
         double& movement = Node_Soil_Movement.Y_Soil(k);
-        if (first > x || x > last || std::isnan(x)) {
+        if (Depth_Above(x, first) || Depth_Below(x, last) || std::isnan(x)) {
             movement = 0.0;
             continue;
         }
@@ -148,12 +149,15 @@ void Interpolate_Soil_Movement_To_Nodes(int count, int32_t profile) {
             movement = Soil_Movement_At(1, profile);
             continue;
         }
-        while (j < points && x > Soil_Movement_Depth_At(j, profile)) ++j;
+        while (j < points && Depth_Below(x, Soil_Movement_Depth_At(j, profile))) ++j;
         const double d0 = Soil_Movement_Depth_At(j - 1, profile);
         const double d1 = Soil_Movement_Depth_At(j, profile);
         const double s0 = Soil_Movement_At(j - 1, profile);
         const double s1 = Soil_Movement_At(j, profile);
+        // A node on a profile point takes the point's movement as given.
         if (std::fabs(d1 - d0) < Profile_Step_Length) movement = (s0 + s1) / 2.0;
+        else if (Same_Depth(x, d1)) movement = s1;
+        else if (Same_Depth(x, d0)) movement = s0;
         else movement = s0 + (x - d0) * (s1 - s0) / (d1 - d0);
     }
 }

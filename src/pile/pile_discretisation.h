@@ -1,6 +1,8 @@
 #pragma once
 // The pile divided into nodes: the pile section and the soil layer of every node, and the soil movement at
 // the nodes. Called for every load case and analysis trial once the node depths X and X_Vertical are placed.
+// Node depths meet the depths of the input as node_depths.h compares them: a boundary written on a node is on
+// it, whatever the rounding of either.
 
 #include <cstdint>
 
@@ -38,7 +40,8 @@ Node_Range Layer_Nodes(int layer);
 Layer_Point_Ranges Assign_PY_Output_Depths_To_Layers(int count);
 
 // The lateral soil movement of profile `profile` (0 the profile of all load cases, else the load case) at the
-// first `count` nodes, linear between the profile points, 0 above and below the profile.
+// first `count` nodes, linear between the profile points (a node on a point takes its movement), 0 above and
+// below the profile.
 void Interpolate_Soil_Movement_To_Nodes(int count, int32_t profile);
 
 // True for the elastic section types 11 and 12.

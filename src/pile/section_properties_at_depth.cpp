@@ -1,8 +1,10 @@
 #include "pile/section_properties_at_depth.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/pi_value.h"
+#include "pile/node_depths.h"
 #include "state/current_section_properties.h"
 #include "state/pile_sections.h"
 #include "state/section_end_points.h"
@@ -206,9 +208,9 @@ Section_Properties Properties_At_Depth(double x) {
     const int n = p.Number_Of_Section_End_Points;
     if (n < 1) return {};
     int i = 2;
-    while (i <= n && p.End_Point_Depth(i) < x) ++i;
-    if (i > n || x == p.End_Point_Depth(n)) return End_Point_Properties(n);
-    if (x == p.End_Point_Depth(i)) return End_Point_Properties(i);
+    while (i <= n && Depth_Above(p.End_Point_Depth(i), x)) ++i;
+    if (i > n || Same_Depth(x, p.End_Point_Depth(n))) return End_Point_Properties(n);
+    if (Same_Depth(x, p.End_Point_Depth(i))) return End_Point_Properties(i);
     // Linear between the two end points; a zero-length interval takes the lower point.
     const double length = p.End_Point_Depth(i) - p.End_Point_Depth(i - 1);
     const double t = length > 0.0 ? (x - p.End_Point_Depth(i - 1)) / length : 1.0;
@@ -239,6 +241,13 @@ void Line_Through_Two_Points(double x1, double x2, double y1, double y2, double&
     }
     slope = (y2 - y1) / (x2 - x1);
     intercept = y2 - slope * x2;
+}
+
+int Section_At_Depth(double x) {
+    const int sections = Pile_Sections.Number_Of_Sections;
+    for (int s = 1; s <= sections && 2 * s <= Section_End_Points.Number_Of_Section_End_Points; ++s)
+        if (!Depth_Below(x, Section_End_Points.End_Point_Depth(2 * s))) return s;
+    return std::max(sections, 1);
 }
 
 Section_Properties Section_Properties_At_Depth(double x) {

@@ -10,6 +10,7 @@
 #include "output/plot_records.h"
 #include "output/report_primitives.h"
 #include "output/run_files.h"
+#include "pile/node_depths.h"
 #include "pile/pile_discretisation.h"
 #include "soil/py_dispatcher.h"
 #include "soil/py_models.h"
@@ -81,7 +82,8 @@ bool Place_Output_Depths(int count) {
 }
 
 // The largest deflection of the load cases at each depth, linear between the nodes of the pile: the node
-// positions along the pile, j h, are compared with the depth itself. A depth below the last interval keeps 0.
+// positions along the pile, j h, are compared with the depth itself, and a depth on a node takes the node's
+// value. A depth below the last interval keeps 0.
 void Set_Largest_Deflections_At_Depths(int count) {
     PY_Output_Depths_Record& d = PY_Output_Depths;
     const Table<double, Max_Node_Index>& e = Load_Case_Results.Node_Max_Deflection;
@@ -90,9 +92,13 @@ void Set_Largest_Deflections_At_Depths(int count) {
     const double h = Pile_Sections.Pile_Length / Program_Options.NumberPileIncrements;
     for (int k = 1; k <= count; ++k) {
         const double depth = d.PY_Output_Depth_Vertical(k);
+        double& largest = d.PY_Output_Max_Deflection(k);
         for (int j = 0; j <= Solver_State.Num_Nodes - 2; ++j) {
-            if (!(j * h <= depth && depth <= (j + 1) * h)) continue;
-            d.PY_Output_Max_Deflection(k) = e(j + 1) + (e(j + 2) - e(j + 1)) / h * (depth - j * h);
+            const double top = j * h, bottom = (j + 1) * h;
+            if (Depth_Above(depth, top) || Depth_Below(depth, bottom)) continue;
+            if (Same_Depth(depth, top)) largest = e(j + 1);
+            else if (Same_Depth(depth, bottom)) largest = e(j + 2);
+            else largest = e(j + 1) + (e(j + 2) - e(j + 1)) / h * (depth - top);
             break;
         }
     }

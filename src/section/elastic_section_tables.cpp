@@ -8,6 +8,7 @@
 #include "output/number_format.h"
 #include "output/plot_records.h"
 #include "output/run_files.h"
+#include "pile/node_depths.h"
 #include "section/section_messages.h"
 #include "section/section_plot_records.h"
 #include "state/axial_thrust_list.h"
@@ -236,7 +237,7 @@ void Set_Node_Capacities(const Pile_Section& s, int section) {
             continue;
         }
         const double x = Pile_Nodes.X(n);
-        if (!(s.Section_Top_Depth < x && x <= s.Section_Bottom_Depth)) continue;
+        if (!Depth_Below(x, s.Section_Top_Depth) || Depth_Below(x, s.Section_Bottom_Depth)) continue;
         Pile_Nodes.Vn_Node(n) = Vn.At(x);
         Pile_Nodes.Mp_Node(n) = Node_Moment_Capacity(s, x, Mp.At(x));
         Write_Node_Line(n, Pile_Nodes.Mp_Node(n), EI.At(x));

@@ -13,6 +13,7 @@
 #include "output/number_format.h"
 #include "output/report_primitives.h"
 #include "output/run_files.h"
+#include "pile/node_depths.h"
 #include "pile/section_properties_at_depth.h"
 #include "soil/py_api_sand.h"
 #include "soil/soil_properties.h"
@@ -181,7 +182,7 @@ void Add_Layer_Integral(int layer, int layers) {
 
 void Correct_Layer(int a, int layers) {
     Layering_Correction_Results_Record& results = Layering_Correction_Results;
-    if (results.Rock_Or_Below_Rock(a) || Soil_Layers.XLayerTop(a) >= Pile_Sections.Pile_Length) {
+    if (results.Rock_Or_Below_Rock(a) || !Depth_Above(Soil_Layers.XLayerTop(a), Pile_Sections.Pile_Length)) {
         results.Equivalent_Top_Depth(a) = True_Depth(a);
         return;
     }

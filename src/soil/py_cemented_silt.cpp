@@ -12,6 +12,7 @@
 #include "base/pi_value.h"
 #include "base/units.h"
 #include "output/run_files.h"
+#include "pile/node_depths.h"
 #include "soil/py_cemented_silt_messages.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
@@ -304,7 +305,7 @@ bool Read_Point(int layer, const Py_Point& point, Curve_Values& v) {
     v.c = fn_c(point.depth);
     if (Run_Has_Error()) return false;
     context.Current_Cohesion = v.c;
-    if (v.c < 1.0e-10 && point.depth > Soil_Layers.XLayerTop(layer)) {
+    if (v.c < 1.0e-10 && Depth_Below(point.depth, Soil_Layers.XLayerTop(layer))) {
         Report_Cemented_Silt_Zero_Cohesion(layer, point.depth, v.c);
         return false;
     }

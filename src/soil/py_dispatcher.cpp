@@ -9,6 +9,7 @@
 #include "output/messages.h"
 #include "output/number_format.h"
 #include "output/run_files.h"
+#include "pile/node_depths.h"
 #include "soil/soil_message_text.h"
 #include "state/layer_node_ranges.h"
 #include "state/layering_correction_results.h"
@@ -89,7 +90,7 @@ void (*Py_Model_Test_Hook)(int layer, Py_Mode mode, Node_Range points) = nullptr
 // layering correction has placed it or it lies below rock.
 bool Layer_Lacks_Nodes(int layer) {
     return Layer_Node_Ranges.i_TopNodeInLayer(layer) == 0 &&
-           Pile_Nodes.X_Vertical(Solver_State.Num_Nodes) > Soil_Layers.XLayerTop(layer) &&
+           Depth_Below(Pile_Nodes.X_Vertical(Solver_State.Num_Nodes), Soil_Layers.XLayerTop(layer)) &&
            Layering_Correction_Results.Equivalent_Top_Depth(layer) == Unset_Equivalent_Top_Depth &&
            !Layer_Node_Ranges.Layer_Below_Rock(layer);
 }

@@ -7,6 +7,7 @@
 #include "base/pi_value.h"
 #include "pile/depth_memo.h"
 #include "pile/distributed_load.h"
+#include "pile/node_depths.h"
 #include "pile/section_properties_at_depth.h"
 #include "soil/computed_aside.h"
 #include "soil/py_dispatcher.h"
@@ -37,18 +38,19 @@ double Multiplier_At_Depth(double x, const Table<double, Max_PY_Modifiers>& valu
     const PY_Modifier_Table_Record& table = PY_Modifier_Table;
     const int n = table.Num_PY_Modifiers;
     if (!Program_Options.UsePYModifiers || n < 2) return 1.0;
-    if (x < table.PY_Modifier_Depth(1) || x > table.PY_Modifier_Depth(n)) return 1.0;
+    if (Depth_Above(x, table.PY_Modifier_Depth(1)) || Depth_Below(x, table.PY_Modifier_Depth(n))) return 1.0;
     int j = n;
     for (int k = 2; k <= n; ++k) {
-        if (table.PY_Modifier_Depth(k) >= x) {
+        if (!Depth_Above(table.PY_Modifier_Depth(k), x)) {
             j = k;
             break;
         }
     }
     const double depth = table.PY_Modifier_Depth(j);
-    if (x == table.PY_Modifier_Depth(n)) return values(j);
-    if (x == depth) return j < n && table.PY_Modifier_Depth(j + 1) == depth ? values(j + 1) : values(j);
+    if (Same_Depth(x, table.PY_Modifier_Depth(n))) return values(j);
+    if (Same_Depth(x, depth)) return j < n && table.PY_Modifier_Depth(j + 1) == depth ? values(j + 1) : values(j);
     const double above = table.PY_Modifier_Depth(j - 1);
+    if (Same_Depth(x, above)) return values(j - 1);
     return values(j - 1) + (values(j) - values(j - 1)) * (x - above) / (depth - above);
 }
 

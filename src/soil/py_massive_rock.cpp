@@ -17,6 +17,7 @@
 #include "output/report_primitives.h"
 #include "output/run_files.h"
 #include "pile/depth_memo.h"
+#include "pile/node_depths.h"
 #include "pile/section_properties_at_depth.h"
 #include "soil/computed_aside.h"
 #include "soil/py_helpers.h"
@@ -29,7 +30,6 @@
 #include "state/report_unit_labels.h"
 #include "state/run_control.h"
 #include "state/section_ei_tables.h"
-#include "state/section_end_points.h"
 #include "state/soil_layers.h"
 #include "state/soil_property_profile.h"
 #include "state/solver_state.h"
@@ -68,7 +68,7 @@ bool Layer_Poissons_Ratio(int layer, double depth, double& nu) {
     const Soil_Property_Profile_Record& profile = Soil_Property_Profile;
     const double top = profile.Profile_Depth(2 * layer - 1);
     const double bottom = profile.Profile_Depth(2 * layer);
-    if (depth < top || depth > bottom) {
+    if (Depth_Above(depth, top) || Depth_Below(depth, bottom)) {
         Report_Massive_Rock_Depth_Outside_Layer(layer, top, bottom, depth);
         return false;
     }
@@ -124,21 +124,11 @@ double Overburden_At(double depth) {
     return std::fmax(0.0, gamma * (depth - Solver_State.Ground_Surface_Depth));
 }
 
-// The section that holds depth x along the pile: the first whose bottom lies at or below x (the upper section
-// at a boundary, the last below the tip).
-int Section_At(double x) {
-    const Section_End_Points_Record& ends = Section_End_Points;
-    const int sections = ends.Number_Of_Section_End_Points / 2;
-    for (int s = 1; s <= sections; ++s)
-        if (ends.End_Point_Depth(2 * s) >= x) return s;
-    return sections > 0 ? sections : 1;
-}
-
 // The pile's bending stiffness for a printed curve at depth x along the pile, read without changing any node:
 // the first point of the section's curve of the first thrust when the run has section tables, else the
 // section's elastic stiffness at the depth.
 double Printed_Curve_EI(double x) {
-    const int s = Section_At(x);
+    const int s = Section_At_Depth(x);
     const bool tables = Program_Options.i_Analysis_Type == Analysis_Type_Lateral &&
                         Section_EI_Tables.Curve_Point_Count(1, s) > 0;
     if (!tables) return Section_Properties_At_Depth(x).Current_EI;

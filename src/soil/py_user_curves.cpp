@@ -3,6 +3,7 @@
 
 #include "soil/py_user_curves.h"
 
+#include "pile/node_depths.h"
 #include "soil/py_helpers.h"
 #include "soil/soil_properties.h"
 #include "state/pile_nodes.h"
@@ -87,7 +88,7 @@ double User_Py_Initial_Slope(int curve) {
 }
 
 void Interpolate_Between_Depths(double x, double xt, double xb, double vt, double vb, double& value, bool& inside) {
-    inside = xt <= x && x <= xb;
+    inside = !Depth_Above(x, xt) && !Depth_Below(x, xb);
     value = inside ? Linear_In_Depth(x, xt, xb, vt, vb) : 0.0;
 }
 

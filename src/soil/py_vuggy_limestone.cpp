@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "output/messages.h"
+#include "pile/node_depths.h"
 #include "soil/py_helpers.h"
 #include "soil/py_models.h"
 #include "soil/soil_properties.h"
@@ -31,7 +32,7 @@ const Py_Curve_Labels Labels = {"Vuggy limestone p-y curve depth (in), no. p-y p
 
 // Warning -308 for a strength outside the tested range, strictly below the top of the layer.
 void Warn_Strength(int layer, double depth, double su) {
-    if (!(depth > Soil_Layers.XLayerTop(layer))) return;
+    if (!Depth_Below(depth, Soil_Layers.XLayerTop(layer))) return;
     const int units = Program_Options.IUNITS;
     const bool outside = (units == Units_Code_USCS && (su < Low_Strength_US || su > High_Strength_US)) ||
                          (units == Units_Code_SI && (su < Low_Strength_SI || su > High_Strength_SI));

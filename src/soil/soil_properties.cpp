@@ -13,6 +13,7 @@
 #include "output/number_format.h"
 #include "output/run_files.h"
 #include "pile/depth_memo.h"
+#include "pile/node_depths.h"
 #include "soil/computed_aside.h"
 #include "soil/soil_messages.h"
 #include "state/pile_sections.h"
@@ -39,10 +40,11 @@ double Depth(int k) { return Soil_Property_Profile.Profile_Depth(k); }
 // The depth of the deepest profile point (0 for an empty profile, which every lookup reports as too shallow).
 double Deepest_Depth() { return Points() >= 1 ? Depth(Points()) : 0.0; }
 
-// Linear between points k - 1 and k; a zero-length interval takes point k.
+// Linear between points k - 1 and k; a zero-length interval takes point k, a depth on a point its value.
 double Between_Points(const Column& column, int k, double x) {
     const double length = Depth(k) - Depth(k - 1);
-    if (length == 0.0) return column(k);
+    if (length == 0.0 || Same_Depth(x, Depth(k))) return column(k);
+    if (Same_Depth(x, Depth(k - 1))) return column(k - 1);
     return column(k - 1) + (column(k) - column(k - 1)) * (x - Depth(k - 1)) / length;
 }
 
@@ -53,16 +55,16 @@ std::optional<double> Point_Lookup(const Column& column, double x, bool tip_take
     const int n = Points();
     int j = 0;
     for (int k = 2; k <= n; ++k) {
-        if (Depth(k) >= x) {
+        if (!Depth_Above(Depth(k), x)) {
             j = k;
             break;
         }
     }
     if (j == 0) return std::nullopt;
-    if (x == Depth(n)) return column(j);
-    if (x != Depth(j)) return Between_Points(column, j, x);
+    if (Same_Depth(x, Depth(n))) return column(j);
+    if (!Same_Depth(x, Depth(j))) return Between_Points(column, j, x);
     if (Depth(j + 1) != Depth(j)) return column(j);
-    if (tip_takes_upper && x == Pile_Sections.Pile_Length) return column(j);
+    if (tip_takes_upper && Same_Depth(x, Pile_Sections.Pile_Length)) return column(j);
     if (column(j + 1) < Not_Given) return column(j);
     if (column(j) < Not_Given) return column(j + 1);
     return (column(j) + column(j + 1)) / 2.0;
@@ -229,7 +231,7 @@ double Kept_Value_And_Point_Flag(std::string_view what, Depth_Memo<>& memo, doub
 std::optional<double> Cohesion_At(double x) {
     const Column& c = Profile().Undrained_Cohesion;
     Py_Curve_Context.b_AtNode = On_Interior_Point(x);
-    const bool tip = x == Pile_Sections.Pile_Length;
+    const bool tip = Same_Depth(x, Pile_Sections.Pile_Length);
     const int k = First_Point_At_Or_Below(x);
     if (k == 0) {
         Report_Shear_Strength_Below_Profile(x, Deepest_Depth());
@@ -258,7 +260,7 @@ std::optional<double> Rock_Strength_At(double x) {
     const Column& qu = Profile().Intact_Strength;
     const Column& c = Profile().Undrained_Cohesion;
     Py_Curve_Context.b_AtNode = On_Interior_Point(x);
-    const bool tip = x == Pile_Sections.Pile_Length;
+    const bool tip = Same_Depth(x, Pile_Sections.Pile_Length);
     int k = First_Point_At_Or_Below(x);
     if (k == 0) k = Points();
     if (Points() < 1 || x > Depth(Points()) + Interface_Tolerance) {
@@ -293,7 +295,7 @@ std::optional<double> Friction_Angle_Lookup(double x) {
 std::optional<double> Eps50_Lookup(double x) {
     const Column& eps50 = Profile().Epsilon_50;
     if (Points() < 1) return 0.0;
-    if (x == Deepest_Depth()) return eps50(Points());
+    if (Same_Depth(x, Deepest_Depth())) return eps50(Points());
     // Below the data no caller asks (nodes lie within their layers); the deepest value serves.
     return Point_Lookup(eps50, x, true).value_or(eps50(Points()));
 }
@@ -318,7 +320,7 @@ struct Unit_Weight_Average {
     bool keep = false;
 };
 Unit_Weight_Average Average_Unit_Weight_Found(double x) {
-    if (Solver_State.Ground_Surface_Depth > x) return {0.0, false};
+    if (Depth_Above(x, Solver_State.Ground_Surface_Depth)) return {0.0, false};
     const int m = Profile().Num_Unit_Weight_Points;
     const Column& gamma = Profile().Effective_Unit_Weight;
     if (x - Solver_State.Ground_Surface_Depth < Interface_Tolerance && m >= 2) {
@@ -365,16 +367,17 @@ double Krm_At_Depth(double x, int layer) {
     const Column& krm = Profile().k_rm;
     const int n = Points();
     if (n < 1) return 0.0;
-    if (x == Depth(n)) return krm(n);
+    if (Same_Depth(x, Depth(n))) return krm(n);
     int j = n;
     for (int k = 2; k <= n; ++k) {
-        if (Depth(k - 1) < x && x <= Depth(k)) {
+        if (Depth_Below(x, Depth(k - 1)) && !Depth_Below(x, Depth(k))) {
             j = k;
             break;
         }
     }
-    if (x == Depth(j)) {
-        if (Depth(j + 1) == Depth(j) && x != Pile_Sections.Pile_Length && krm(j + 1) > 0.0) return krm(j + 1);
+    if (Same_Depth(x, Depth(j))) {
+        if (Depth(j + 1) == Depth(j) && !Same_Depth(x, Pile_Sections.Pile_Length) && krm(j + 1) > 0.0)
+            return krm(j + 1);
         return krm(j);
     }
     return Layer_Profile_Value(krm, layer, x);
@@ -396,7 +399,7 @@ double Linear_In_Depth(double x, double x1, double x2, double v1, double v2) {
 }
 
 double Average_Shear_Strength_To_Depth(double x) {
-    if (Solver_State.Ground_Surface_Depth > x) return 0.0;
+    if (Depth_Above(x, Solver_State.Ground_Surface_Depth)) return 0.0;
     const int n = Points();
     if (x - Solver_State.Ground_Surface_Depth < Interface_Tolerance && n >= 2) return fn_c(x);
     const Average_Result average =

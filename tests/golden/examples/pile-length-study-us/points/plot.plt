@@ -117,7 +117,7 @@
   3.9600000E+02  3.8924903E-01  1.2728288E+06  1.5000000E+04                                                           Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
   3.6000000E+02  3.8631198E-01  1.2747995E+06  1.5000000E+04                                                           Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
   3.2400000E+02  3.8982655E-01  1.2717759E+06  1.5000000E+04                                                           Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
-  2.8800000E+02  4.0482083E-01  1.2559154E+06  1.5000000E+04                                                           Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  2.8800000E+02  4.0024229E-01  1.2602481E+06  1.5000000E+04                                                           Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
   2.5200000E+02  4.7814390E-01  1.1962779E+06 -1.6964154E+04                                                           Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
   2.1600000E+02  8.4249808E-01  1.0421681E+06 -2.0609464E+04                                                           Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
   1.8000000E+02  2.8397665E+00  8.3072597E+05 -2.0567171E+04                                                           Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)

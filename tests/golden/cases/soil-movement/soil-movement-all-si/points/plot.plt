@@ -86,7 +86,7 @@
   1.1285000E+01 -6.2500000E-03 -4.0983607E-03 -1.9827502E-12 -3.2504102E-12 -1.1856922E-12  2.1265100E+05  0           Line 10( 38) : nodal depth(m), y(m), slope(rad), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
   1.1590000E+01 -7.5000000E-03 -4.0983607E-03  0.0000000E+00  3.2504102E-12 -2.4285261E-13  2.1265100E+05  0           Line 10( 39) : nodal depth(m), y(m), slope(rad), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
   1.1895000E+01 -8.7500000E-03 -4.0983607E-03  0.0000000E+00  0.0000000E+00  5.7141791E-13  2.1265100E+05  0           Line 10( 40) : nodal depth(m), y(m), slope(rad), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.2200000E+01 -1.0000000E-02 -4.0983607E-03  0.0000000E+00  0.0000000E+00  1.3714030E-12  2.1265100E+05  0           Line 10( 41) : nodal depth(m), y(m), slope(rad), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.2200000E+01 -1.0000000E-02 -4.0983607E-03  0.0000000E+00  0.0000000E+00  1.3999739E-12  2.1265100E+05  0           Line 10( 41) : nodal depth(m), y(m), slope(rad), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
     0                                                                                                                  Line 11: Num. points on Ytop vs. Length curve for load case 2
   0.0000000E+00  2.5000000E-02 -7.1379009E-11 -1.3001641E-10  2.1044186E-16                                            Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)
   5.2006564E-11  4.0000000E-02 -4.7586006E-11 -7.8009845E-11 -4.0983607E-03                                            Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)
