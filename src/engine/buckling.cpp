@@ -198,7 +198,7 @@ void Write_No_Trial_Error() {
     Record_Runtime_Error(47,
                          {"", "Problem: No computations for pile buckling were successful.",
                           "         This may be due to either no pile-head loading being specified or ",
-                          "         by specification of pile-head loading that is too high to obtain ",
+                          "         a pile-head loading that is too high to obtain ",
                           "         a solution.",
                           "Solution: Please revise the input data for control of pile buckling analyses.", ""},
                          {.blank_lines = 2, .files = Error_Files::Report, .record_code = false});

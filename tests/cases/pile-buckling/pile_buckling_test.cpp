@@ -337,7 +337,7 @@ TEST_F(PileBucklingCase, NoSuccessfulTrialIsRuntimeError47) {
             "Slope      =         0.00000", "", "", "**** Runtime Error No. 47 ****", "",
             "Problem: No computations for pile buckling were successful.",
             "         This may be due to either no pile-head loading being specified or ",
-            "         by specification of pile-head loading that is too high to obtain ", "         a solution.",
+            "         a pile-head loading that is too high to obtain ", "         a solution.",
             "Solution: Please revise the input data for control of pile buckling analyses.", "", "",
             "The analysis ended due to runtime error No. 47.", ""};
         EXPECT_EQ(Lines_Around(run.Report_Lines(), Title, 2, expected.size() + 1), expected) << c.what;
