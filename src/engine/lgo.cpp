@@ -222,7 +222,7 @@ struct Output_Files_State {
     bool whole[3] = {true, true, true};
     bool report_open = true;
 };
-constexpr int Report_Index = 0, Plot_Index = 1, Messages_Index = 2;
+constexpr int Report_Index = 0, Messages_Index = 2;
 
 // An output file that lost part of what the run wrote to it (a full disk, a file size limit) is empty or cut
 // short, and the run has failed whatever it computed: Runtime Error 53, 54 or 55, told in the report and the
